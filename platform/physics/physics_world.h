@@ -1,0 +1,127 @@
+// The game's own rigid-body physics: spheres and boxes, solid or trigger, continuous collision.
+//
+// A standalone library: it knows nothing of game objects. The engine's adapter creates one body per
+// object with a Rigidbody and one collider per collider component, pushes poses in before a step
+// (colliders without a dynamic body move by their transform) and reads dynamic poses and trigger
+// events back after it.
+//
+// Units: scene units, seconds, kilograms. Dynamic bodies live in the plane z = 0 (the arena's play
+// plane): their z position and z velocity are held at 0.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/math/vec.h"
+
+namespace smash::physics {
+
+/// Handle with a generation: a stale handle (destroyed body or collider) is refused, never dangling.
+struct BodyId {
+  uint32_t index = 0;
+  uint32_t generation = 0;  // 0 = null handle
+  bool valid() const { return generation != 0; }
+  bool operator==(const BodyId&) const = default;
+};
+
+struct ColliderId {
+  uint32_t index = 0;
+  uint32_t generation = 0;  // 0 = null handle
+  bool valid() const { return generation != 0; }
+  bool operator==(const ColliderId&) const = default;
+};
+
+enum class Shape : uint8_t { Sphere, Box };
+
+/// A dynamic body. Its pose is the world pose of the object that carries it.
+struct BodyDesc {
+  Vec3 position;
+  Quat rotation;
+  Vec3 velocity;
+  float mass = 1.0f;
+  bool useGravity = true;
+  uint64_t user = 0;  // handed back in queries; the engine stores its object id here
+};
+
+/// A collider. `center` and `halfExtents`/`radius` are in the collider's own frame; its world pose is
+/// the pose set with setColliderPose (rotation and a per-axis scale; a sphere takes the largest
+/// absolute scale axis as its radius factor).
+struct ColliderDesc {
+  Shape shape = Shape::Box;
+  Vec3 center;                       // offset in the collider's frame (before scale)
+  Vec3 halfExtents{0.5f, 0.5f, 0.5f};  // box
+  float radius = 0.5f;               // sphere
+  bool trigger = false;
+  float bounciness = 0.0f;  // 1 = perfectly elastic
+  float friction = 0.6f;    // 0 = frictionless
+  uint64_t user = 0;        // handed back in events
+};
+
+/// World pose of a collider frame: position, rotation and scale of the carrying object.
+struct Pose {
+  Vec3 position;
+  Quat rotation;
+  Vec3 scale{1, 1, 1};
+};
+
+struct TriggerEvent {
+  enum class Kind : uint8_t { Enter, Leave };
+  Kind kind = Kind::Enter;
+  ColliderId a, b;  // at least one of them is a trigger
+  uint64_t userA = 0, userB = 0;
+};
+
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  void setGravity(Vec3 g);
+  Vec3 gravity() const;
+
+  /// Bad input (NaN or infinite pose or velocity, mass <= 0): logs nothing itself, returns a null
+  /// handle; the adapter reports it with the object's name.
+  BodyId createBody(const BodyDesc& desc);
+  void destroyBody(BodyId id);
+  bool bodyValid(BodyId id) const;
+
+  /// `body` may be null: the collider then moves only by setColliderPose (static or moved by its
+  /// transform). With a body, `pose` is the collider frame relative to the body (local pose).
+  /// Zero or negative sizes, or NaN: returns a null handle.
+  ColliderId createCollider(const ColliderDesc& desc, BodyId body, const Pose& pose);
+  void destroyCollider(ColliderId id);
+  bool colliderValid(ColliderId id) const;
+  /// A disabled collider takes part in nothing and ends its overlaps without leave events.
+  void setColliderEnabled(ColliderId id, bool enabled);
+  /// Body-less colliders: the world pose for the next step. The motion since the previous pose is
+  /// swept during the step, so a fast mover pushes a ball instead of jumping through it.
+  /// Bodied colliders: the pose relative to the body.
+  void setColliderPose(ColliderId id, const Pose& pose);
+  void setColliderTrigger(ColliderId id, bool trigger);
+  void setColliderMaterial(ColliderId id, float bounciness, float friction);
+
+  Vec3 bodyPosition(BodyId id) const;
+  Quat bodyRotation(BodyId id) const;
+  void setBodyPosition(BodyId id, Vec3 p);  // a teleport: no sweep, no push
+  void setBodyRotation(BodyId id, Quat q);
+  Vec3 bodyVelocity(BodyId id) const;
+  void setBodyVelocity(BodyId id, Vec3 v);
+  float bodyMass(BodyId id) const;
+  void setBodyMass(BodyId id, float mass);
+  void setBodyUseGravity(BodyId id, bool useGravity);
+  /// A force in world axes, applied over the next step (then cleared).
+  void addForce(BodyId id, Vec3 force);
+
+  /// Advances the world by dt seconds. Trigger events of this step replace the previous ones.
+  void step(float dt);
+  const std::vector<TriggerEvent>& triggerEvents() const;
+
+  struct Impl;
+
+ private:
+  Impl* impl_;
+};
+
+}  // namespace smash::physics
