@@ -1,0 +1,47 @@
+// Start-up of the three faces. The game's executable parses its command line into LaunchOptions
+// and hands them to one face; the game's content (scenes, templates, classes, sounds) is registered
+// before that.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace smash {
+namespace audio {
+struct Clip;
+}
+
+struct LaunchOptions {
+  bool headless = false;
+  bool verbose = false;
+  uint64_t seed = 0;
+  bool seedGiven = false;
+  std::string storePath;  // empty: the default store file
+  bool memoryStore = false;
+  std::string script;     // headless: FILE or "-" for standard input
+  std::string record;     // desktop: write the player's input as a harness script
+  std::string screenshot; // desktop: write frame `frames` as PNG and exit
+  long frames = 0;
+  std::string scene;      // first scene (windowed faces)
+  int width = 540, height = 960;
+};
+
+/// What the game supplies to every face.
+struct GameContent {
+  std::string firstScene;
+  std::function<const audio::Clip*(std::string_view)> findClip;
+};
+
+/// Parses argv; on a bad argument writes one line to `error` and returns false.
+bool parseLaunchOptions(const std::vector<std::string>& args, LaunchOptions& out, std::string& error);
+std::string usageText();
+
+/// Runs the harness script with no display and no sound card; returns the process exit code.
+int runHeadless(const LaunchOptions& opts, const GameContent& game);
+/// Opens the window (desktop) or the page's canvas (web) and plays; returns the exit code.
+int runWindowed(const LaunchOptions& opts, const GameContent& game);
+
+}  // namespace smash

@@ -1,0 +1,77 @@
+#include "platform/core/audio_source.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+
+namespace smash {
+namespace {
+const audio::Clip* findClip(const World& w, const std::string& name) {
+  if (name.empty() || !w.services().findClip) return nullptr;
+  return w.services().findClip(name);
+}
+float safeVolume(float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f; }
+}  // namespace
+
+void AudioSource::play() {
+  World& w = world();
+  if (clip.empty()) return;
+  w.noteSoundStarted(clip);
+  audio::Device* dev = w.services().audio;
+  if (!dev) return;
+  const audio::Clip* c = findClip(w, clip);
+  if (!c) {
+    Log::line("Audio: no clip named " + clip + " on " + gameObject().name());
+    return;
+  }
+  if (voice_.valid()) dev->stop(voice_);
+  voice_ = dev->play(*c, safeVolume(volume), loop);
+}
+
+void AudioSource::stop() {
+  if (audio::Device* dev = world().services().audio; dev && voice_.valid()) dev->stop(voice_);
+  voice_ = {};
+}
+
+bool AudioSource::isPlaying() const {
+  audio::Device* dev = world().services().audio;
+  return dev && voice_.valid() && dev->isPlaying(voice_);
+}
+
+void AudioSource::setVolume(float v) {
+  volume = safeVolume(v);
+  if (audio::Device* dev = world().services().audio; dev && voice_.valid()) dev->setVolume(voice_, volume);
+}
+
+float AudioSource::clipLength() const {
+  const audio::Clip* c = findClip(world(), clip);
+  return c ? c->duration() : 0.0f;
+}
+
+void AudioSource::onAttach() {}
+void AudioSource::onDetach() { stop(); }
+void AudioSource::onActiveChanged(bool active) {
+  if (!active) {
+    stop();
+    return;
+  }
+  if (playOnAwake && !awoken_) play();
+  awoken_ = true;
+}
+
+void CutscenePlayer::play() {
+  startedAt_ = world().time();
+  played_ = true;
+}
+void CutscenePlayer::stop() { startedAt_ = -1; }
+bool CutscenePlayer::playing() const {
+  return startedAt_ >= 0 && world().time() - startedAt_ < double(duration);
+}
+const char* CutscenePlayer::state() const { return playing() ? "Playing" : "Paused"; }
+void CutscenePlayer::onActiveChanged(bool active) {
+  if (active && playOnAwake && !played_) play();
+}
+
+}  // namespace smash

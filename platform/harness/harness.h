@@ -1,0 +1,45 @@
+// The headless harness: runs a script of commands against the world, one a line, and writes one
+// JSON line per `dump`. Commands: load SCENE, frames N, press NAME, slider NAME VALUE,
+// set Class.field VALUE, call Class.Operation [ARGS], dump. Blank lines and # comments are skipped.
+// A bad line stops the run with one message on the error stream and a non-zero result.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "platform/core/reflect.h"
+
+namespace smash {
+
+class World;
+class KeyValueStore;
+
+class Harness {
+ public:
+  Harness(World& world, KeyValueStore& store, std::ostream& out, std::ostream& err);
+
+  /// Runs the whole script; 0 when every line ran, 2 at the first bad line.
+  int run(std::istream& script);
+  /// Runs one line; false (and one message on the error stream) when it is bad.
+  bool runLine(const std::string& line, int lineNo = 0);
+  /// The dump of the world as it is now (one JSON object, no line break).
+  std::string dump();
+
+  /// Splits a command line into words; double-quoted words keep their spaces (\" and \\ escape).
+  /// False when a quote is left open.
+  static bool tokenize(const std::string& line, std::vector<std::string>& words, std::vector<bool>& quoted);
+  /// Reads an argument: integer, decimal, true/false, or (quoted) string.
+  static bool parseValue(const std::string& word, bool quoted, Value& out);
+
+ private:
+  bool fail(int lineNo, const std::string& message);
+  void frames(long n);
+
+  World& world_;
+  KeyValueStore& store_;
+  std::ostream& out_;
+  std::ostream& err_;
+};
+
+}  // namespace smash

@@ -1,0 +1,35 @@
+#include "platform/ui/widgets.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace smash {
+
+bool Button::press() {
+  if (!visible() || !interactable) return false;
+  pressFeedback = 4;
+  if (onClick) onClick();
+  return true;
+}
+
+void Slider::setValueWithoutNotify(float v) {
+  if (!std::isfinite(v)) return;
+  float lo = std::min(minValue, maxValue), hi = std::max(minValue, maxValue);
+  v = std::clamp(v, lo, hi);
+  if (wholeNumbers) v = std::round(v);
+  value_ = v;
+}
+
+void Slider::setValue(float v) {
+  float before = value_;
+  setValueWithoutNotify(v);
+  if (value_ != before && onValueChanged) onValueChanged(value_);
+}
+
+bool Slider::drag(float v) {
+  if (!visible() || !interactable || !std::isfinite(v)) return false;
+  setValue(v);
+  return true;
+}
+
+}  // namespace smash

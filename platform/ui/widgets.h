@@ -1,0 +1,96 @@
+// Screen-space user interface as plain data on game objects: labels, buttons, sliders, images and
+// panels, laid out on a portrait reference canvas of 1080 x 1920 units (layout.h turns that into
+// pixels for any window). Shown and hidden with the object's active flag. The harness presses
+// buttons and drags sliders through the same operations a tap or a drag uses.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/core/object.h"
+#include "platform/core/render_components.h"
+
+namespace smash {
+
+/// Where a widget sits: `anchor` is a point of the parent's rect (0..1 each way, y up), `pivot` the
+/// point of the widget placed there, `offset` and `size` in reference units.
+struct UiRect {
+  Vec2 anchor{0.5f, 0.5f};
+  Vec2 pivot{0.5f, 0.5f};
+  Vec2 offset;
+  Vec2 size{200, 80};
+};
+
+class Widget : public Component {
+ public:
+  UiRect rect;
+  /// Draw order among siblings follows the hierarchy; higher layers draw above lower ones.
+  int layer = 0;
+  bool visible() const { return gameObject().activeInHierarchy(); }
+};
+
+enum class TextAlign : uint8_t { Left, Center, Right };
+
+class Label : public Widget {
+ public:
+  std::string text;
+  float fontSize = 48;  // reference units
+  Color color;
+  bool bold = false;
+  TextAlign align = TextAlign::Center;
+};
+
+class Image : public Widget {
+ public:
+  /// Sprite name: "" plain rectangle, "rounded", "circle", or an icon of the sprite sheet.
+  std::string sprite;
+  Color color;
+  /// Catches taps so that nothing under it is pressed (the fader, panel backdrops).
+  bool blocksInput = false;
+};
+
+class Button : public Widget {
+ public:
+  std::function<void()> onClick;
+  bool interactable = true;
+  std::string icon;           // sprite drawn on the button
+  std::string text;           // caption drawn on the button
+  Color color{0.15f, 0.2f, 0.35f, 0.9f};
+  Color textColor = Color::white();
+  float fontSize = 40;
+
+  /// A tap: runs onClick when the button is shown and usable; false when it ignored the tap.
+  bool press();
+  /// Frames of press feedback left (drawn slightly smaller and brighter).
+  int pressFeedback = 0;
+};
+
+class Slider : public Widget {
+ public:
+  float minValue = 0;
+  float maxValue = 1;
+  bool interactable = true;
+  bool wholeNumbers = false;
+  std::function<void(float)> onValueChanged;
+  Color trackColor{0.2f, 0.2f, 0.25f, 0.9f};
+  Color handleColor{0.9f, 0.9f, 1.0f, 1};
+
+  float value() const { return value_; }
+  /// Sets the value clamped to the range, and reports it when it changed.
+  void setValue(float v);
+  /// Sets the value without reporting it (scene set-up, code that mirrors a state).
+  void setValueWithoutNotify(float v);
+  /// A drag by the player: like setValue, ignored when hidden or unusable.
+  bool drag(float v);
+
+ private:
+  float value_ = 0;
+};
+
+/// A panel: a group of widgets with a backdrop, shown and hidden as one.
+class Panel : public Widget {
+ public:
+  Color background{0, 0, 0, 0.6f};
+};
+
+}  // namespace smash
