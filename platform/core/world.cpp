@@ -238,7 +238,7 @@ void World::clearScene() {
 // --- queries ---
 
 GameObject* World::find(std::string_view name) const {
-  auto it = byName_.find(std::string(name));
+  auto it = byName_.find(name);
   if (it == byName_.end()) return nullptr;
   for (GameObject* o : it->second)
     if (o->activeInHierarchy_) return o;
@@ -246,7 +246,7 @@ GameObject* World::find(std::string_view name) const {
 }
 
 GameObject* World::findAny(std::string_view name) const {
-  auto it = byName_.find(std::string(name));
+  auto it = byName_.find(name);
   if (it == byName_.end()) return nullptr;
   for (GameObject* o : it->second)
     if (o->live_) return o;
@@ -255,7 +255,7 @@ GameObject* World::findAny(std::string_view name) const {
 
 std::vector<GameObject*> World::findWithTag(std::string_view tag) const {
   std::vector<GameObject*> out;
-  auto it = byTag_.find(std::string(tag));
+  auto it = byTag_.find(tag);
   if (it == byTag_.end()) return out;
   for (GameObject* o : it->second)
     if (o->activeInHierarchy_) out.push_back(o);
@@ -263,7 +263,7 @@ std::vector<GameObject*> World::findWithTag(std::string_view tag) const {
 }
 
 int World::countWithTag(std::string_view tag) const {
-  auto it = byTag_.find(std::string(tag));
+  auto it = byTag_.find(tag);
   if (it == byTag_.end()) return 0;
   int n = 0;
   for (GameObject* o : it->second) n += o->activeInHierarchy_ ? 1 : 0;
@@ -277,12 +277,12 @@ const std::vector<Component*>& World::componentsOfType(std::type_index t) const 
 }
 
 void World::renamed(GameObject& obj, std::string_view oldName) {
-  eraseFrom(byName_[std::string(oldName)], &obj);
+  if (auto it = byName_.find(oldName); it != byName_.end()) eraseFrom(it->second, &obj);
   byName_[obj.name_].push_back(&obj);
 }
 
 void World::retagged(GameObject& obj, std::string_view oldTag) {
-  eraseFrom(byTag_[std::string(oldTag)], &obj);
+  if (auto it = byTag_.find(oldTag); it != byTag_.end()) eraseFrom(it->second, &obj);
   byTag_[obj.tag_].push_back(&obj);
 }
 

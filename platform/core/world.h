@@ -59,6 +59,13 @@ struct WorldServices {
   std::function<void(const std::string& url)> openUrl;
 };
 
+/// Hash for string-keyed maps that look up by string_view without building a string.
+struct StringHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+using NameIndex = std::unordered_map<std::string, std::vector<GameObject*>, StringHash, std::equal_to<>>;
+
 class World {
  public:
   static constexpr int kFramesPerSecond = 30;
@@ -198,8 +205,8 @@ class World {
   std::vector<GameObject*> order_;  // live objects, creation order
   std::vector<Behaviour*> behaviours_;
   std::vector<Behaviour*> startQueue_;
-  std::unordered_map<std::string, std::vector<GameObject*>> byName_;
-  std::unordered_map<std::string, std::vector<GameObject*>> byTag_;
+  NameIndex byName_;
+  NameIndex byTag_;
   std::unordered_map<std::type_index, std::vector<Component*>> byType_;
   std::vector<ObjectId> toDestroy_;
   std::vector<Call> calls_;  // a min-heap on (due, seq)
