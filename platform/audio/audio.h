@@ -15,6 +15,8 @@
 namespace smash::audio {
 
 constexpr int kSampleRate = 44100;
+/// Voices each device can play at once; a play() beyond that is refused (invalid VoiceId).
+constexpr int kVoiceCount = 64;
 
 struct Clip {
   std::string name;
@@ -42,6 +44,9 @@ class Device {
   virtual void setVolume(VoiceId v, float volume) = 0;
   /// Advances the device clock by `seconds` of real time (once per rendered frame).
   virtual void update(double seconds) = 0;
+  /// Readies `clip` (which must outlive the device's use of it) so that its first play costs
+  /// nothing: the OpenAL device uploads its buffer. Optional; call it once per clip at start-up.
+  virtual void preload(const Clip& clip) { (void)clip; }
 };
 
 /// The null device: no output, exact clip timing.
