@@ -1,19 +1,29 @@
 #include "scenes/game_content.h"
 
 #include "platform/core/world.h"
+#include "scenes/sounds.h"
 #include "scenes/test_scene.h"
 
 namespace smash {
+
+namespace {
+// The clips live for the whole process: sources hold them while they play.
+SoundBank& soundBank() {
+  static SoundBank bank;
+  return bank;
+}
+}  // namespace
 
 GameContent registerGameContent() {
   static bool done = false;
   if (!done) {
     done = true;
+    soundBank().build();
     registerTestScene();
   }
   GameContent g;
   g.firstScene = "00-EngineTest";
-  g.findClip = [](std::string_view) -> const audio::Clip* { return nullptr; };
+  g.findClip = [](std::string_view name) { return soundBank().find(name); };
   return g;
 }
 
