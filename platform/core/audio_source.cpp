@@ -20,7 +20,7 @@ void AudioSource::play() {
   if (clip.empty()) return;
   w.noteSoundStarted(clip);
   audio::Device* dev = w.services().audio;
-  if (!dev) return;
+  if (!dev || !w.services().findClip) return;  // a world without sound (engine tests)
   const audio::Clip* c = findClip(w, clip);
   if (!c) {
     Log::line("Audio: no clip named " + clip + " on " + gameObject().name());
