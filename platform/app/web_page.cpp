@@ -1,0 +1,150 @@
+#include "platform/app/web_page.h"
+
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/app/web_pacer.h"
+#include "platform/core/log.h"
+
+namespace smash {
+namespace {
+
+constexpr const char* kCanvas = "#canvas";
+constexpr int kMaxCanvasSide = 4096;  // more than any phone needs; keeps the GPU memory sane
+
+struct PageState {
+  PageHooks hooks;
+  WebFramePacer pacer;
+  int width = 0, height = 0;  // canvas pixels
+  double cssWidth = 1, cssHeight = 1;
+  double ratio = 1;
+  bool mouseDown = false;
+};
+PageState* page = nullptr;
+
+// Fits the canvas's pixels to its CSS size at the screen's density; cheap enough to run each frame,
+// which also catches zoom and a move to another screen (neither sends a resize event).
+void fitCanvas() {
+  double cssW = 0, cssH = 0;
+  emscripten_get_element_css_size(kCanvas, &cssW, &cssH);
+  double ratio = emscripten_get_device_pixel_ratio();
+  if (!(ratio > 0)) ratio = 1;
+  cssW = std::max(cssW, 1.0);
+  cssH = std::max(cssH, 1.0);
+  int w = std::clamp(int(std::lround(cssW * ratio)), 1, kMaxCanvasSide);
+  int h = std::clamp(int(std::lround(cssH * ratio)), 1, kMaxCanvasSide);
+  page->cssWidth = cssW;
+  page->cssHeight = cssH;
+  page->ratio = ratio;
+  if (w == page->width && h == page->height) return;
+  page->width = w;
+  page->height = h;
+  emscripten_set_canvas_element_size(kCanvas, w, h);
+  if (page->hooks.resized) page->hooks.resized(w, h);
+}
+
+PagePointer toCanvas(int id, long targetX, long targetY) {
+  PagePointer p;
+  p.id = id;
+  p.x = float(double(targetX) * double(page->width) / page->cssWidth);
+  p.y = float(double(targetY) * double(page->height) / page->cssHeight);
+  return p;
+}
+
+EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void*) {
+  PointerPhase phase = type == EMSCRIPTEN_EVENT_TOUCHSTART ? PointerPhase::Down
+                       : type == EMSCRIPTEN_EVENT_TOUCHMOVE ? PointerPhase::Move
+                       : type == EMSCRIPTEN_EVENT_TOUCHEND  ? PointerPhase::Up
+                                                            : PointerPhase::Cancel;
+  for (int i = 0; i < e->numTouches; ++i) {
+    const EmscriptenTouchPoint& t = e->touches[i];
+    if (!t.isChanged) continue;
+    // Finger ids are never negative, so none can be taken for the mouse.
+    page->hooks.pointer(phase, toCanvas(int(t.identifier & 0x7fffffff), t.targetX, t.targetY));
+  }
+  return EM_TRUE;  // no scrolling, no zoom, and no mouse events made up from the touch
+}
+
+// Mouse moves and the release are heard on the whole document (a drag may leave the canvas), so
+// they are placed by the viewport: the page's canvas fills it from its top-left corner.
+EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void*) {
+  if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) {
+    if (e->button != 0) return EM_FALSE;
+    page->mouseDown = true;
+    page->hooks.pointer(PointerPhase::Down, toCanvas(PagePointer::kMouseId, e->clientX, e->clientY));
+  } else if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
+    if (!page->mouseDown) return EM_FALSE;
+    page->hooks.pointer(PointerPhase::Move, toCanvas(PagePointer::kMouseId, e->clientX, e->clientY));
+  } else if (type == EMSCRIPTEN_EVENT_MOUSEUP) {
+    if (e->button != 0 || !page->mouseDown) return EM_FALSE;
+    page->mouseDown = false;
+    page->hooks.pointer(PointerPhase::Up, toCanvas(PagePointer::kMouseId, e->clientX, e->clientY));
+  }
+  return EM_TRUE;
+}
+
+EM_BOOL onResize(int, const EmscriptenUiEvent*, void*) {
+  fitCanvas();
+  return EM_FALSE;
+}
+
+EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
+  if (e->hidden && page->hooks.leaving) page->hooks.leaving();
+  return EM_FALSE;
+}
+
+const char* onBeforeUnload(int, const void*, void*) {
+  if (page->hooks.leaving) page->hooks.leaving();
+  return nullptr;  // no "leave this page?" question
+}
+
+void onAnimationFrame() {
+  if (!page->pacer.due(emscripten_get_now())) return;
+  fitCanvas();
+  page->hooks.frame();
+}
+
+}  // namespace
+
+void WebPage::run(PageHooks hooks) {
+  assert(!page && hooks.frame && hooks.pointer);
+  page = new PageState;  // lives as long as the page
+  page->hooks = std::move(hooks);
+  fitCanvas();
+
+  emscripten_set_touchstart_callback(kCanvas, nullptr, EM_TRUE, onTouch);
+  emscripten_set_touchmove_callback(kCanvas, nullptr, EM_TRUE, onTouch);
+  emscripten_set_touchend_callback(kCanvas, nullptr, EM_TRUE, onTouch);
+  emscripten_set_touchcancel_callback(kCanvas, nullptr, EM_TRUE, onTouch);
+  emscripten_set_mousedown_callback(kCanvas, nullptr, EM_TRUE, onMouse);
+  emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_TRUE, onMouse);
+  emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_TRUE, onMouse);
+  emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, onResize);
+  emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, onVisibility);
+  emscripten_set_beforeunload_callback(nullptr, onBeforeUnload);
+
+  // Called on every displayed frame (requestAnimationFrame); the pacer picks the 30 a second that
+  // run a game frame. A hidden page gets no callbacks, so the game pauses with it.
+  emscripten_set_main_loop(onAnimationFrame, 0, EM_TRUE);
+  std::abort();  // not reached: the main loop never returns here
+}
+
+double WebPage::pixelRatio() { return page ? double(page->width) / page->cssWidth : 1.0; }
+
+void WebPage::canvasSize(int& width, int& height) {
+  width = page ? page->width : 0;
+  height = page ? page->height : 0;
+}
+
+void WebPage::announceReady() {
+  EM_ASM({
+    if (Module["smash3dReady"]) Module["smash3dReady"]();
+  });
+}
+
+}  // namespace smash

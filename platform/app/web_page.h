@@ -1,0 +1,45 @@
+// The page side of the web face: the canvas sized to the window at the screen's pixel density,
+// multi-touch and mouse input, the main loop paced to 30 game frames a second, and the moments the
+// store must be saved (page hidden or closing). Knows nothing of the game: it calls the hooks it is
+// given.
+#pragma once
+
+#include <functional>
+
+namespace smash {
+
+enum class PointerPhase { Down, Move, Up, Cancel };
+
+/// One finger or the mouse. `id` stays the same from Down to Up: the mouse is kMouseId, each
+/// finger a number of its own. Coordinates are canvas (framebuffer) pixels, origin top-left.
+struct PagePointer {
+  static constexpr int kMouseId = -1;
+  int id = kMouseId;
+  float x = 0, y = 0;
+};
+
+struct PageHooks {
+  /// A pointer went down, moved, lifted or was taken away (the browser's cancel).
+  std::function<void(PointerPhase, const PagePointer&)> pointer;
+  /// The canvas now has this many pixels (at start-up, on resize, rotation, zoom).
+  std::function<void(int width, int height)> resized;
+  /// One game frame is due (one per 1/30 s of real time).
+  std::function<void()> frame;
+  /// The page is hidden or about to close: save what must survive.
+  std::function<void()> leaving;
+};
+
+class WebPage {
+ public:
+  /// Sizes the canvas, listens to input and starts the main loop. Does not return to the caller
+  /// (the browser runs the loop from here on); the hooks must live for the page's lifetime.
+  [[noreturn]] static void run(PageHooks hooks);
+  /// Canvas pixels per CSS pixel (the device pixel ratio the canvas was last sized at).
+  static double pixelRatio();
+  /// The canvas's size in pixels.
+  static void canvasSize(int& width, int& height);
+  /// Tells the page's shell that the game is running (hides the loading bar, exposes the hook).
+  static void announceReady();
+};
+
+}  // namespace smash

@@ -1,0 +1,305 @@
+// The web build in headless Chromium: the page starts with no console errors on WebGL2, taps and
+// two-finger input reach the game, the store survives a reload in localStorage (and a damaged one
+// costs a warning only), and the service worker serves the page offline.
+//
+// Usage: node web_test.mjs PAGE_DIR
+// Exit status: 0 passed, 1 failed, 77 skipped (no Chromium, or no web build and no emscripten).
+import { spawn, execFileSync } from "node:child_process";
+import { existsSync, accessSync, constants } from "node:fs";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+import assert from "node:assert/strict";
+import { test, after, before } from "node:test";
+
+const SKIP = 77;
+const here = path.dirname(fileURLToPath(import.meta.url));
+const root = path.resolve(here, "../..");
+const pageDir = path.resolve(process.argv[2] || path.join(root, "build/web/page"));
+
+function skip(message) {
+  console.log("SKIP: " + message);
+  process.exit(SKIP);
+}
+
+function findOnPath(name) {
+  for (const dir of (process.env.PATH || "").split(path.delimiter)) {
+    const file = path.join(dir, name);
+    try {
+      accessSync(file, constants.X_OK);
+      return file;
+    } catch {}
+  }
+  return null;
+}
+
+// Debian's /usr/bin/chromium is a wrapper script that can fail; the browser itself lives here.
+function findChromium() {
+  for (const candidate of ["/usr/lib/chromium/chromium", findOnPath("chromium")]) {
+    if (!candidate || !existsSync(candidate)) continue;
+    try {
+      if (execFileSync("file", ["-b", candidate], { encoding: "utf8" }).includes("ELF")) return candidate;
+    } catch {
+      return candidate;
+    }
+  }
+  return findOnPath("chromium");
+}
+
+const chromiumPath = findChromium();
+if (!chromiumPath) skip("Chromium is not installed (apt-get install chromium); the web build was not tested");
+if (!existsSync(path.join(pageDir, "smash3d.wasm"))) {
+  if (!findOnPath("emcc")) skip("emscripten is not installed (apt-get install emscripten); the web build was not tested");
+  console.error(`FAIL: no web build in ${pageDir}: run web/build.sh first`);
+  process.exit(1);
+}
+let chromium;
+try {
+  ({ chromium } = await import("playwright-core"));
+} catch {
+  console.error("FAIL: playwright-core is missing: run `npm ci` in tests/web");
+  process.exit(1);
+}
+
+// The scene the test drives, and how it reads the game's answer in the dump. The first entry whose
+// scene exists in this build is used.
+const SCENES = [
+  {
+    scene: "00-EngineTest",
+    button: "bumpbtn",
+    slider: "speedslider",
+    taps: (d) => d.managers.EngineTestCounter.taps,
+    sliderValue: (d) => d.ui.sliders.speedslider.value,
+  },
+];
+
+let server, browser, url, fixture;
+
+function startServer() {
+  return new Promise((resolve, reject) => {
+    server = spawn("python3", [path.join(root, "web/serve.py"), "--port", "0", pageDir], {
+      env: { ...process.env, SMASH_SERVE_QUIET: "1" },
+      stdio: ["ignore", "pipe", "inherit"],
+    });
+    let text = "";
+    server.stdout.on("data", (chunk) => {
+      text += chunk;
+      const m = /http:\/\/127\.0\.0\.1:\d+\//.exec(text);
+      if (m) resolve(m[0]);
+    });
+    server.on("exit", (code) => reject(new Error("web/serve.py stopped with status " + code)));
+  });
+}
+
+before(async () => {
+  url = await startServer();
+  const args = [
+    "--headless", "--disable-gpu", "--enable-unsafe-swiftshader", "--disable-background-networking",
+    "--disable-component-update", "--disable-sync", "--no-first-run",
+  ];
+  if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
+  browser = await chromium.launch({ executablePath: chromiumPath, args, headless: true });
+  // Which scene this build has.
+  const probe = await openGame(await newContext(), "");
+  const names = SCENES.map((s) => s.scene);
+  for (const s of SCENES) {
+    const answer = await probe.page.evaluate((n) => window.smash3d.run("load " + n), s.scene);
+    if (answer === null) {
+      fixture = s;
+      break;
+    }
+  }
+  await probe.context.close();
+  assert.ok(fixture, "none of the scenes " + names.join(", ") + " exists in this build");
+});
+
+after(async () => {
+  if (browser) await browser.close();
+  if (server) server.kill();
+});
+
+function newContext(options = {}) {
+  return browser.newContext({ viewport: { width: 405, height: 720 }, deviceScaleFactor: 2, hasTouch: true, ...options });
+}
+
+// Opens the page and waits for the game to run. Collects what the console says, and which drawing
+// contexts the page asks its canvases for.
+async function openGame(context, query) {
+  const page = await context.newPage();
+  const problems = [];
+  const warnings = [];
+  page.on("console", (m) => {
+    if (m.type() === "error") problems.push("console error: " + m.text());
+    if (m.type() === "warning") warnings.push(m.text());
+  });
+  page.on("pageerror", (e) => problems.push("page error: " + e.message));
+  page.on("requestfailed", (r) => problems.push("request failed: " + r.url() + " " + (r.failure()?.errorText ?? "")));
+  await page.addInitScript(() => {
+    window.__contexts = [];
+    const original = HTMLCanvasElement.prototype.getContext;
+    HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+      const ctx = original.call(this, kind, ...rest);
+      window.__contexts.push({ canvas: this.id, kind, made: !!ctx });
+      return ctx;
+    };
+  });
+  await page.goto(url + query);
+  await page.waitForFunction(() => window.smash3d && window.smash3d.ready, null, { timeout: 30000 });
+  return { context, page, problems, warnings };
+}
+
+const dump = (page) => page.evaluate(() => window.smash3d.dump());
+
+// Waits until the game has run `n` more frames.
+async function framesPass(page, n) {
+  const start = (await dump(page)).frame;
+  await page.waitForFunction((target) => window.smash3d.dump().frame >= target, start + n, { timeout: 10000 });
+}
+
+async function centreOf(page, name) {
+  const r = await page.evaluate((n) => window.smash3d.widgetRect(n), name);
+  assert.ok(r, "no widget named " + name);
+  return { x: r.x + r.width / 2, y: r.y + r.height / 2, rect: r };
+}
+
+test("the page starts on WebGL2 with no console errors, and the loading bar goes", async () => {
+  const { context, page, problems } = await openGame(await newContext(), "?scene=" + fixture.scene);
+  await framesPass(page, 10);
+  const d = await dump(page);
+  assert.equal(d.scene, fixture.scene);
+  const contexts = await page.evaluate(() => window.__contexts);
+  assert.ok(contexts.some((c) => c.canvas === "canvas" && c.kind === "webgl2" && c.made), "no WebGL2 context: " + JSON.stringify(contexts));
+  assert.ok(!contexts.some((c) => c.canvas === "canvas" && c.kind !== "webgl2"), "other contexts asked for: " + JSON.stringify(contexts));
+  // The canvas fills the window at the screen's density.
+  const size = await page.evaluate(() => {
+    const c = document.getElementById("canvas");
+    return { w: c.width, h: c.height, cssW: c.clientWidth, cssH: c.clientHeight };
+  });
+  assert.deepEqual(size, { w: 810, h: 1440, cssW: 405, cssH: 720 });
+  assert.ok(await page.evaluate(() => document.getElementById("loader").classList.contains("done")));
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test("the page runs one game frame per 1/30 s of real time, not one per display frame", async () => {
+  const { context, page, problems } = await openGame(await newContext(), "?scene=" + fixture.scene);
+  const t0 = await page.evaluate(() => [performance.now(), window.smash3d.dump().frame]);
+  await page.waitForTimeout(2000);
+  const t1 = await page.evaluate(() => [performance.now(), window.smash3d.dump().frame]);
+  const seconds = (t1[0] - t0[0]) / 1000;
+  const frames = t1[1] - t0[1];
+  // Never faster than 30 a second (the display calls back at 60); a loaded machine may be slower.
+  assert.ok(frames <= seconds * 30 + 2, `${frames} frames in ${seconds.toFixed(2)} s`);
+  assert.ok(frames >= seconds * 10, `only ${frames} frames in ${seconds.toFixed(2)} s`);
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test("a tap on the button reaches the game; a tap beside it does not", async () => {
+  const { context, page, problems } = await openGame(await newContext(), "?scene=" + fixture.scene);
+  await framesPass(page, 2);
+  const before = fixture.taps(await dump(page));
+  const { x, y, rect } = await centreOf(page, fixture.button);
+  await page.touchscreen.tap(x, y);
+  await framesPass(page, 2);
+  assert.equal(fixture.taps(await dump(page)), before + 1, "the tap did not press " + fixture.button);
+  await page.touchscreen.tap(x, Math.max(2, rect.y - 40));
+  await framesPass(page, 2);
+  assert.equal(fixture.taps(await dump(page)), before + 1, "a tap off the button pressed it");
+  // The mouse works too, and the hook's press by name.
+  await page.mouse.click(x, y);
+  await framesPass(page, 2);
+  assert.equal(fixture.taps(await dump(page)), before + 2, "a click did not press " + fixture.button);
+  assert.equal(await page.evaluate((n) => window.smash3d.press(n), fixture.button), true);
+  assert.equal(fixture.taps(await dump(page)), before + 3);
+  assert.equal(await page.evaluate(() => window.smash3d.press("no-such-button")), false);
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test("one finger drags the slider while another taps the button", async () => {
+  const { context, page, problems } = await openGame(await newContext(), "?scene=" + fixture.scene);
+  await framesPass(page, 2);
+  const cdp = await context.newCDPSession(page);
+  const touch = (type, points) => cdp.send("Input.dispatchTouchEvent", { type, touchPoints: points });
+  const slider = await centreOf(page, fixture.slider);
+  const button = await centreOf(page, fixture.button);
+  const start0 = await dump(page);
+  const taps0 = fixture.taps(start0);
+  const left = { x: slider.rect.x + slider.rect.width * 0.2, y: slider.y, id: 1 };
+  const right = { x: slider.rect.x + slider.rect.width * 0.8, y: slider.y, id: 1 };
+  const finger2 = { x: button.x, y: button.y, id: 2 };
+
+  await touch("touchStart", [left]);
+  await framesPass(page, 2);
+  const atLeft = fixture.sliderValue(await dump(page));
+  await touch("touchStart", [left, finger2]);        // second finger down on the button
+  await touch("touchMove", [{ ...left, x: (left.x + right.x) / 2 }, finger2]);
+  await framesPass(page, 2);
+  const mid = fixture.sliderValue(await dump(page));
+  await touch("touchEnd", [{ ...left, x: (left.x + right.x) / 2 }]);  // second finger lifts
+  await framesPass(page, 2);
+  assert.equal(fixture.taps(await dump(page)), taps0 + 1, "the second finger's tap did not press the button");
+  await touch("touchMove", [right]);                 // the first finger still steers
+  await framesPass(page, 2);
+  const atRight = fixture.sliderValue(await dump(page));
+  await touch("touchEnd", []);
+  await framesPass(page, 2);
+  assert.ok(atLeft < mid && mid < atRight, `slider values ${atLeft}, ${mid}, ${atRight} do not follow the finger`);
+  assert.equal(fixture.taps(await dump(page)), taps0 + 1, "the drag pressed the button");
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test("the store keeps a value in localStorage across a reload", async () => {
+  const { context, page, problems } = await openGame(await newContext(), "?scene=" + fixture.scene);
+  assert.equal(await page.evaluate(() => window.smash3d.storeSetInt("WebTestScore", 4242)), true);
+  await framesPass(page, 2);  // saved at the end of a frame
+  const saved = await page.evaluate(() => localStorage.getItem("smash3d-store"));
+  assert.match(saved, /^i WebTestScore 4242$/m);
+  await page.reload();
+  await page.waitForFunction(() => window.smash3d && window.smash3d.ready);
+  assert.equal((await dump(page)).store.WebTestScore, 4242);
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test("a damaged store costs one warning, keeps its valid entries and the game runs", async () => {
+  const context = await newContext();
+  const first = await openGame(context, "?scene=" + fixture.scene);
+  const damaged = "smash3d-store 1\ni Kept 7\ni Broken seven\nf AlsoKept 0.5\nend 9\n";
+  await first.page.evaluate((t) => localStorage.setItem("smash3d-store", t), damaged);
+  await first.page.close();
+  const { page, problems, warnings } = await openGame(context, "?scene=" + fixture.scene);
+  await framesPass(page, 2);
+  const d = await dump(page);
+  assert.equal(d.store.Kept, 7);
+  assert.equal(d.store.AlsoKept, 0.5);
+  assert.equal(d.store.Broken, undefined);
+  assert.equal(warnings.filter((w) => /store/i.test(w)).length, 1, "warnings: " + JSON.stringify(warnings));
+  assert.equal(await page.evaluate(() => localStorage.getItem("smash3d-store.damaged")), damaged);
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test("once loaded, the page starts offline from the service worker", async () => {
+  const context = await newContext();
+  const { page } = await openGame(context, "?scene=" + fixture.scene);
+  await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    if (!navigator.serviceWorker.controller)
+      await new Promise((resolve) => navigator.serviceWorker.addEventListener("controllerchange", resolve, { once: true }));
+  });
+  await context.setOffline(true);
+  await page.reload();
+  await page.waitForFunction(() => window.smash3d && window.smash3d.ready, null, { timeout: 30000 });
+  await framesPass(page, 3);
+  assert.equal((await dump(page)).scene, fixture.scene);
+  // Another address of the page (another start-up option) also opens offline.
+  const other = await context.newPage();
+  await other.goto(url + "?seed=5");
+  await other.waitForFunction(() => window.smash3d && window.smash3d.ready, null, { timeout: 30000 });
+  // And a file the page never had is not invented.
+  const missing = await page.evaluate(() => fetch("no-such-file.txt").then((r) => r.status, () => "offline"));
+  assert.equal(missing, "offline");
+  await context.close();
+});

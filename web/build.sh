@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Builds the web version (emscripten, WebGL2, Web Audio) and assembles the page in build/web/page:
+# index.html, the shell, the manifest, the icons, the service worker and the game's .js, .wasm and
+# .data. Prints the size of each part, raw and gzip -9, against the 3 MB gzip budget.
+# Usage: web/build.sh        (web/serve.sh builds and then serves the page)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/packages.sh
+bash scripts/ensure-packages.sh cmake ninja-build python3 emscripten
+
+# Debian's emscripten runs its JavaScript tools under node with Debian's acorn.
+export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
+
+cmake --preset web >/dev/null
+cmake --build --preset web -j "$(nproc)" --target smash3d
+
+out=build/web/app
+page=build/web/page
+icons=build/web/icons
+for f in smash3d.js smash3d.wasm; do
+  [ -f "$out/$f" ] || { echo "web/build.sh: the build made no $out/$f" >&2; exit 1; }
+done
+
+# Icons are drawn by a script; draw them again only when it changed.
+if [ ! -f "$icons/icon-512.png" ] || [ web/make_icons.py -nt "$icons/icon-512.png" ]; then
+  python3 web/make_icons.py "$icons"
+fi
+
+rm -rf "$page.new"
+mkdir -p "$page.new/icons"
+cp web/index.html web/page.css web/shell.js web/manifest.webmanifest "$page.new/"
+cp "$icons"/*.png "$page.new/icons/"
+cp "$out/smash3d.js" "$out/smash3d.wasm" "$page.new/"
+[ -f "$out/smash3d.data" ] && cp "$out/smash3d.data" "$page.new/"
+
+# The service worker caches exactly this build's files under this build's version.
+python3 - "$page.new" web/sw.js <<'PY'
+import hashlib, json, os, sys
+page, source = sys.argv[1], sys.argv[2]
+files = sorted(os.path.relpath(os.path.join(d, f), page).replace(os.sep, "/")
+               for d, _, names in os.walk(page) for f in names)
+digest = hashlib.sha256()
+for f in files:
+    digest.update(f.encode() + b"\0")
+    with open(os.path.join(page, f), "rb") as fh:
+        digest.update(fh.read())
+text = open(source).read()
+text = text.replace('"@SMASH_BUILD@"', json.dumps(digest.hexdigest()[:16]))
+text = text.replace('["@SMASH_FILES@"]', json.dumps(["./"] + files))
+with open(os.path.join(page, "sw.js"), "w") as fh:
+    fh.write(text)
+PY
+rm -rf "$page"
+mv "$page.new" "$page"
+
+# Sizes: what a phone downloads (served compressed), against the budget.
+python3 - "$page" <<'PY'
+import gzip, json, os, sys
+page = sys.argv[1]
+parts = [f for f in ("smash3d.wasm", "smash3d.js", "smash3d.data") if os.path.exists(os.path.join(page, f))]
+sizes = {}
+for f in parts:
+    raw = open(os.path.join(page, f), "rb").read()
+    sizes[f] = {"bytes": len(raw), "gzip": len(gzip.compress(raw, 9))}
+total = sum(s["gzip"] for s in sizes.values())
+budget = 3_000_000
+for f, s in sizes.items():
+    print(f"  {f:14s} {s['bytes']:>10,d} bytes  {s['gzip']:>10,d} gzip -9")
+print(f"  {'total':14s} {sum(s['bytes'] for s in sizes.values()):>10,d} bytes  {total:>10,d} gzip -9"
+      f"  ({100 * total / budget:.0f} % of the 3 MB budget)")
+with open(os.path.join(os.path.dirname(page), "sizes.json"), "w") as fh:
+    json.dump({"parts": sizes, "gzipTotal": total, "budget": budget}, fh, indent=1)
+PY
+echo "Web page ready in $page (web/serve.sh serves it)"

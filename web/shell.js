@@ -1,0 +1,138 @@
+// The page around the game: a loading bar while the code and data arrive, the emscripten Module
+// settings, the offline cache, and `window.smash3d`, the page's hook for tests and the console.
+(function () {
+  "use strict";
+
+  var canvas = document.getElementById("canvas");
+  var loader = document.getElementById("loader");
+  var fill = document.getElementById("loader-fill");
+  var statusLine = document.getElementById("loader-status");
+
+  function fail(message) {
+    document.getElementById("failure-text").textContent = message;
+    document.getElementById("failure").hidden = false;
+    loader.classList.add("done");
+  }
+
+  // Start-up options from the address: ?scene=NAME&seed=N&verbose.
+  function gameArguments() {
+    var query = new URLSearchParams(window.location.search);
+    var args = [];
+    var scene = query.get("scene");
+    if (scene && /^[\w.\- ]{1,64}$/.test(scene)) args.push("--scene", scene);
+    var seed = query.get("seed");
+    if (seed && /^\d{1,19}$/.test(seed)) args.push("--seed", seed);
+    if (query.has("verbose")) args.push("--verbose");
+    return args;
+  }
+
+  // The bar covers the two downloads, the code (wasm) and the data (fonts), by bytes.
+  var progress = { wasm: { done: 0, total: 0 }, data: { done: 0, total: 0 } };
+  function showProgress() {
+    var done = progress.wasm.done + progress.data.done;
+    var total = progress.wasm.total + progress.data.total;
+    if (total <= 0) return;
+    var percent = Math.min(100, Math.round((100 * done) / total));
+    fill.style.width = percent + "%";
+    loader.setAttribute("aria-valuenow", String(percent));
+    statusLine.textContent = "Loading… " + (done / 1048576).toFixed(1) + " / " + (total / 1048576).toFixed(1) + " MB";
+  }
+
+  // Fetches the wasm ourselves so that its bytes count on the loading bar.
+  function fetchWithProgress(url, slot) {
+    return fetch(url, { credentials: "same-origin" }).then(function (response) {
+      if (!response.ok) throw new Error(url + ": HTTP " + response.status);
+      slot.total = Number(response.headers.get("Content-Length")) || 0;
+      if (!response.body || !slot.total) return response.arrayBuffer();
+      var reader = response.body.getReader();
+      var chunks = [];
+      var received = 0;
+      function pump() {
+        return reader.read().then(function (step) {
+          if (step.done) {
+            var bytes = new Uint8Array(received);
+            var at = 0;
+            chunks.forEach(function (c) { bytes.set(c, at); at += c.length; });
+            return bytes.buffer;
+          }
+          chunks.push(step.value);
+          received += step.value.length;
+          slot.done = received;
+          showProgress();
+          return pump();
+        });
+      }
+      return pump();
+    });
+  }
+
+  function exposeHook() {
+    var ccall = window.Module.ccall;
+    window.smash3d = {
+      ready: true,
+      /** The harness's dump of the running game, as an object. */
+      dump: function () { return JSON.parse(ccall("smash3d_dump", "string", [], [])); },
+      /** Presses the on-screen button NAME as a tap would; false when there is no such button. */
+      press: function (name) { return ccall("smash3d_press", "number", ["string"], [String(name)]) === 1; },
+      /** Runs one harness command (load, press, slider, set, call ...); null, or the error text. */
+      run: function (line) { return ccall("smash3d_run", "string", ["string"], [String(line)]) || null; },
+      /** Where the widget NAME is drawn, in CSS pixels from the page's top-left corner, or null. */
+      widgetRect: function (name) { return JSON.parse(ccall("smash3d_widget_rect", "string", ["string"], [String(name)])); },
+      /** Writes an integer into the game's store (saved at the end of the next frame). */
+      storeSetInt: function (key, value) { return ccall("smash3d_store_set_int", "number", ["string", "number"], [String(key), value | 0]) === 1; },
+    };
+    document.dispatchEvent(new Event("smash3d-ready"));
+  }
+
+  window.Module = {
+    canvas: canvas,
+    arguments: gameArguments(),
+    print: function (text) { console.log(text); },
+    printErr: function (text) { console.warn(text); },
+    setStatus: function (text) {
+      // The data loader reports "Downloading data... (done/total)".
+      var m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || "");
+      if (m) {
+        progress.data.done = Number(m[1]);
+        progress.data.total = Number(m[2]);
+        showProgress();
+      }
+    },
+    instantiateWasm: function (imports, receiveInstance) {
+      fetchWithProgress("smash3d.wasm", progress.wasm)
+        .then(function (bytes) { return WebAssembly.instantiate(bytes, imports); })
+        .then(function (result) { receiveInstance(result.instance, result.module); })
+        .catch(function (e) { fail("Could not load the game's code (" + e.message + ")."); });
+      return {};
+    },
+    onAbort: function (what) { fail("The game stopped: " + what); },
+    // Called by the game once its first scene is live and its frames run.
+    smash3dReady: function () {
+      fill.style.width = "100%";
+      loader.classList.add("done");
+      exposeHook();
+    },
+  };
+
+  canvas.addEventListener("webglcontextlost", function (e) {
+    e.preventDefault();
+    fail("The graphics were lost (the device ran short of memory). Reload the page to play on.");
+  });
+  if (!window.WebGL2RenderingContext) {
+    fail("This browser has no WebGL 2, which the game needs.");
+    return;
+  }
+
+  // Offline play: the service worker keeps every file of the page once it has loaded.
+  if ("serviceWorker" in navigator && window.isSecureContext) {
+    navigator.serviceWorker.register("sw.js").catch(function (e) {
+      console.warn("Smash3D: offline play unavailable (" + e.message + ")");
+    });
+  }
+
+  var script = document.createElement("script");
+  script.src = "smash3d.js";
+  script.async = true;
+  script.onerror = function () { fail("Could not load the game's code. Check the connection and reload."); };
+  document.body.appendChild(script);
+})();

@@ -1,0 +1,32 @@
+// The offline cache: every file of the page, stored when the page first loads and served from the
+// cache from then on, so the game starts with no network (and from a phone's home screen).
+// web/build.sh writes this build's version and file list into the two constants below; a new
+// build is a new cache, and the old one is dropped once the new one is complete.
+const BUILD = "@SMASH_BUILD@";
+const FILES = ["@SMASH_FILES@"];
+const CACHE = "smash3d-" + BUILD;
+
+self.addEventListener("install", (event) => {
+  event.waitUntil(
+    caches.open(CACHE)
+      .then((cache) => cache.addAll(FILES.map((f) => new Request(f, { cache: "reload" }))))
+      .then(() => self.skipWaiting()));
+});
+
+self.addEventListener("activate", (event) => {
+  event.waitUntil(
+    caches.keys()
+      .then((keys) => Promise.all(keys.filter((k) => k.startsWith("smash3d-") && k !== CACHE).map((k) => caches.delete(k))))
+      .then(() => self.clients.claim()));
+});
+
+self.addEventListener("fetch", (event) => {
+  const request = event.request;
+  if (request.method !== "GET" || new URL(request.url).origin !== self.location.origin) return;
+  // Any address of the page (with or without ?scene=...) opens the cached page.
+  const lookup = request.mode === "navigate" ? "index.html" : request;
+  event.respondWith(
+    caches.open(CACHE)
+      .then((cache) => cache.match(lookup, { ignoreSearch: true }))
+      .then((hit) => hit || fetch(request)));
+});
