@@ -55,6 +55,10 @@ struct ColliderDesc {
   float bounciness = 0.0f;  // 1 = perfectly elastic
   float friction = 0.6f;    // 0 = frictionless
   uint64_t user = 0;        // handed back in events
+  /// Colliders sharing a nonzero group never pair with each other (no events, no contacts). The
+  /// adapter passes one key per game object, so a brick's solid and its own trigger stay quiet
+  /// while the container they sit in sinks. Colliders on the same body never pair anyway.
+  uint64_t group = 0;
 };
 
 /// World pose of a collider frame: position, rotation and scale of the carrying object.
@@ -64,11 +68,31 @@ struct Pose {
   Vec3 scale{1, 1, 1};
 };
 
+/// a is the collider with the lower index. Events of one step are sorted by (a, b); for one pair an
+/// Enter comes before a Leave. A pair that starts and stops overlapping inside one step (a ball that
+/// touches a brick's trigger and bounces off its solid) reports Enter and then Leave in that step.
 struct TriggerEvent {
   enum class Kind : uint8_t { Enter, Leave };
   Kind kind = Kind::Enter;
   ColliderId a, b;  // at least one of them is a trigger
   uint64_t userA = 0, userB = 0;
+};
+
+/// Two solid colliders that touched during the last step (a bounce or a push), once per pair,
+/// sorted by (a, b) with a the lower index. Read-only information; the game reacts to triggers.
+struct ContactEvent {
+  ColliderId a, b;
+  uint64_t userA = 0, userB = 0;
+};
+
+/// Debug counters of the last step.
+struct StepStats {
+  uint32_t bodies = 0;        // dynamic bodies simulated
+  uint32_t sweeps = 0;        // narrow-phase sweep tests run
+  uint32_t bounces = 0;       // hits against body-less colliders
+  uint32_t bodyContacts = 0;  // hits between two dynamic bodies
+  uint32_t pushes = 0;        // bodies pushed by a moving body-less collider
+  uint32_t cappedBodies = 0;  // bodies that ran out of sweep iterations and held still for the rest
 };
 
 class World {
@@ -99,6 +123,9 @@ class World {
   /// swept during the step, so a fast mover pushes a ball instead of jumping through it.
   /// Bodied colliders: the pose relative to the body.
   void setColliderPose(ColliderId id, const Pose& pose);
+  /// Body-less colliders: a jump to `pose` with no sweep (the next step sees no motion, so it pushes
+  /// nothing). Use it for spawns and resets; use setColliderPose for movement.
+  void resetColliderPose(ColliderId id, const Pose& pose);
   void setColliderTrigger(ColliderId id, bool trigger);
   void setColliderMaterial(ColliderId id, float bounciness, float friction);
 
@@ -117,6 +144,12 @@ class World {
   /// Advances the world by dt seconds. Trigger events of this step replace the previous ones.
   void step(float dt);
   const std::vector<TriggerEvent>& triggerEvents() const;
+  /// Solid contacts of the last step (see ContactEvent).
+  const std::vector<ContactEvent>& contacts() const;
+  const StepStats& lastStepStats() const;
+  /// Setter calls refused for bad input (NaN, infinite, non-positive mass, bad dt) since the world
+  /// was made; the setter leaves the old value in place. Creation calls refuse with a null handle.
+  uint32_t refusedCalls() const;
 
   struct Impl;
 
