@@ -48,7 +48,9 @@ class EnvelopeRunner {
       : attack_(samplesFor(env.attack, sampleRate)), decay_(samplesFor(env.decay, sampleRate)),
         gate_(gate), release_(total - gate), sustain_(std::clamp(double(env.sustain), 0.0, 1.0)),
         decayStep_(decay_ > 0 ? std::exp(-kCurve / double(decay_)) : 0.0),
-        releaseStep_(release_ > 0 ? std::exp(-kCurve / double(release_)) : 0.0) {}
+        releaseStep_(release_ > 0 ? std::exp(-kCurve / double(release_)) : 0.0),
+        decayInverse_(decay_ > 0 ? 1.0 / double(decay_) : 0.0),
+        releaseInverse_(release_ > 0 ? 1.0 / double(release_) : 0.0) {}
 
   double next() {
     const size_t i = i_++;
@@ -60,7 +62,7 @@ class EnvelopeRunner {
       releaseFrom_ = i == 0 ? held(0) : last_;
       exp_ = 1.0;
     }
-    const double level = releaseFrom_ * exp_ * (1.0 - double(i - gate_) / double(release_));
+    const double level = releaseFrom_ * exp_ * (1.0 - double(i - gate_) * releaseInverse_);
     exp_ *= releaseStep_;
     return level;
   }
@@ -72,13 +74,13 @@ class EnvelopeRunner {
     const size_t j = i - attack_;
     if (j >= decay_) return sustain_;
     if (j == 0) exp_ = 1.0;
-    const double level = sustain_ + (1.0 - sustain_) * exp_ * (1.0 - double(j) / double(decay_));
+    const double level = sustain_ + (1.0 - sustain_) * exp_ * (1.0 - double(j) * decayInverse_);
     exp_ *= decayStep_;
     return level;
   }
 
   size_t attack_, decay_, gate_, release_;
-  double sustain_, decayStep_, releaseStep_;
+  double sustain_, decayStep_, releaseStep_, decayInverse_, releaseInverse_;
   double exp_ = 1.0, last_ = 0.0, releaseFrom_ = 0.0;
   size_t i_ = 0;
 };
@@ -138,8 +140,10 @@ void renderTone(const Tone& t, std::span<float> out, int sampleRate) {
 
   const bool filtered = t.lowpass > 0.0f;
   const double cutoffRatio = t.lowpassTo > 0.0f && filtered ? double(t.lowpassTo) / t.lowpass : 1.0;
-  double coefficient = 0.0, stage1 = 0.0, stage2 = 0.0;
+  double coefficient = filtered ? onePoleCoefficient(t.lowpass, sampleRate) : 0.0;
+  double stage1 = 0.0, stage2 = 0.0;
 
+  const double secondsPerSample = 1.0 / sampleRate;
   double phase = 0.0, wobble = 1.0;
   for (size_t i = 0; i < count; ++i) {
     // Oscillator.
@@ -153,7 +157,7 @@ void renderTone(const Tone& t, std::span<float> out, int sampleRate) {
       const double lfoPhase = std::fmod(t.vibratoRate * double(i) / sampleRate, 1.0);
       wobble = std::exp2(t.vibratoDepth * sineOfPhase(lfoPhase) / 12.0);
     }
-    phase += freq * wobble / sampleRate;
+    phase += freq * wobble * secondsPerSample;
     if (phase >= 1.0) {
       phase -= std::floor(phase);
       if (t.wave == Wave::Noise && !noiseEverySample) held = noise.bipolar();
@@ -166,7 +170,7 @@ void renderTone(const Tone& t, std::span<float> out, int sampleRate) {
     // Filter.
     double y = x;
     if (filtered) {
-      if (i % kModulationUpdate == 0) {
+      if (cutoffRatio != 1.0 && i % kModulationUpdate == 0) {
         const double u = double(i) / double(total);
         coefficient = onePoleCoefficient(t.lowpass * std::pow(cutoffRatio, u), sampleRate);
       }
