@@ -52,7 +52,7 @@ class Device {
 /// The null device: no output, exact clip timing.
 std::unique_ptr<Device> makeNullDevice();
 /// The OpenAL device, or null when no output can be opened (the caller falls back to the null
-/// device with one warning line). Only on faces built with OpenAL.
+/// device with one warning line). Faces built without OpenAL always get null.
 std::unique_ptr<Device> makeOpenALDevice();
 
 }  // namespace smash::audio

@@ -85,6 +85,11 @@ Clip sequence(std::string name, const Sequence& seq) {
     const Track& track = seq.tracks[k];
     const std::vector<Step>& pattern = patterns[k];
     if (pattern.empty()) continue;
+    if (!isPlayable(track.voice)) {  // one line for the track, not one per note
+      logLine("Audio: clip '" + name + "' track " + std::to_string(k) +
+              " has a voice with a negative or non-finite field and is left out");
+      continue;
+    }
     const float shift = std::exp2(float(track.transpose) / 12.0f);
     for (size_t i = 0; i < steps; ++i) {
       const Step& s = pattern[i % pattern.size()];

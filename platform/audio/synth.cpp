@@ -21,20 +21,6 @@ constexpr double kEndFade = 0.002;
 
 bool finiteNonNegative(float v) { return std::isfinite(v) && v >= 0.0f; }
 
-bool toneIsValid(const Tone& t) {
-  const bool times = finiteNonNegative(t.start) && finiteNonNegative(t.gate) &&
-                     finiteNonNegative(t.sweepTime) && finiteNonNegative(t.env.attack) &&
-                     finiteNonNegative(t.env.decay) && finiteNonNegative(t.env.release);
-  const bool levels = finiteNonNegative(t.volume) && std::isfinite(t.env.sustain) &&
-                      finiteNonNegative(t.duty) && finiteNonNegative(t.vibratoRate) &&
-                      std::isfinite(t.vibratoDepth);
-  const bool pitch = finiteNonNegative(t.freq) && finiteNonNegative(t.sweepTo) &&
-                     (t.wave == Wave::Noise || t.freq > 0.0f) &&
-                     (t.sweepTo == 0.0f || t.freq > 0.0f);
-  const bool filter = finiteNonNegative(t.lowpass) && finiteNonNegative(t.lowpassTo);
-  return times && levels && pitch && filter;
-}
-
 size_t samplesFor(double seconds, int sampleRate) {
   return seconds > 0.0 ? size_t(std::lround(seconds * sampleRate)) : 0;
 }
@@ -112,9 +98,23 @@ double onePoleCoefficient(double cutoff, int sampleRate) {
 
 }  // namespace
 
+bool isPlayable(const Tone& t) {
+  const bool times = finiteNonNegative(t.start) && finiteNonNegative(t.gate) &&
+                     finiteNonNegative(t.sweepTime) && finiteNonNegative(t.env.attack) &&
+                     finiteNonNegative(t.env.decay) && finiteNonNegative(t.env.release);
+  const bool levels = finiteNonNegative(t.volume) && std::isfinite(t.env.sustain) &&
+                      finiteNonNegative(t.duty) && finiteNonNegative(t.vibratoRate) &&
+                      std::isfinite(t.vibratoDepth);
+  const bool pitch = finiteNonNegative(t.freq) && finiteNonNegative(t.sweepTo) &&
+                     (t.wave == Wave::Noise || t.freq > 0.0f) &&
+                     (t.sweepTo == 0.0f || t.freq > 0.0f);
+  const bool filter = finiteNonNegative(t.lowpass) && finiteNonNegative(t.lowpassTo);
+  return times && levels && pitch && filter;
+}
+
 void renderTone(const Tone& t, std::span<float> out, int sampleRate) {
   assert(sampleRate > 0);
-  if (!toneIsValid(t)) {
+  if (!isPlayable(t)) {
     logLine("Audio: a tone with a negative or non-finite field was left out of the mix");
     return;
   }

@@ -106,6 +106,9 @@ class Noise {
   uint32_t state_;
 };
 
+/// False for a tone with a negative or non-finite time, pitch or volume, or a tonal wave at 0 Hz.
+bool isPlayable(const Tone& tone);
+
 /// Adds `tone` into `out` (floats at full scale 1), from sample round(tone.start * sampleRate)
 /// on. Samples past the end of `out` are dropped; a tone with a bad field (negative or non-finite
 /// time, pitch or volume) adds nothing and logs one line.

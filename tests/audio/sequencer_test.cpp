@@ -133,6 +133,17 @@ TEST(Sequencer, ABadTempoMakesAnEmptyClipWithALogLine) {
   }
 }
 
+TEST(Sequencer, ATrackWithABadVoiceIsLeftOutWithOneLogLine) {
+  LogCapture log;
+  Sequence s = organ("x x x x");
+  Track broken = s.tracks[0];
+  broken.voice.volume = -1.0f;
+  s.tracks.push_back(broken);
+  const Clip c = sequence("t", s);
+  EXPECT_EQ(log.lines().size(), 1u);
+  EXPECT_EQ(c.samples, sequence("t", organ("x x x x")).samples) << "the good track still plays";
+}
+
 TEST(Sequencer, BarLinesAreNotSteps) {
   const Clip c = sequence("t", organ("x . | x . |"));
   EXPECT_EQ(c.samples.size(), 4 * kStep);
