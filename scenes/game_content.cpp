@@ -1,6 +1,7 @@
 #include "scenes/game_content.h"
 
 #include "platform/core/world.h"
+#include "scenes/game_scene.h"
 #include "scenes/sounds.h"
 #include "scenes/test_scene.h"
 
@@ -20,9 +21,10 @@ GameContent registerGameContent() {
     done = true;
     soundBank().build();
     registerTestScene();
+    registerGameScenes();
   }
   GameContent g;
-  g.firstScene = "00-EngineTest";
+  g.firstScene = "01-Splash";
   g.findClip = [](std::string_view name) { return soundBank().find(name); };
   return g;
 }

@@ -1,0 +1,67 @@
+#include "core/ball_manager.h"
+
+#include "ballpaddle/ball_slider_movement.h"
+#include "ballpaddle/paddle.h"
+#include "core/billboard_manager.h"
+#include "core/game_menu.h"
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+
+namespace smash {
+
+void BallManager::start() {
+  gamemenu = world().findObjectOfType<GameMenu>();
+  billboardmanager = world().findObjectOfType<BillboardManager>();
+  ballinstantiation = world().findAny("ballinstantiation");
+  droponeball = 0;
+  ballisactive = false;
+  balldropcounter = 0;
+}
+
+void BallManager::update() {
+  World& w = world();
+  if (ballisactive && !w.find("Ball") && !w.find("Ball2") && !w.find("Ball3")) {
+    UpdateLives();
+    ballisactive = false;
+  }
+  if (droponeball == 1) {
+    if (balldropcounter <= 0) {
+      BallDrops();
+      droponeball = 2;
+    } else {
+      --balldropcounter;
+    }
+  }
+}
+
+void BallManager::InstantiateBall() {
+  if (Paddle::activepaddle != 0) {
+    // The gun paddle's shells (named "Ball") and its stand-in ball keep the watch alive.
+    Log::line("No ball instantiated, aa gun is active");
+    BallSliderMovement::ballwarning = false;
+    ballisactive = true;
+    return;
+  }
+  BallSliderMovement::ballwarning = true;
+  BallSliderMovement::ballcover = true;
+  // A second request while one is pending restarts the wait: still only one ball.
+  balldropcounter = kServeDelayFrames;
+  droponeball = 1;
+}
+
+void BallManager::BallDrops() {
+  const Vec3 at = ballinstantiation ? ballinstantiation->position() : Vec3{};
+  world().instantiate(playerball1, at);
+  BallSliderMovement::ballwarning = false;
+  ballisactive = true;
+}
+
+void BallManager::UpdateLives() {
+  // The billboard picks the lost-life sound from the lives before the loss: message first.
+  if (billboardmanager) billboardmanager->NonFlashingTextRed("Player life lost!");
+  if (gamemenu) gamemenu->RemoveLives(1);
+}
+
+SMASH_REGISTER(BallManager)
+
+}  // namespace smash

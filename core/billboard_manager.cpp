@@ -1,0 +1,225 @@
+#include "core/billboard_manager.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "ballpaddle/ball_slider_movement.h"
+#include "core/ball_manager.h"
+#include "core/player_prefs_manager.h"
+#include "formations/blitz_fighters.h"
+#include "formations/falling_bricks.h"
+#include "formations/invasion_fighters.h"
+#include "formations/snake_manager.h"
+#include "platform/core/audio_source.h"
+#include "platform/core/world.h"
+
+namespace smash {
+
+namespace {
+
+/// The eight kinds of planned level, by their place in a band of ten.
+enum class Band { Statics, Falling, Snakes, Moving, Bombers, Fighters, Invasion, Aliens };
+
+Band bandOf(int level) {
+  const bool odd = level % 2 != 0;
+  if (level <= 10) return odd ? Band::Statics : Band::Falling;
+  if (level <= 20) return odd ? Band::Snakes : Band::Moving;
+  if (level <= 30) return odd ? Band::Bombers : Band::Fighters;
+  return odd ? Band::Invasion : Band::Aliens;
+}
+
+struct BandText {
+  const char* headline;
+  const char* suffix;
+};
+
+BandText textOf(Band b) {
+  switch (b) {
+    case Band::Statics: return {"Smash all the Bricks!", " bricks left to smash!"};
+    case Band::Falling: return {"Smash all the Bricks!", " falling bricks to smash!"};
+    case Band::Snakes: return {"Smash all the Robots!", " robots to smash!"};
+    case Band::Moving: return {"Smash all the Bricks!", " bricks left to smash!"};
+    case Band::Bombers: return {"Stop the Air-Raid!", " bombers left to smash"};
+    case Band::Fighters: return {"Smash all the Fighters!", " Fighters Attacking"};
+    case Band::Invasion: return {"Stop the Invasion!", " aliens left to smash"};
+    case Band::Aliens: return {"Smash all the Aliens!", " aliens attacking"};
+  }
+  return {"", ""};
+}
+
+}  // namespace
+
+void BillboardManager::start() {
+  billboardtext = gameObject().getComponentInChildren<WorldText>();
+  countdowninitiate = 0;
+  countdown = 3.5f;
+  timerdisplay = 0;
+  transitiontimer = 0;
+  audiosource = gameObject().getComponent<AudioSource>();
+  if (GameObject* beeps = gameObject().findChild("countdownbeeps")) countdownbeeps = beeps->getComponent<AudioSource>();
+  billboardtextactive = "Press Play to Start";
+  ballmanager = world().findObjectOfType<BallManager>();
+  textcolor = kGreen;
+  alpha = 1;
+  started = 0;
+  nonflashing = 0;
+  texttransition = kHeadlineSteps;
+}
+
+void BillboardManager::fixedUpdate() {
+  if (billboardtext) {
+    billboardtext->text = billboardtextactive;
+    billboardtext->color = textcolor;
+  }
+  if (audiosource) audiosource->setVolume(PlayerPrefsManager::pp_volumesound * 0.25f);
+
+  if (countdowninitiate == 1) {
+    textcolor = kGreen;
+    texttransition = kHeadlineSteps;
+    countdown -= world().deltaTime();
+    timerdisplay = countdown;
+    if (countdownbeeps && !countdownbeeps->isPlaying()) countdownbeeps->play();
+    if (countdown > 1) {
+      billboardtextactive = std::to_string(std::lround(timerdisplay));
+      BallSliderMovement::ballwarning = true;
+    } else if (countdown <= 0.6f) {
+      if (ballmanager) ballmanager->InstantiateBall();
+      countdowninitiate = 0;
+      started = 1;
+      defaultText();
+    }
+  } else if (transitiontimer <= 0) {
+    defaultText();
+  } else {
+    --transitiontimer;
+    textcolor.a = alpha;
+    if (nonflashing == 1) {
+      const bool hidden = transitiontimer >= 46 || (transitiontimer >= 16 && transitiontimer <= 30);
+      alpha = hidden ? 0.0f : 1.0f;
+    } else {
+      alpha = 1;
+    }
+  }
+  countTargets();
+}
+
+void BillboardManager::countTargets() {
+  const int level = PlayerPrefsManager::pp_level;
+  if (level > 40) return;
+  World& w = world();
+  int count = 0;
+  switch (bandOf(level < 1 ? 1 : level)) {
+    case Band::Statics:
+    case Band::Moving: count = w.countWithTag("Brick"); break;
+    case Band::Falling: count = FallingBricks::fallingbrickscounter + w.countWithTag("Brick"); break;
+    case Band::Snakes: count = SnakeManager::snakemanagercount + w.countWithTag("Brick"); break;
+    case Band::Bombers: count = w.countWithTag("BomberBrick"); break;
+    case Band::Fighters: count = BlitzFighters::blitzfightercounter + w.countWithTag("BlitzFighter"); break;
+    case Band::Invasion: count = w.countWithTag("InvasionBomber"); break;
+    case Band::Aliens: count = InvasionFighters::alienfightercounter + w.countWithTag("InvasionFighter"); break;
+  }
+  // Written in place, so the string keeps its buffer from step to step.
+  char digits[16];
+  const int n = std::snprintf(digits, sizeof digits, "%d", count);
+  updatetext.assign(digits, size_t(n));
+}
+
+void BillboardManager::defaultText() {
+  if (started == 0) {
+    textcolor = kGreen;
+    billboardtextactive = "Press Play to Start";
+  } else if (started == 1) {
+    textcolor = kWhite;
+    --texttransition;
+    const int level = PlayerPrefsManager::pp_level;
+    if (level > 40) {
+      billboardtextactive = "Keep Smashing!";
+      return;
+    }
+    const BandText t = textOf(bandOf(level < 1 ? 1 : level));
+    if (texttransition >= 1) {
+      billboardtextactive = t.headline;
+    } else {
+      billboardtextactive.assign(updatetext);
+      billboardtextactive.append(t.suffix);
+    }
+  }
+  // Any other value (3, after an immediate message) holds the message until the next countdown.
+}
+
+void BillboardManager::BillboardTextUpdate(std::string text) { billboardtextactive = std::move(text); }
+
+void BillboardManager::BillboardTextImmediateUpdate(std::string text) {
+  billboardtextactive = std::move(text);
+  transitiontimer = 0;
+  started = 3;
+}
+
+void BillboardManager::Transition() { transitiontimer = kMessageSteps; }
+
+void BillboardManager::timedMessage(std::string text, Color color, int flashing) {
+  nonflashing = flashing;
+  billboardtextactive = std::move(text);
+  transitiontimer = kMessageSteps;
+  textcolor = color;
+}
+
+void BillboardManager::FlashingTextGreen(std::string text) {
+  if (audiosource) {
+    audiosource->clip = text == "10 Quarrogeddon Points!" ? rewardmajor : rewardminor;
+    audiosource->play();  // a reward restarts its sound
+  }
+  timedMessage(std::move(text), kGreen, 1);
+}
+
+void BillboardManager::FlashingTextRed(std::string text) {
+  if (PlayerPrefsManager::pp_lives > 0 && audiosource) {
+    audiosource->clip = lostlife;
+    audiosource->play();
+  }
+  timedMessage(std::move(text), kRed, 1);
+}
+
+void BillboardManager::NonFlashingTextRed(std::string text) {
+  if (PlayerPrefsManager::pp_lives > 0 && audiosource) {
+    audiosource->clip = lostlife;
+    audiosource->play();
+  }
+  timedMessage(std::move(text), kRed, 0);
+}
+
+void BillboardManager::NonFlashingTextGreen(std::string text) { timedMessage(std::move(text), kGreen, 0); }
+
+void BillboardManager::GreenText() { textcolor = kGreen; }
+void BillboardManager::RedText() { textcolor = kRed; }
+void BillboardManager::NoText() { billboardtextactive.assign(1, ' '); }  // one space
+
+void BillboardManager::describe(ClassBuilder<BillboardManager>& c) {
+  c.statics("countdown", &countdown);
+  c.statics("countdowninitiate", &countdowninitiate);
+  c.field("timerdisplay", &BillboardManager::timerdisplay);
+  c.field("billboardtextactive", &BillboardManager::billboardtextactive);
+  c.field("alpha", &BillboardManager::alpha);
+  c.field("transitiontimer", &BillboardManager::transitiontimer);
+  c.field("started", &BillboardManager::started);
+  c.field("nonflashing", &BillboardManager::nonflashing);
+  c.field("texttransition", &BillboardManager::texttransition);
+  c.field("updatetext", &BillboardManager::updatetext);
+  c.field("rewardminor", &BillboardManager::rewardminor);
+  c.field("rewardmajor", &BillboardManager::rewardmajor);
+  c.field("lostlife", &BillboardManager::lostlife);
+  c.op("BillboardTextUpdate", &BillboardManager::BillboardTextUpdate);
+  c.op("BillboardTextImmediateUpdate", &BillboardManager::BillboardTextImmediateUpdate);
+  c.op("Transition", &BillboardManager::Transition);
+  c.op("FlashingTextGreen", &BillboardManager::FlashingTextGreen);
+  c.op("FlashingTextRed", &BillboardManager::FlashingTextRed);
+  c.op("NonFlashingTextRed", &BillboardManager::NonFlashingTextRed);
+  c.op("NonFlashingTextGreen", &BillboardManager::NonFlashingTextGreen);
+  c.op("GreenText", &BillboardManager::GreenText);
+  c.op("RedText", &BillboardManager::RedText);
+  c.op("NoText", &BillboardManager::NoText);
+}
+
+SMASH_REGISTER(BillboardManager)
+
+}  // namespace smash

@@ -1,0 +1,69 @@
+// The billboard in the arena: the countdown that serves the ball, the level's headline, the live
+// count of targets left, and short coloured messages with their sounds. It works in physics
+// steps: every step it copies its text and colour to the board and advances its timers.
+#pragma once
+
+#include <string>
+
+#include "platform/core/behaviour.h"
+#include "platform/core/render_components.h"
+
+namespace smash {
+
+class AudioSource;
+class BallManager;
+
+class BillboardManager : public Behaviour {
+  SMASH_BEHAVIOUR(BillboardManager)
+
+ public:
+  static constexpr Color kGreen{0, 1, 0.1394582f, 1};
+  static constexpr Color kRed{1, 0, 0, 1};
+  static constexpr Color kWhite{1, 1, 1, 1};
+  /// Length of a timed message, in physics steps.
+  static constexpr int kMessageSteps = 60;
+  /// Steps the headline stays after a serve, plus one.
+  static constexpr int kHeadlineSteps = 90;
+
+  WorldText* billboardtext = nullptr;
+  float timerdisplay = 0;
+  static inline float countdown = 3.5f;     // seconds left of the countdown
+  static inline int countdowninitiate = 0;  // 1 while the countdown runs
+  BallManager* ballmanager = nullptr;
+  std::string billboardtextactive;
+  Color textcolor = kGreen;
+  float alpha = 1;
+  int transitiontimer = 0;  // steps left of a timed message
+  int started = 0;          // 0 before the first serve, 1 after a serve, 3 holding an immediate message
+  int nonflashing = 0;      // 1 makes the timed message flash
+  int texttransition = 90;  // steps left of the headline
+  std::string updatetext;   // the current target count in decimal
+  AudioSource* audiosource = nullptr;
+  std::string rewardminor = "rewardminor";
+  std::string rewardmajor = "rewardmajor";
+  std::string lostlife = "lostlife";
+  AudioSource* countdownbeeps = nullptr;
+
+  void BillboardTextUpdate(std::string text);
+  void BillboardTextImmediateUpdate(std::string text);
+  void Transition();
+  void FlashingTextGreen(std::string text);
+  void FlashingTextRed(std::string text);
+  void NonFlashingTextRed(std::string text);
+  void NonFlashingTextGreen(std::string text);
+  void GreenText();
+  void RedText();
+  void NoText();
+
+  void start() override;
+  void fixedUpdate() override;
+
+  static void describe(ClassBuilder<BillboardManager>& c);
+
+ private:
+  void defaultText();
+  void countTargets();
+  void timedMessage(std::string text, Color color, int flashing);
+};
+
+}  // namespace smash

@@ -1,0 +1,444 @@
+#include "core/game_menu.h"
+
+#include <cstdio>
+
+#include "ballpaddle/paddle.h"
+#include "ballpaddle/paddle_mix.h"
+#include "core/ball_manager.h"
+#include "core/level_cycle.h"
+#include "core/player_prefs_manager.h"
+#include "platform/core/audio_source.h"
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+#include "platform/ui/widgets.h"
+
+namespace smash {
+
+using Prefs = PlayerPrefsManager;
+
+namespace {
+
+/// "Score: 123", or the cap text above the limit; written in place to keep the label's buffer.
+void setCappedText(GameObject* labelObject, const char* prefix, int value, int limit, const char* capped) {
+  if (!labelObject) return;
+  auto* label = labelObject->getComponent<Label>();
+  if (!label) return;
+  char text[48];
+  if (value > limit) std::snprintf(text, sizeof text, "%s", capped);
+  else std::snprintf(text, sizeof text, "%s%d", prefix, value);
+  if (label->text != text) label->text = text;
+}
+
+Slider* sliderOf(const ObjectRef& o) { return o ? o->getComponent<Slider>() : nullptr; }
+
+}  // namespace
+
+void GameMenu::show(ObjectRef& o, bool visible) {
+  if (o) o->setActive(visible);
+}
+
+void GameMenu::start() {
+  World& w = world();
+  Prefs::levelselected = 1;
+  lightadjustment = false;
+
+  faderpanel = w.findAny("faderpanel");
+  testpanel = w.findAny("testpanel");
+  startgamebtn = w.findAny("startgamebtn");
+  options = w.findAny("options");
+  blurpanel = w.findAny("blurpanel");
+  playermover = w.findAny("playermover");
+  playerslider = playermover;  // the slider's own object
+  playerleft = w.findAny("playerleft");
+  playerright = w.findAny("playerright");
+  resetpanel = w.findAny("resetpanel");
+  boostbtn = w.findAny("boostbtn");
+  slowbtn = w.findAny("slowbtn");
+  moveleftbtn = w.findAny("leftbtn");
+  moverightbtn = w.findAny("rightbtn");
+  paddlebtn = w.findAny("shapebtn");
+  aagunbtn = w.findAny("aagunbtn");
+  quarrogeddonbtn = w.findAny("quarrogeddonbtn");
+  autopilotbtn = w.findAny("autopilotbtn");
+
+  score = w.findAny("score");
+  lives = w.findAny("lives");
+  level = w.findAny("level");
+  show(testpanel, false);
+
+  alpha = 1;
+  show(faderpanel, true);
+  exittoscene = false;
+  loadscene = 0;
+  sceneselector = 0;
+
+  paddle = w.findObjectOfType<Paddle>();
+  ballmanager = w.findObjectOfType<BallManager>();
+  levelcycle = w.findObjectOfType<LevelCycle>();
+
+  slidermin = -1.68f;
+  slidermax = 1.68f;
+  if (Slider* s = sliderOf(playermover)) {
+    s->minValue = slidermin;
+    s->maxValue = slidermax;
+    s->setValueWithoutNotify(0);
+  }
+
+  // Power-up set-up.
+  paddlemix = w.findObjectOfType<PaddleMix>();
+  quarrogeddontimer = 0;
+  audiosource = gameObject().getComponent<AudioSource>();
+  autopilotswitch = 0;
+  if (aagunbtn)
+    if (auto* b = aagunbtn->getComponent<Button>())
+      b->text = Prefs::pp_aagunrounds > 998 ? "999" : std::to_string(Prefs::pp_aagunrounds);
+  ballboost1 = ballboost2 = ballboost3 = false;
+  ballslow1 = ballslow2 = ballslow3 = false;
+  ballmoveleft1 = ballmoveleft2 = ballmoveleft3 = false;
+  ballmoveright1 = ballmoveright2 = ballmoveright3 = false;
+  controlpanels = 0;
+
+  show(resetpanel, false);
+  show(options, false);
+  show(blurpanel, false);
+  if (Slider* s = sliderOf(playermover)) playermovementvector = s->value();
+}
+
+void GameMenu::update() {
+  showHud();
+  fade();
+  if (Slider* s = sliderOf(playermover)) playermovementvector = s->value();
+  powerUpButtonStates();
+  if (audiosource) audiosource->setVolume(Prefs::pp_volumesound);
+}
+
+void GameMenu::showHud() {
+  // The HUD caps what it shows; the values themselves are never capped.
+  setCappedText(score.get(), "Score: ", Prefs::pp_score, 99999, "Score: Max");
+  setCappedText(lives.get(), "Lives: ", Prefs::pp_lives, 9999, "Lives: Max");
+  setCappedText(level.get(), "Level: ", Prefs::pp_level, 40, "Level: Mix");
+}
+
+void GameMenu::fade() {
+  if (exittoscene) {
+    show(faderpanel, true);
+    if (alpha < 1) {
+      alpha += kFadeStep;
+    } else if (loadscene == 0) {
+      world().loadScene(sceneselector == 1 ? "100-SceneSelection" : "03-Game");
+      loadscene = 1;
+    }
+  } else {
+    if (alpha > 0) alpha -= kFadeStep;
+    else show(faderpanel, false);
+  }
+  if (faderpanel)
+    if (auto* image = faderpanel->getComponent<Image>()) image->color = Color{0, 0, 0, alpha < 0 ? 0 : (alpha > 1 ? 1 : alpha)};
+}
+
+void GameMenu::powerUpButtonStates() {
+  // Before the start button every power-up is unusable, whatever the stocks. What they do once
+  // the game has started comes with the power-up work.
+  if (LevelCycle::gameisstarted) return;
+  for (ObjectRef* b : {&slowbtn, &boostbtn, &moveleftbtn, &moverightbtn, &paddlebtn, &autopilotbtn, &aagunbtn,
+                       &quarrogeddonbtn})
+    if (*b)
+      if (auto* button = (*b)->getComponent<Button>()) button->interactable = false;
+}
+
+void GameMenu::playBeep() {
+  if (!audiosource) return;
+  audiosource->clip = beep;
+  if (!audiosource->isPlaying()) audiosource->play();
+}
+
+// --- bookkeeping ---
+
+void GameMenu::AddScore(int s) {
+  Prefs::pp_score += s;
+  Prefs::SetMasterScore(Prefs::pp_score);
+}
+
+void GameMenu::DecreaseScore(int s) {
+  Prefs::pp_score -= s;
+  Prefs::SetMasterScore(Prefs::pp_score);
+}
+
+void GameMenu::AddLives(int l) {
+  Prefs::pp_lives += l;
+  Prefs::SetMasterLives(Prefs::pp_lives);
+}
+
+void GameMenu::RemoveLives(int l) {
+  // On the last life the player plays on with 0 lives and a fresh ball; losing that one ends it.
+  if (Prefs::pp_lives <= 0) {
+    GameOver();
+    return;
+  }
+  Prefs::pp_lives -= l;
+  Prefs::SetMasterLives(Prefs::pp_lives);
+  if (ballmanager) ballmanager->InstantiateBall();
+}
+
+void GameMenu::GameOver() {
+  if (levelcycle) levelcycle->LevelFailed();
+  ResetLives(3);
+}
+
+void GameMenu::ResetLives(int l) {
+  Prefs::pp_lives = l;
+  Prefs::SetMasterLives(Prefs::pp_lives);
+}
+
+void GameMenu::AddLevel(int l) {
+  Prefs::pp_level += l;
+  Prefs::SetMasterLevel(Prefs::pp_level);
+}
+
+void GameMenu::DecreaseLeve(int l) {
+  Prefs::pp_level -= l;
+  Prefs::SetMasterLevel(Prefs::pp_level);
+}
+
+// --- panels and scene exits ---
+
+void GameMenu::SaveandExit() {
+  playBeep();
+  Prefs::SetMasterScore(Prefs::pp_score);
+  Prefs::SetMasterLevel(Prefs::pp_level);
+  Prefs::SetMasterLives(Prefs::pp_lives);
+  show(options, false);
+  show(blurpanel, false);
+  show(resetpanel, false);
+  exittoscene = true;
+}
+
+void GameMenu::SceneSelectionInt(int i) {
+  if (i < 0 || i > 2) {
+    Log::line("Problem Here");
+    return;
+  }
+  sceneselector = i;
+  exittoscene = true;
+}
+
+void GameMenu::PauseGame() {
+  if (controlpanels != 0) {
+    ContinueGame();
+    controlpanels = 0;
+    return;
+  }
+  world().setTimeScale(0);
+  show(options, true);
+  show(blurpanel, true);
+  show(testpanel, false);
+  controlpanels = 1;
+  show(playerslider, false);
+  show(playerleft, false);
+  show(playerright, false);
+  lightadjustment = true;
+  playBeep();
+}
+
+void GameMenu::ContinueGame() {
+  playBeep();
+  world().setTimeScale(1);
+  show(options, false);
+  show(blurpanel, false);
+  show(resetpanel, false);
+  const bool autopilot = Paddle::autopilotonoff != 0;
+  show(playerleft, autopilot);
+  show(playerright, autopilot);
+  show(playerslider, !autopilot);
+  lightadjustment = false;
+  controlpanels = 0;
+}
+
+void GameMenu::Options() {
+  show(options, true);
+  show(blurpanel, true);
+}
+
+void GameMenu::ResetButton() {
+  show(resetpanel, true);
+  if (audiosource && !audiosource->isPlaying()) audiosource->play();
+}
+
+void GameMenu::ResetGame() {
+  if (audiosource && !audiosource->isPlaying()) audiosource->play();
+  resetStore();
+  // No fade: the splash scene starts over, and the next store creation applies the first-run defaults.
+  world().loadScene("01-Splash");
+}
+
+void GameMenu::resetStore() {
+  Prefs::pp_difficulty = 0;
+  Prefs::pp_volume = 0;
+  Prefs::pp_volumesound = 0;
+  Prefs::pp_light = 0;
+  Prefs::pp_zoom = 0;
+  Prefs::pp_rotate = 0;
+  Prefs::pp_updown = 0;
+  Prefs::pp_firstRun = 0;
+  Prefs::pp_score = Prefs::pp_score2 = Prefs::pp_score3 = Prefs::pp_score4 = Prefs::pp_score5 = 0;
+  Prefs::pp_lives = Prefs::pp_lives2 = Prefs::pp_lives3 = Prefs::pp_lives4 = Prefs::pp_lives5 = 3;
+  Prefs::pp_level = Prefs::pp_level2 = Prefs::pp_level3 = Prefs::pp_level4 = Prefs::pp_level5 = 1;
+  Prefs::pp_aagunrounds = 0;
+  Prefs::pp_quarrogeddon = 0;
+  Prefs::SetMasterDifficulty(Prefs::pp_difficulty);
+  Prefs::SetMasterVolume(Prefs::pp_volume);
+  Prefs::SetMasterVolumeSound(Prefs::pp_volumesound);
+  Prefs::SetMasterLight(Prefs::pp_light);
+  Prefs::SetMasterFirstrun(Prefs::pp_firstRun);
+  Prefs::SetMasterZoom(Prefs::pp_zoom);
+  Prefs::SetMasterRotate(Prefs::pp_rotate);
+  Prefs::SetMasterUpDown(Prefs::pp_updown);
+  Prefs::SetMasterLevel(Prefs::pp_level);
+  Prefs::SetMasterLevel2(Prefs::pp_level2);
+  Prefs::SetMasterLevel3(Prefs::pp_level3);
+  Prefs::SetMasterLevel4(Prefs::pp_level4);
+  Prefs::SetMasterLevel5(Prefs::pp_level5);
+  Prefs::SetMasterLives(Prefs::pp_lives);
+  Prefs::SetMasterLives2(Prefs::pp_lives2);
+  Prefs::SetMasterLives3(Prefs::pp_lives3);
+  Prefs::SetMasterLives4(Prefs::pp_lives4);
+  Prefs::SetMasterLives5(Prefs::pp_lives5);
+  Prefs::SetMasterScore(Prefs::pp_score);
+  Prefs::SetMasterScore2(Prefs::pp_score2);
+  Prefs::SetMasterScore3(Prefs::pp_score3);
+  Prefs::SetMasterScore4(Prefs::pp_score4);
+  Prefs::SetMasterScore5(Prefs::pp_score5);
+  Prefs::SetMasterAARounds(Prefs::pp_aagunrounds);
+  Prefs::SetMasterQuarrogeddon(Prefs::pp_quarrogeddon);
+}
+
+void GameMenu::YouTube() {
+  // A fixed address from our own code, handed to the face's page opener (never to a shell).
+  const auto& open = world().services().openUrl;
+  if (!open) {
+    Log::line("GameMenu: this face cannot open web pages");
+    return;
+  }
+  open(kMakerPageUrl);
+}
+
+// --- developer panel ---
+
+void GameMenu::TestAddScore() {
+  Prefs::pp_score += 10000;
+  Prefs::SetMasterScore(Prefs::pp_score);
+}
+
+void GameMenu::TestDecreaseScore() {
+  if (Prefs::pp_score <= 0) {
+    Log::line("Score is 0");
+    return;
+  }
+  Prefs::pp_score -= 1;
+  Prefs::SetMasterScore(Prefs::pp_score);
+}
+
+void GameMenu::TestPauseGame() { world().setTimeScale(0); }
+void GameMenu::TestContinueGame() { world().setTimeScale(1); }
+
+void GameMenu::TestAddLives() {
+  Prefs::pp_lives += 1000;
+  Prefs::SetMasterLives(Prefs::pp_lives);
+}
+
+void GameMenu::TestRemoveLives() {
+  if (Prefs::pp_lives <= 0) {
+    GameOver();
+    Log::line("Game Over");
+    return;
+  }
+  Prefs::pp_lives -= 1;
+  Prefs::SetMasterLives(Prefs::pp_lives);
+}
+
+void GameMenu::TestAddLevel() {
+  Prefs::pp_level += 1;
+  Prefs::SetMasterLevel(Prefs::pp_level);
+}
+
+void GameMenu::TestDecreaseLeve() {
+  if (Prefs::pp_level < 2) {
+    Log::line("Alerady at the lowest level");
+    return;
+  }
+  Prefs::pp_level -= 1;
+  Prefs::SetMasterLevel(Prefs::pp_level);
+}
+
+void GameMenu::TestDestroyStatics() { LevelCycle::destroystatics = true; }
+void GameMenu::TestDestroyFalling() { LevelCycle::destroyfalling = true; }
+
+void GameMenu::TestResetToDefaults() {
+  resetStore();
+  world().loadScene("01-Splash");
+}
+
+void GameMenu::TestSwapPlayer() {
+  if (!paddle) return;
+  if (Paddle::activepaddle != 0) paddle->PaddleSwap(0, 0);
+  else paddle->PaddleSwap(1, 50);
+}
+
+void GameMenu::describe(ClassBuilder<GameMenu>& c) {
+  c.statics("playermovementvector", &playermovementvector);
+  c.statics("lightadjustment", &lightadjustment);
+  c.statics("ballboost1", &ballboost1);
+  c.statics("ballboost2", &ballboost2);
+  c.statics("ballboost3", &ballboost3);
+  c.statics("ballslow1", &ballslow1);
+  c.statics("ballslow2", &ballslow2);
+  c.statics("ballslow3", &ballslow3);
+  c.statics("ballmoveleft1", &ballmoveleft1);
+  c.statics("ballmoveleft2", &ballmoveleft2);
+  c.statics("ballmoveleft3", &ballmoveleft3);
+  c.statics("ballmoveright1", &ballmoveright1);
+  c.statics("ballmoveright2", &ballmoveright2);
+  c.statics("ballmoveright3", &ballmoveright3);
+  c.field("alpha", &GameMenu::alpha);
+  c.field("loadscene", &GameMenu::loadscene);
+  c.field("controlpanels", &GameMenu::controlpanels);
+  c.field("exittoscene", &GameMenu::exittoscene);
+  c.field("sceneselector", &GameMenu::sceneselector);
+  c.field("slidermin", &GameMenu::slidermin);
+  c.field("slidermax", &GameMenu::slidermax);
+  c.field("beep", &GameMenu::beep);
+  c.field("quarrogeddontimer", &GameMenu::quarrogeddontimer);
+  c.field("autopilotswitch", &GameMenu::autopilotswitch);
+  c.op("AddScore", &GameMenu::AddScore);
+  c.op("DecreaseScore", &GameMenu::DecreaseScore);
+  c.op("AddLives", &GameMenu::AddLives);
+  c.op("RemoveLives", &GameMenu::RemoveLives);
+  c.op("GameOver", &GameMenu::GameOver);
+  c.op("ResetLives", &GameMenu::ResetLives);
+  c.op("AddLevel", &GameMenu::AddLevel);
+  c.op("DecreaseLeve", &GameMenu::DecreaseLeve);
+  c.op("SaveandExit", &GameMenu::SaveandExit);
+  c.op("SceneSelectionInt", &GameMenu::SceneSelectionInt);
+  c.op("PauseGame", &GameMenu::PauseGame);
+  c.op("ContinueGame", &GameMenu::ContinueGame);
+  c.op("Options", &GameMenu::Options);
+  c.op("ResetButton", &GameMenu::ResetButton);
+  c.op("ResetGame", &GameMenu::ResetGame);
+  c.op("YouTube", &GameMenu::YouTube);
+  c.op("TestAddScore", &GameMenu::TestAddScore);
+  c.op("TestDecreaseScore", &GameMenu::TestDecreaseScore);
+  c.op("TestPauseGame", &GameMenu::TestPauseGame);
+  c.op("TestContinueGame", &GameMenu::TestContinueGame);
+  c.op("TestAddLives", &GameMenu::TestAddLives);
+  c.op("TestRemoveLives", &GameMenu::TestRemoveLives);
+  c.op("TestAddLevel", &GameMenu::TestAddLevel);
+  c.op("TestDecreaseLeve", &GameMenu::TestDecreaseLeve);
+  c.op("TestDestroyStatics", &GameMenu::TestDestroyStatics);
+  c.op("TestDestroyFalling", &GameMenu::TestDestroyFalling);
+  c.op("TestResetToDefaults", &GameMenu::TestResetToDefaults);
+  c.op("TestSwapPlayer", &GameMenu::TestSwapPlayer);
+}
+
+SMASH_REGISTER(GameMenu)
+
+}  // namespace smash

@@ -1,0 +1,108 @@
+// The level cycle: starts each level through the level plan, watches for the moment no brick of
+// the formation is left, levels up, and replays a failed level.
+#pragma once
+
+#include <string>
+
+#include "platform/core/behaviour.h"
+
+namespace smash {
+
+class AudioSource;
+class BillboardManager;
+class BlitzFighters;
+class BlitzManager;
+class FallingBricks;
+class GameMenu;
+class InvasionBombers;
+class InvasionFighters;
+class MovingBrickManager;
+class SnakeManager;
+class StartBrick;
+class StaticBricks;
+class StaticWallManager;
+
+class LevelCycle : public Behaviour {
+  SMASH_BEHAVIOUR(LevelCycle)
+
+ public:
+  // Managers, found once when the scene starts (the game scene holds one of each).
+  StartBrick* startbrick = nullptr;
+  GameMenu* gamemenu = nullptr;
+  StaticWallManager* wallmanager = nullptr;
+  BillboardManager* billboardmanager = nullptr;
+  StaticBricks* staticbrickformation = nullptr;
+  FallingBricks* fallingbricksformation = nullptr;
+  SnakeManager* snakemanager = nullptr;
+  MovingBrickManager* movingbrickmanager = nullptr;
+  BlitzFighters* blitzfighters = nullptr;
+  BlitzManager* blitzmanager = nullptr;
+  InvasionBombers* invasionbombers = nullptr;
+  InvasionFighters* invasionfighters = nullptr;
+
+  static inline bool levelisactive = false;   // a level is running
+  static inline bool gameisstarted = false;   // the start button was pressed in this scene
+  static inline bool destroystatics = false;  // static, moving and invasion bricks clear themselves
+  static inline bool destroyfalling = false;  // falling bricks, fighters, bombers and ordnance too
+  static inline bool destroyball = false;     // balls and gun shells clear themselves
+
+  ObjectRef startgamebtn;
+  int numberofbricks = 0;         // count last passed to a dropping spawner
+  float frequenceyofbricks = 0;   // frequency last passed to a dropping spawner
+  // Tracking flags of the watch, one per formation.
+  bool staticbricks = false;
+  bool fallingbricks = false;
+  bool movingbricks = false;
+  bool snakebricks = false;
+  static inline bool move6 = false;  // moving block 6, 8 or 10 may sink into the arena
+  static inline bool move8 = false;
+  static inline bool move10 = false;
+  bool bomberbricks = false;
+  bool bomberfallingbricks = false;
+  bool invasionbombersbricks = false;
+  bool invasionfightersbricks = false;
+  AudioSource* audiosource = nullptr;
+  std::string levelup = "levelup";
+  std::string levelfailed = "levelfailed";
+  ObjectRef snakeaudio;
+  ObjectRef airraidaudio;
+  ObjectRef alieninvasion;
+
+  void StartGame();
+  /// Starts the level numbered pp_level (the level plan).
+  void LevelSelector();
+  /// Starts a random row of the plan (levels above 40).
+  void RandomLevel();
+  void LevelUp();
+  void LevelFailed();
+  void TriggerCountdown();
+  void TrackStaticBricks() { staticbricks = true; }
+  void TrackFallingBricks() { fallingbricks = true; }
+  void TrackMovingBricks() { movingbricks = true; }
+  void TrackSnakeBricks() { snakebricks = true; }
+  void TrackBomberBricks() { bomberbricks = true; }
+  void TrackBomberFallingBricks() { bomberfallingbricks = true; }
+  void TrackInvasionBomberbricks() { invasionbombersbricks = true; }
+  void TrackInvasionFighterBricks() { invasionfightersbricks = true; }
+  void DestroyAllBricks();
+  void LevelReset();
+  void RestartCycle();
+  void ReturntoMain();
+
+  void awake() override;
+  void start() override;
+  void update() override;
+
+  static void describe(ClassBuilder<LevelCycle>& c);
+
+ private:
+  void findManagers();
+  /// Plays one row (1..40) of the level plan.
+  void playRow(int level);
+  void hideAmbience();
+  void clearTracking();
+  void lowerAllWalls();
+  void playJingle(const std::string& clip);
+};
+
+}  // namespace smash

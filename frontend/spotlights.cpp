@@ -1,0 +1,7 @@
+#include "frontend/spotlights.h"
+
+namespace smash {
+
+SMASH_REGISTER(Spotlights)
+
+}  // namespace smash
