@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/audio/audio.h"
+#include "platform/audio/audio_log.h"
 #include "platform/core/log.h"
 #include "platform/core/physics_system.h"
 
@@ -58,6 +59,7 @@ const TemplateBuilder* SceneRegistry::findTemplate(std::string_view name) {
 
 World::World(WorldServices services) : services_(std::move(services)) {
   s_current = this;
+  audio::setLogHandler([](std::string_view line) { Log::line(line); });
   physics_ = std::make_unique<PhysicsSystem>(*this);
   slots_.reserve(1024);
 }
@@ -312,6 +314,9 @@ void World::runStarts() {
 void World::frame() {
   assert(!inFrame_ && "frame() is not re-entrant");
   inFrame_ = true;
+  // Real time for sound: clips run on while the game is paused. First, so that a clip that ended
+  // during the last frame already reads as stopped.
+  if (services_.audio) services_.audio->update(kFrameSeconds);
   int64_t scaledTicks = std::llround(double(kTicksPerFrame) * double(timeScale_));
   gameTicks_ += scaledTicks;
   accumulatorTicks_ += scaledTicks;
@@ -344,7 +349,6 @@ void World::frame() {
 
   runDueCalls();
   destroyMarked();
-  if (services_.audio) services_.audio->update(kFrameSeconds);
   ++frameCount_;
   inFrame_ = false;
   if (!pendingScene_.empty()) {
