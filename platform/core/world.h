@@ -1,6 +1,7 @@
 // The World: the live scene, its clock and the frame loop.
 //
 // One rendered frame is exactly 1/30 s of game time on every face. Per frame, in this order:
+//   0. the audio device advances 1/30 s of real time (sounds run on through a pause);
 //   1. scaled delta = frame delta x time scale, added to the physics accumulator (integer ticks,
 //      so frames alternate one and two steps of 0.02 s exactly, five steps every three frames);
 //   2. while the accumulator holds a step (at most kMaxStepsPerFrame): pending start hooks, every
@@ -8,7 +9,7 @@
 //   3. pending start hooks, then every behaviour's update, in creation order;
 //   4. delayed calls now due on game time, in the order they fall due;
 //   5. end of frame: destroy what was marked, then a requested scene load;
-//   6. (faces with a window) render and mix audio.
+//   6. (faces) flush the store if it changed, render.
 // At time scale 0 update hooks go on; physics steps and delayed calls stand still.
 #pragma once
 
