@@ -108,22 +108,24 @@ bool moverPush(const Collider& m, Vec3 c, float r, Vec3* push) {
 }
 
 // Velocity after a hit with unit normal n (pointing at the body). `keep2` is the squared speed a
-// bounciness-1 hit must leave with.
-Vec3 bounce(Vec3 v, Vec3 n, float e, float mu, Vec3 surfaceVel, double keep2) {
+// bounciness-1 hit must leave with; `pressImpulse` the normal impulse (per unit mass) the surface
+// gives a resting body over the rest of the step, which friction works against too.
+Vec3 bounce(Vec3 v, Vec3 n, float e, float mu, Vec3 surfaceVel, double keep2, float pressImpulse) {
   if (e >= 1 && mu <= 0) return elasticReflect(v, n, keep2);
   if (e >= 1) {
     float len = length(v);
     if (len > 0) v = v * float(std::sqrt(keep2) / double(len));
   }
   float vn = dot(v, n);
-  if (vn >= 0) return v;
-  Vec3 vt = v - n * vn;
+  if (vn >= 0 && pressImpulse <= 0) return v;
+  if (vn > 0) vn = 0;
+  Vec3 vt = v - n * dot(v, n);
   if (mu > 0) {
     // Coulomb friction against the surface's own motion (a moving platform carries what rests on it).
     Vec3 st = surfaceVel - n * dot(surfaceVel, n);
     Vec3 slip = vt - st;
     float sl = length(slip);
-    float limit = mu * (1 + e) * -vn;
+    float limit = mu * ((1 + e) * -vn + pressImpulse);
     vt = sl <= limit ? st : vt - slip * (limit / sl);
   }
   return vt - n * (e * vn);
@@ -400,15 +402,16 @@ void moveBody(World::Impl& w, uint32_t si, float t0, Vec3 p, Vec3 v) {
     float mu = minf(s.friction, col.desc.friction);
     // The chord point lies below the true arc by a*T^2*u(1-u)/2; its speed pays that back.
     double keep2 = speedKeep2(hitVel, a, T, u);
+    // Resting contact: when the body would be pressed back into the surface within the step,
+    // the surface holds that acceleration off for the rest of the step (and friction feels it).
+    float an = dot(a, bestN);
+    float vnAfter = -e * minf(dot(hitVel, bestN), 0);
+    bool resting = e < 1 && an < 0 && vnAfter <= -an * (T - tau);
+    float press = resting ? -an * (T - tau) : 0;
     Vec3 sv = mu > 0 ? surfaceVelocity(col, hitPos + s.proxyOffset - bestN * r, dt) : Vec3{};
-    Vec3 nv = bounce(hitVel, bestN, e, mu, sv, keep2);
+    Vec3 nv = bounce(hitVel, bestN, e, mu, sv, keep2, press);
     nv.z = 0;
-    if (e < 1) {
-      // Resting contact: what would press the body back into the surface within the step is
-      // held off by the surface for the rest of the step.
-      float an = dot(a, bestN);
-      if (an < 0 && dot(nv, bestN) <= -an * (T - tau)) a = a - bestN * an;
-    }
+    if (resting) a = a - bestN * an;
     recordContact(w, uint32_t(s.proxy), uint32_t(best));
     ++w.stats.bounces;
     ++s.bounces;
