@@ -1,6 +1,8 @@
 #include "scenes/game_content.h"
 
 #include "platform/core/world.h"
+#include "scenes/demo_scene.h"
+#include "scenes/effects.h"
 #include "scenes/game_scene.h"
 #include "scenes/sounds.h"
 #include "scenes/test_scene.h"
@@ -21,6 +23,8 @@ GameContent registerGameContent() {
     done = true;
     soundBank().build();
     registerTestScene();
+    registerEffects();
+    registerDemoScene();
     registerGameScenes();
   }
   GameContent g;
