@@ -20,6 +20,13 @@
 
 namespace smash {
 
+namespace {
+const char* const kTrackingOps[] = {"TrackStaticBricks",        "TrackFallingBricks",
+                                    "TrackMovingBricks",        "TrackSnakeBricks",
+                                    "TrackBomberBricks",        "TrackBomberFallingBricks",
+                                    "TrackInvasionBomberbricks", "TrackInvasionFighterBricks"};
+}  // namespace
+
 void LevelCycle::findManagers() {
   World& w = world();
   if (!startbrick) startbrick = w.findObjectOfType<StartBrick>();
@@ -54,8 +61,9 @@ void LevelCycle::awake() {
 }
 
 void LevelCycle::start() {
-  // Managers made live after this object (scene order) are found now.
+  // Managers and controls made live after this object (scene order) are found now.
   findManagers();
+  if (!startgamebtn) startgamebtn = world().findAny("startgamebtn");
   // Gravity follows the difficulty chosen when the scene starts and keeps it for the scene.
   const float d = PlayerPrefsManager::pp_difficulty;
   float g = -3;
@@ -107,8 +115,9 @@ void LevelCycle::LevelUp() {
   invoke("RestartCycle", 3.0f);
   destroyfalling = false;
   destroystatics = false;
+  // Level 40 cleared leads into the random levels: from there on the message says so.
   const char* message = "Next Level!";
-  if (PlayerPrefsManager::pp_level <= 40) {
+  if (PlayerPrefsManager::pp_level < 40) {
     PlayerPrefsManager::pp_level += 1;
   } else {
     PlayerPrefsManager::pp_level = 41;
@@ -135,6 +144,9 @@ void LevelCycle::LevelFailed() {
   playJingle(levelfailed);
   hideAmbience();
   clearTracking();
+  // A failure inside the first 5 s of a level would otherwise switch the watch on later and,
+  // once the failed level's bricks are cleared, count it as a level cleared.
+  for (const char* op : kTrackingOps) cancelInvoke(op);
   InvasionBombers::invasionmoverint = 0;
   lowerAllWalls();
   if (billboardmanager) {

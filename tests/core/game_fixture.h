@@ -1,0 +1,166 @@
+// A game scene in a world of its own: memory store, null audio device, the game's content.
+// Statics persist across tests, so the fixture resets the ones the game core relies on.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ballpaddle/ball_slider_movement.h"
+#include "ballpaddle/paddle.h"
+#include "core/ball_manager.h"
+#include "core/billboard_manager.h"
+#include "core/game_menu.h"
+#include "core/level_cycle.h"
+#include "core/player_prefs_manager.h"
+#include "formations/blitz_fighters.h"
+#include "formations/falling_bricks.h"
+#include "formations/invasion_bombers.h"
+#include "formations/invasion_fighters.h"
+#include "formations/snake_manager.h"
+#include "frontend/spotlights.h"
+#include "platform/audio/audio.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/core/world.h"
+#include "platform/store/store.h"
+#include "platform/ui/widgets.h"
+#include "scenes/game_content.h"
+
+namespace smash::test {
+
+/// A stand-in player ball for these tests: an object named and tagged "Ball", no body.
+inline GameObject* buildCoreTestBall(World& w) {
+  GameObject* b = w.create("Ball");
+  b->setTag("Ball");
+  return b;
+}
+
+/// A bare object with a name and tag (a brick, fighter or bomber as the watches see it).
+inline GameObject* buildMarker(World& w, const std::string& name, const std::string& tag) {
+  GameObject* o = w.create(name);
+  o->setTag(tag);
+  return o;
+}
+
+inline void registerCoreTestTemplates() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  SceneRegistry::addTemplate("CoreTestBall", buildCoreTestBall);
+  // Moving blocks, so the block a level selects can be seen.
+  for (const char* block : {"Block2", "Block4", "Block6", "Block8", "Block10"}) {
+    std::string name = block;
+    if (!SceneRegistry::findTemplate(name))
+      SceneRegistry::addTemplate(name, [name](World& w) { return w.create(name); });
+  }
+}
+
+class GameTest : public ::testing::Test {
+ protected:
+  KeyValueStore store{makeMemoryBackend()};
+  std::unique_ptr<audio::Device> device = audio::makeNullDevice();
+  std::vector<std::string> openedPages;
+  std::unique_ptr<World> world;
+
+  void SetUp() override {
+    world.reset();
+    store.deleteAll();
+    openedPages.clear();
+    Log::clear();
+    Random::seed(12345);
+    registerGameContent();
+    registerCoreTestTemplates();
+    Paddle::activepaddle = 0;
+    Paddle::autopilotonoff = 0;
+    BallSliderMovement::ballcover = false;
+    BallSliderMovement::ballwarning = false;
+    FallingBricks::fallingbrickscounter = 0;
+    SnakeManager::snakemanagercount = 0;
+    BlitzFighters::blitzfightercounter = 0;
+    InvasionFighters::alienfightercounter = 0;
+    InvasionBombers::invasionmoverint = 0;
+    Spotlights::lightcontroller = 0;
+    WorldServices s;
+    s.store = &store;
+    s.audio = device.get();
+    s.openUrl = [this](const std::string& url) { openedPages.push_back(url); };
+    world = std::make_unique<World>(s);
+  }
+
+  /// A returning player: first run done, the given progress stored.
+  void storeProgress(int level, int lives = 3, int score = 0, float difficulty = 0) {
+    store.setInt("Master_FirstRun", 1);
+    store.setInt("Master_Level", level);
+    store.setInt("Master_Lives", lives);
+    store.setInt("Master_Score", score);
+    store.setFloat("Master_Difficulty", difficulty);
+    store.setFloat("Master_Light", 2.6f);
+    store.setFloat("Master_Zoom", 67);
+  }
+
+  /// Loads the game scene; the test ball replaces the player ball so serves are plain objects.
+  void load() {
+    world->loadScene("03-Game");
+    ballManager().playerball1 = "CoreTestBall";
+  }
+
+  void frames(int n) { world->runFrames(n); }
+
+  /// Runs frames until `done` holds (at most `limit`); the number of frames run.
+  int framesUntil(const std::function<bool()>& done, int limit = 2000) {
+    for (int i = 1; i <= limit; ++i) {
+      world->frame();
+      if (done()) return i;
+    }
+    return -1;
+  }
+
+  template <typename T>
+  T& get() {
+    T* t = world->findObjectOfType<T>();
+    EXPECT_NE(t, nullptr);
+    return *t;
+  }
+  LevelCycle& cycle() { return get<LevelCycle>(); }
+  GameMenu& menu() { return get<GameMenu>(); }
+  BillboardManager& billboard() { return get<BillboardManager>(); }
+  BallManager& ballManager() { return get<BallManager>(); }
+
+  const OpInfo* op(const Behaviour& b, const char* name) { return b.classInfo().findOp(name); }
+  bool pending(const Behaviour& b, const char* name) { return world->pending(b, op(b, name)); }
+
+  GameObject* ui(const char* name) { return world->findAny(name); }
+  template <typename W>
+  W& widget(const char* name) {
+    GameObject* o = ui(name);
+    EXPECT_NE(o, nullptr) << name;
+    W* w = o ? o->getComponent<W>() : nullptr;
+    EXPECT_NE(w, nullptr) << name;
+    return *w;
+  }
+  std::string labelText(const char* name) { return widget<Label>(name).text; }
+  bool shown(const char* name) {
+    GameObject* o = ui(name);
+    return o && o->activeInHierarchy();
+  }
+  std::string boardText() { return world->find("Billboard")->getComponent<WorldText>()->text; }
+  Color boardColor() { return world->find("Billboard")->getComponent<WorldText>()->color; }
+
+  bool soundStarted(const std::string& clip) {
+    for (const std::string& s : world->takeSoundsStarted())
+      if (s == clip) return true;
+    return false;
+  }
+};
+
+inline bool sameColor(Color a, Color b) {
+  return std::abs(a.r - b.r) < 1e-6f && std::abs(a.g - b.g) < 1e-6f && std::abs(a.b - b.b) < 1e-6f &&
+         std::abs(a.a - b.a) < 1e-6f;
+}
+
+}  // namespace smash::test
