@@ -1,7 +1,61 @@
-// Placeholder: the full behaviour comes with the balls-and-paddle work.
 #include "ballpaddle/ball_slider_movement.h"
 
+#include <memory>
+
+#include "core/level_cycle.h"
+#include "platform/core/physics_components.h"
+#include "platform/core/world.h"
+
 namespace smash {
+
+namespace {
+constexpr float kClosedZ = -0.5f;
+constexpr float kOpenZ = -0.76f;
+constexpr float kCoverStep = 0.01f;
+constexpr float kPulseStep = 0.1f;
+}  // namespace
+
+void BallSliderMovement::awake() {
+  z = kClosedZ;
+  if (meshrenderer && meshrenderer->material) {
+    // The light gets its own instance so that its pulse recolours nothing else.
+    material = std::make_shared<Material>(*meshrenderer->material);
+    material->shader = "Standard";
+    meshrenderer->material = material;
+    metallic = material->getFloat("_Metallic");
+  }
+  updown = 0;
+  ballcover = false;
+  ballwarning = false;
+}
+
+void BallSliderMovement::update() {
+  Vec3 p = gameObject().localPosition();
+  if (LevelCycle::levelisactive && ballcover) {
+    if (p.z > kOpenZ) z -= kCoverStep;
+  } else if (p.z < kClosedZ) {
+    z += kCoverStep;
+  }
+  gameObject().setLocalPosition({p.x, p.y, z});
+
+  if (!material) return;
+  if (ballwarning) {
+    if (updown == 1) {
+      if (metallic > 0) metallic -= kPulseStep;
+      else updown = 0;
+    } else {
+      if (metallic < 1) metallic += kPulseStep;
+      else updown = 1;
+    }
+    material->setFloat("_Metallic", metallic);
+  } else {
+    material->setFloat("_Metallic", 1.0f);
+  }
+}
+
+void BallSliderMovement::onTriggerExit(Collider& other) {
+  if (other.gameObject().tag() == "Ball") ballcover = false;
+}
 
 SMASH_REGISTER(BallSliderMovement)
 

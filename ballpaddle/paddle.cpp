@@ -1,11 +1,130 @@
-// Placeholder: the full behaviour comes with the balls-and-paddle work.
 #include "ballpaddle/paddle.h"
+
+#include "ballpaddle/ball_slider_movement.h"
+#include "core/game_menu.h"
+#include "core/player_prefs_manager.h"
+#include "core/staticsandvariables.h"
+#include "platform/core/physics_components.h"
+#include "platform/core/world.h"
+#include "platform/ui/widgets.h"
+
+#include <vector>
 
 namespace smash {
 
-void Paddle::PaddleSwap(int updatedpaddle, int howmanygunrounds) {
-  activepaddle = howmanygunrounds <= 0 ? 0 : updatedpaddle;
+namespace {
+constexpr float kOffLeft = -3.5f;   // the carrier is off-screen left here
+constexpr float kOffRight = 3.5f;   // and comes back in from here
+constexpr float kRunStep = 0.4f;    // distance per frame of a swap run
+constexpr int kDestroyedAbove = 500;
+// The autopilot stands the paddle a little right of the ball so that it meets the ball off-centre.
+constexpr float kAutopilotLead = 0.2f;
+
+// Moves the carrier without sweeping its colliders across the arena: a moved collider pushes
+// every ball in its way, and the jump from the left edge to the right one is not a real move.
+void jumpWithoutSweep(GameObject& carrier, Vec3 to) {
+  std::vector<Collider*> cols;
+  carrier.getComponentsInChildren<Collider>(cols);
+  std::vector<Collider*> wasOn;
+  for (Collider* c : cols)
+    if (c->enabled()) {
+      wasOn.push_back(c);
+      c->setEnabled(false);
+    }
+  carrier.setLocalPosition(to);
+  for (Collider* c : wasOn) c->setEnabled(true);
 }
+}  // namespace
+
+void Paddle::awake() {
+  autopilotx = 0;
+  if (paddlemixplayer) paddlemixplayer->setActive(true);
+  if (aagun) aagun->setActive(false);
+  activepaddle = 0;
+  guninplace = 0;
+  paddlehits = 0;
+  paddledestroyed = 0;
+  paddleswapper = false;
+  tobepaddle = 0;
+  autopilotonoff = 0;
+}
+
+void Paddle::start() {
+  if (GameObject* s = world().findAny("playermover")) playermover = s->getComponent<Slider>();
+}
+
+void Paddle::update() {
+  GameObject& carrier = gameObject();
+  Vec3 p = carrier.localPosition();
+  if (paddleswapper) {
+    if (playermover) playermover->interactable = false;
+    if (movementtracker == 0) {
+      if (p.x > kOffLeft) {
+        carrier.setLocalPosition({p.x - kRunStep, p.y, p.z});
+      } else {
+        movementtracker = 1;
+        if (paddlehits > kDestroyedAbove) paddlehits = 0;
+      }
+    } else if (movementtracker == 1) {
+      jumpWithoutSweep(carrier, {kOffRight, p.y, p.z});
+      movementtracker = 2;
+      if (playermover) playermover->setValue(0);
+      activepaddle = tobepaddle;
+    } else {
+      if (p.x > 0) {
+        carrier.setLocalPosition({p.x - kRunStep, p.y, p.z});
+      } else {
+        movementtracker = 0;
+        paddledestroyed = 0;
+        paddleswapper = false;
+        guninplace = activepaddle == 1 ? 1 : 0;
+      }
+    }
+  } else {
+    if (playermover) playermover->interactable = true;
+    float x = GameMenu::playermovementvector;
+    if (autopilotonoff != 0) x = activepaddle == 0 ? autopilotx + kAutopilotLead : Staticsandvariables::cosx;
+    carrier.setLocalPosition({x, p.y, p.z});
+  }
+
+  if (activepaddle == 1) {
+    if (paddlemixplayer) paddlemixplayer->setActive(false);
+    if (aagun) aagun->setActive(true);
+    if (balldummy) balldummy->setActive(true);
+  } else {
+    if (paddlemixplayer) paddlemixplayer->setActive(true);
+    if (aagun) aagun->setActive(false);
+    if (balldummy) balldummy->setActive(BallSliderMovement::ballwarning);
+  }
+
+  if (paddlehits > kDestroyedAbove) PaddleDestroyed();
+}
+
+void Paddle::onTriggerEnter(Collider& other) {
+  // A ball enters with its solid and with its sensing skin: one contact counts, the solid's.
+  if (other.isTrigger) return;
+  // The carrier's own bodies sit inside its volume: they are not hits.
+  for (const GameObject* o = &other.gameObject(); o; o = o->parent())
+    if (o == &gameObject()) return;
+  const std::string& tag = other.gameObject().tag();
+  if (tag != "Untagged" && tag != "Ball") ++paddlehits;
+}
+
+void Paddle::PaddleSwap(int updatedpaddle, int howmanygunrounds) {
+  PlayerPrefsManager::pp_aagunrounds = howmanygunrounds;
+  paddleswapper = true;
+  tobepaddle = PlayerPrefsManager::pp_aagunrounds <= 0 ? 0 : updatedpaddle;
+}
+
+void Paddle::PaddleDestroyed() {
+  if (paddledestroyed != 0) return;
+  paddledestroyed = 1;
+  PlayerPrefsManager::pp_lives -= 1;
+  PlayerPrefsManager::SetMasterLives(PlayerPrefsManager::pp_lives);
+  paddleswapper = true;
+}
+
+void Paddle::SwapPaddleAfterDestruction() { paddleswapper = true; }
 
 SMASH_REGISTER(Paddle)
 

@@ -1,39 +1,65 @@
-// The paddle carrier: steering, autopilot and the swap between its two bodies.
-// Placeholder: the full behaviour comes with the balls-and-paddle work.
+// The paddle carrier: steering by the slider or the autopilot, the swap run between its two
+// bodies (shape-shifting paddle and gun paddle), and the count of hits that wears and destroys it.
 #pragma once
 
 #include "platform/core/behaviour.h"
 
 namespace smash {
 
+class Slider;
+
 class Paddle : public Behaviour {
   SMASH_BEHAVIOUR(Paddle)
 
  public:
-  /// Paddle body in use: 0 the shape-shifting paddle, 1 the gun paddle.
-  static inline int activepaddle = 0;
-  /// Non-zero while the autopilot steers.
-  static inline int autopilotonoff = 0;
   /// x of the ball the autopilot follows.
   static inline float autopilotx = 0;
   /// A swap run is in progress.
   static inline bool paddleswapper = false;
-  /// 1 once the gun paddle is fully in.
+  /// The steering slider (found by its name when the scene starts).
+  Slider* playermover = nullptr;
+  /// Body to show after the current swap run: 0 the shape-shifting paddle, 1 the gun paddle.
+  int tobepaddle = 0;
+  /// Paddle body in use: 0 the shape-shifting paddle, 1 the gun paddle.
+  static inline int activepaddle = 0;
+  /// Non-zero while the autopilot steers.
+  static inline int autopilotonoff = 0;
+  /// Stage of the swap run: 0 leaving, 1 switching, 2 entering.
+  int movementtracker = 0;
+  GameObject* paddlemixplayer = nullptr;
+  GameObject* aagun = nullptr;
+  /// Stand-still ball shown on the carrier while the gun is in use or a serve is pending.
+  GameObject* balldummy = nullptr;
+  /// 1 once a swap run has brought the gun paddle fully in.
   static inline int guninplace = 0;
   /// Hits taken by the paddle.
   static inline int paddlehits = 0;
+  /// Latch: the current destruction has already cost its life.
+  int paddledestroyed = 0;
 
   /// Swaps to the normal paddle (0) or the gun paddle (1) with that many rounds.
   void PaddleSwap(int updatedpaddle, int howmanygunrounds);
+  void PaddleDestroyed();
+  void SwapPaddleAfterDestruction();
+
+  void awake() override;
+  void start() override;
+  void update() override;
+  void onTriggerEnter(Collider& other) override;
 
   static void describe(ClassBuilder<Paddle>& c) {
-    c.statics("activepaddle", &activepaddle);
-    c.statics("autopilotonoff", &autopilotonoff);
     c.statics("autopilotx", &autopilotx);
     c.statics("paddleswapper", &paddleswapper);
+    c.statics("activepaddle", &activepaddle);
+    c.statics("autopilotonoff", &autopilotonoff);
     c.statics("guninplace", &guninplace);
     c.statics("paddlehits", &paddlehits);
+    c.field("tobepaddle", &Paddle::tobepaddle);
+    c.field("movementtracker", &Paddle::movementtracker);
+    c.field("paddledestroyed", &Paddle::paddledestroyed);
     c.op("PaddleSwap", &Paddle::PaddleSwap);
+    c.op("PaddleDestroyed", &Paddle::PaddleDestroyed);
+    c.op("SwapPaddleAfterDestruction", &Paddle::SwapPaddleAfterDestruction);
   }
 };
 

@@ -1,11 +1,14 @@
-// Placeholder: the full behaviour comes with the balls-and-paddle work.
 #include "bricks/start_brick.h"
 
 #include "platform/core/world.h"
 
 namespace smash {
 
-void StartBrick::DestroySelf() { world().destroy(&gameObject()); }
+void StartBrick::DestroySelf() {
+  if (gameObject().destroyed()) return;
+  world().instantiate(explosion, gameObject().position(), Quat::identity());
+  world().destroy(&gameObject());
+}
 
 SMASH_REGISTER(StartBrick)
 

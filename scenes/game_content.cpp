@@ -5,6 +5,8 @@
 #include "scenes/effects.h"
 #include "scenes/game_scene.h"
 #include "scenes/sounds.h"
+#include "scenes/templates_balls.h"
+#include "scenes/templates_bricks.h"
 #include "scenes/test_scene.h"
 
 namespace smash {
@@ -25,6 +27,8 @@ GameContent registerGameContent() {
     registerTestScene();
     registerEffects();
     registerDemoScene();
+    registerBallTemplates();
+    registerBrickTemplates();
     registerGameScenes();
   }
   GameContent g;

@@ -1,0 +1,66 @@
+// Rules the three player balls and the Quarrogeddon balls share: the modifier countdown and the
+// loudness bands of the bounce sound. Free functions, so each ball class keeps its own fields.
+#pragma once
+
+#include "platform/math/vec.h"
+
+namespace smash::ballrules {
+
+/// Frames a modifier runs: the push happens on nine frames and the stop on the tenth.
+constexpr int kModifierFrames = 10;
+/// Magnitude of one modifier push (continuous force, once per rendered frame).
+constexpr float kPushForce = 20.0f;
+/// Below this height a player ball is lost.
+constexpr float kLostBelowY = -4.5f;
+
+/// What a modifier does on this frame.
+enum class ModifierAction { None, Push, Stop };
+
+/// One frame of a modifier with flag `flag`, gate `gate` and countdown `countdown`.
+inline ModifierAction stepModifier(bool flag, int& gate, int& countdown) {
+  if (!flag) {
+    gate = 1;
+    countdown = kModifierFrames;
+    return ModifierAction::None;
+  }
+  if (gate != 1) return ModifierAction::None;
+  countdown -= 1;
+  return countdown <= 0 ? ModifierAction::Stop : ModifierAction::Push;
+}
+
+/// The speed measure the bounce bands use: |vx + vy| (not the speed).
+inline float bandMeasure(Vec3 v) {
+  float s = v.x + v.y;
+  return s < 0 ? -s : s;
+}
+
+/// Band 0 (s < 1), 1 (1 <= s < 2) or 2 (s >= 2).
+inline int bounceBand(Vec3 v) {
+  float s = bandMeasure(v);
+  if (s < 1.0f) return 0;
+  if (s < 2.0f) return 1;
+  return 2;
+}
+
+/// A player ball's bounce volume for a band: a tenth, a quarter, or the full effect volume.
+inline float playerBallVolume(int band, float volumesound) {
+  if (band == 0) return volumesound / 10.0f;
+  if (band == 1) return volumesound * 0.25f;
+  return volumesound;
+}
+
+/// A Quarrogeddon ball's bounce volume: a twentieth, a tenth, or a quarter.
+inline float quarroBallVolume(int band, float volumesound) {
+  if (band == 0) return volumesound / 20.0f;
+  if (band == 1) return volumesound / 10.0f;
+  return volumesound * 0.25f;
+}
+
+/// The bounce clip of a band (the sound bank has one per band).
+inline const char* bounceClip(int band) {
+  if (band == 0) return "bounce1";
+  if (band == 1) return "bounce2";
+  return "bounce3";
+}
+
+}  // namespace smash::ballrules

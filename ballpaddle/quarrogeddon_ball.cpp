@@ -1,0 +1,50 @@
+#include "ballpaddle/quarrogeddon_ball.h"
+
+#include "ballpaddle/ball_rules.h"
+#include "core/player_prefs_manager.h"
+#include "core/staticsandvariables.h"
+#include "platform/core/random.h"
+#include "platform/core/world.h"
+
+namespace smash {
+
+void Quarrogeddonballs::awake() {
+  rb = gameObject().getComponent<Rigidbody>();
+  boing = gameObject().getComponent<AudioSource>();
+  destroy = 0;
+  float a = float(Random::range(5, 7));
+  float b = float(Random::range(5, 7));
+  if (rb) rb->setVelocity({a, b, 0});
+  gameObject().setName("Quarrogeddonball");
+  meshrenderer = gameObject().getComponent<MeshRenderer>();
+  int level = PlayerPrefsManager::pp_level;
+  bool airraid = level == 21 || level == 23 || level == 25 || level == 27 || level == 29;
+  if (meshrenderer) meshrenderer->material = airraid ? airraidmaterial : defaultmaterial;
+  if (halo) halo->setActive(airraid);
+}
+
+void Quarrogeddonballs::update() {
+  if (Staticsandvariables::quarrogeddon <= 0 && destroy == 0) {
+    destroy = 1;
+    DestroySelf();
+  }
+  if (boing && rb) {
+    int band = ballrules::bounceBand(rb->velocity());
+    boing->setVolume(ballrules::quarroBallVolume(band, PlayerPrefsManager::pp_volumesound));
+  }
+  if (instantiationdelay > 0) --instantiationdelay;
+}
+
+void Quarrogeddonballs::onTriggerEnter(Collider& other) {
+  const std::string& tag = other.gameObject().tag();
+  if ((tag == "Wall" || tag == "Player") && instantiationdelay <= 0 && boing && !boing->isPlaying()) boing->play();
+}
+
+void Quarrogeddonballs::DestroySelf() {
+  world().instantiate(explosion, gameObject().position(), Quat::identity());
+  world().destroy(&gameObject());
+}
+
+SMASH_REGISTER(Quarrogeddonballs)
+
+}  // namespace smash
