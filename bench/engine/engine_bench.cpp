@@ -7,7 +7,9 @@
 
 #include "platform/core/world.h"
 
-// Counts heap allocations, to show that a warm frame allocates nothing.
+// Counts heap allocations, to show that a warm frame allocates nothing. (GCC cannot see that the
+// replaced new and delete pair up malloc and free.)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 static std::atomic<long> g_allocations{0};
 void* operator new(size_t n) {
   g_allocations.fetch_add(1, std::memory_order_relaxed);

@@ -107,7 +107,9 @@ TEST_P(DamagedStore, KeepsTheValidEntriesAndWarnsOnce) {
   EXPECT_EQ(s.getInt("Master_Level"), GetParam().keptLevel) << GetParam().what;
   EXPECT_EQ(!s.loadWarning().empty(), GetParam().warned) << GetParam().what;
   EXPECT_EQ(Log::all().size(), GetParam().warned ? 1u : 0u);
-  if (GetParam().warned) EXPECT_TRUE(fs::exists(path + ".damaged"));
+  if (GetParam().warned) {
+    EXPECT_TRUE(fs::exists(path + ".damaged"));
+  }
   // The store goes on working and the next write is whole again.
   s.setInt("Master_Lives", 3);
   ASSERT_TRUE(s.flush());
