@@ -82,9 +82,11 @@ TEST_F(BillboardTest, CountdownShowsThreeTwoOneAndServesWithSixTenthsLeft) {
   for (int i = 0; i < serve; ++i) {
     const StepRecord& s = probe->steps[size_t(i)];
     if (numbers.empty() || numbers.back() != s.text) numbers.push_back(s.text);
-    if (s.countdown > 1) EXPECT_TRUE(s.ballwarning) << i;
-    // Between 1 and 0.6 the last number stays.
-    if (s.countdown <= 1) EXPECT_EQ(s.text, "1") << i;
+    if (s.countdown > 1) {
+      EXPECT_TRUE(s.ballwarning) << i;
+    } else {
+      EXPECT_EQ(s.text, "1") << i;  // between 1 and 0.6 the last number stays
+    }
   }
   EXPECT_EQ(numbers, (std::vector<std::string>{"3", "2", "1"}));
   EXPECT_TRUE(soundStarted("countdown"));
@@ -248,8 +250,11 @@ TEST_F(BillboardTest, MessageSounds) {
     ASSERT_EQ(o->call(billboard(), {Value{std::string(c.text)}}), "");
     const std::vector<std::string> sounds = world->takeSoundsStarted();
     SCOPED_TRACE(std::string(c.op) + " " + c.text);
-    if (c.clip) EXPECT_EQ(sounds, std::vector<std::string>{c.clip});
-    else EXPECT_TRUE(sounds.empty());
+    if (c.clip) {
+      EXPECT_EQ(sounds, std::vector<std::string>{c.clip});
+    } else {
+      EXPECT_TRUE(sounds.empty());
+    }
     EXPECT_EQ(billboard().billboardtextactive, c.text);
     EXPECT_EQ(billboard().transitiontimer, 60);
   }

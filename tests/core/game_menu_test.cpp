@@ -346,8 +346,11 @@ TEST_F(GameMenuTest, DeveloperButtons) {
     EXPECT_EQ(store.getInt("Master_Score"), c.scoreAfter);
     EXPECT_EQ(store.getInt("Master_Lives"), c.livesAfter);
     EXPECT_EQ(store.getInt("Master_Level"), c.levelAfter);
-    if (c.logLine) EXPECT_TRUE(Log::contains(c.logLine));
-    else EXPECT_TRUE(Log::all().empty());
+    if (c.logLine) {
+      EXPECT_TRUE(Log::contains(c.logLine));
+    } else {
+      EXPECT_TRUE(Log::all().empty());
+    }
   }
 }
 

@@ -150,8 +150,11 @@ TEST_F(StoreTest, GettersAndSettersAreClassOperationsOnTheirKeys) {
     ASSERT_NE(set, nullptr) << p.setter;
     ASSERT_NE(info.findStaticOp(p.getter), nullptr) << p.getter;
     ASSERT_EQ(set->call({Value{int64_t(77)}}), "") << p.setter;
-    if (p.isFloat) EXPECT_FLOAT_EQ(store.getFloat(p.key), 77) << p.key;
-    else EXPECT_EQ(store.getInt(p.key), 77) << p.key;
+    if (p.isFloat) {
+      EXPECT_FLOAT_EQ(store.getFloat(p.key), 77) << p.key;
+    } else {
+      EXPECT_EQ(store.getInt(p.key), 77) << p.key;
+    }
   }
   EXPECT_FLOAT_EQ(P::GetMasterUpDown(), 77);
   EXPECT_EQ(P::GetMasterLives5(), 77);
