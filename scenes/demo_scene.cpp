@@ -29,7 +29,7 @@ class DemoLightShow : public Behaviour {
  public:
   float turnsPerSecond = 0.12f;
   float brightness = 1.0f;  // the slider's value
-  float baseIntensity = 3.0f;
+  float baseIntensity = 5.0f;
 
   void update() override {
     float t = float(world().time()) * turnsPerSecond;
@@ -206,11 +206,11 @@ void buildDemoScene(World& w) {
   auto& lightShow = show->addComponent<DemoLightShow>();
 
   // --- the set: floor, back wall, a wall of lamps ---
-  solid(w, "Floor", {MeshShape::Box}, {0, -3.3f, 3}, {10, 0.4f, 10}, material("floor", {0.16f, 0.17f, 0.22f, 1}, 0.2f, 0.75f));
-  solid(w, "BackWall", {MeshShape::Box}, {0, 2, 7}, {14, 12, 0.4f}, material("wall", {0.14f, 0.14f, 0.2f, 1}, 0, 0.3f));
+  solid(w, "Floor", {MeshShape::Box}, {0, -3.3f, 1}, {16, 0.4f, 16}, material("floor", {0.16f, 0.17f, 0.22f, 1}, 0.2f, 0.75f));
+  solid(w, "BackWall", {MeshShape::Box}, {0, 5, 7}, {18, 18, 0.4f}, material("wall", {0.14f, 0.14f, 0.2f, 1}, 0, 0.3f));
   for (int i = 0; i < 28; ++i) {
     int col = i % 7, row = i / 7;
-    Vec3 pos{-3.3f + 1.1f * float(col), 4.6f - 1.15f * float(row), 6.6f};
+    Vec3 pos{-3.3f + 1.1f * float(col), 4.6f - 1.15f * float(row), 6.3f};
     Color c = hsv(float(i) / 28.0f, 0.65f, 1);
     std::string name = "Lamp" + std::to_string(i);
     GameObject* lamp = solid(w, name.c_str(), {MeshShape::Sphere}, pos, {0.16f, 0.16f, 0.16f},
@@ -218,8 +218,11 @@ void buildDemoScene(World& w) {
     lamp->getComponent<MeshRenderer>()->material->shader = "Unlit";
     auto& l = lamp->addComponent<Light>();
     l.color = c;
-    l.range = 1.6f;
-    l.intensity = 1.2f;
+    l.range = 2.0f;
+    l.intensity = 2.5f;
+    auto& halo = lamp->addComponent<Halo>();
+    halo.color = {c.r, c.g, c.b, 0.35f};
+    halo.size = 0.28f;
   }
 
   // --- the lit things ---

@@ -78,6 +78,9 @@ class Camera : public Component {
   float nearClip = 0.1f;
   float farClip = 100.0f;
   Color background{0.02f, 0.02f, 0.05f, 1};
+  /// Light that reaches every lit surface without a lamp: from the sky above, the ground below.
+  Color ambient{0.32f, 0.34f, 0.42f, 1};
+  Color ambientGround{0.10f, 0.09f, 0.11f, 1};
 };
 
 /// Text standing in the world (the arena's billboard).

@@ -1,0 +1,215 @@
+// The desktop face: a GLFW window with an OpenGL ES 3.0 context (EGL first, which Mesa offers
+// under Xvfb too), 30 frames a second paced by sleeping, the mouse as pointer 0, and keys:
+// Escape pauses, Space starts, the arrows steer. F11 toggles full screen. With --screenshot the
+// window runs --frames frames as fast as it can, writes the last one as a PNG and closes.
+#include <GLFW/glfw3.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <iostream>
+#include <thread>
+
+#include "platform/app/launch.h"
+#include "platform/app/windowed.h"
+#include "platform/core/log.h"
+#include "platform/render/gl.h"
+#include "platform/render/renderer.h"
+
+extern char** environ;
+
+namespace smash {
+
+void openUrlInBrowser(const std::string& url) {
+  // No shell: the address is one argument of xdg-open, whatever it holds.
+  std::string program = "xdg-open";
+  char* argv[] = {program.data(), const_cast<char*>(url.c_str()), nullptr};
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) {
+    Log::line("Open page: cannot run xdg-open for " + url);
+    return;
+  }
+  std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
+}
+
+namespace {
+
+/// The fonts travel next to the executable (assets/fonts, copied there by the build).
+std::string fontFolder() {
+  std::error_code ec;
+  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  for (const std::filesystem::path& dir : {exe.parent_path() / "assets/fonts", exe.parent_path() / "../assets/fonts"})
+    if (!ec && std::filesystem::exists(dir / "DejaVuSans.ttf", ec)) return dir.string();
+  return "/usr/share/fonts/truetype/dejavu";
+}
+
+struct Desktop {
+  GLFWwindow* window = nullptr;
+  WindowedGame* game = nullptr;
+  bool mouseDown = false;
+  int savedX = 0, savedY = 0, savedW = 0, savedH = 0;
+};
+
+Desktop* desktopOf(GLFWwindow* w) { return static_cast<Desktop*>(glfwGetWindowUserPointer(w)); }
+
+/// Cursor position in framebuffer pixels (dense screens have more pixels than window units).
+void cursorInPixels(GLFWwindow* w, double cx, double cy, float& x, float& y) {
+  int ww, wh, fw, fh;
+  glfwGetWindowSize(w, &ww, &wh);
+  glfwGetFramebufferSize(w, &fw, &fh);
+  x = float(cx * (ww > 0 ? double(fw) / ww : 1.0));
+  y = float(cy * (wh > 0 ? double(fh) / wh : 1.0));
+}
+
+void onMouseButton(GLFWwindow* w, int button, int action, int) {
+  if (button != GLFW_MOUSE_BUTTON_LEFT) return;
+  Desktop& d = *desktopOf(w);
+  if (!d.game) return;
+  double cx, cy;
+  glfwGetCursorPos(w, &cx, &cy);
+  float x, y;
+  cursorInPixels(w, cx, cy, x, y);
+  d.mouseDown = action == GLFW_PRESS;
+  d.game->pointer(0, action == GLFW_PRESS ? PointerPhase::Down : PointerPhase::Up, x, y);
+}
+
+void onCursor(GLFWwindow* w, double cx, double cy) {
+  Desktop& d = *desktopOf(w);
+  if (!d.game) return;
+  if (!d.mouseDown) return;
+  float x, y;
+  cursorInPixels(w, cx, cy, x, y);
+  d.game->pointer(0, PointerPhase::Move, x, y);
+}
+
+void toggleFullScreen(Desktop& d) {
+  if (glfwGetWindowMonitor(d.window)) {
+    glfwSetWindowMonitor(d.window, nullptr, d.savedX, d.savedY, d.savedW, d.savedH, 0);
+    return;
+  }
+  GLFWmonitor* m = glfwGetPrimaryMonitor();
+  if (!m) return;
+  const GLFWvidmode* mode = glfwGetVideoMode(m);
+  glfwGetWindowPos(d.window, &d.savedX, &d.savedY);
+  glfwGetWindowSize(d.window, &d.savedW, &d.savedH);
+  glfwSetWindowMonitor(d.window, m, 0, 0, mode->width, mode->height, mode->refreshRate);
+}
+
+void onKey(GLFWwindow* w, int key, int, int action, int) {
+  Desktop& d = *desktopOf(w);
+  if (!d.game) return;
+  if (action == GLFW_REPEAT) return;
+  bool down = action == GLFW_PRESS;
+  switch (key) {
+    case GLFW_KEY_ESCAPE: d.game->key(GameKey::Pause, down); break;
+    case GLFW_KEY_SPACE: d.game->key(GameKey::Start, down); break;
+    case GLFW_KEY_LEFT: d.game->key(GameKey::Left, down); break;
+    case GLFW_KEY_RIGHT: d.game->key(GameKey::Right, down); break;
+    case GLFW_KEY_F11:
+      if (down) toggleFullScreen(d);
+      break;
+    default: break;
+  }
+}
+
+void onFocus(GLFWwindow* w, int focused) {
+  Desktop& d = *desktopOf(w);
+  if (!d.game) return;
+  if (focused) return;
+  d.mouseDown = false;
+  d.game->cancelPointers();
+  d.game->key(GameKey::Left, false);
+  d.game->key(GameKey::Right, false);
+}
+
+void onGlfwError(int code, const char* text) { Log::line("Window: GLFW error " + std::to_string(code) + ": " + text); }
+
+/// A GLES 3.0 window: EGL then the native API, with multisampling and then without.
+GLFWwindow* openWindow(int width, int height) {
+  const int apis[] = {GLFW_EGL_CONTEXT_API, GLFW_NATIVE_CONTEXT_API};
+  for (int samples : {4, 0})
+    for (int api : apis) {
+      glfwDefaultWindowHints();
+      glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
+      glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
+      glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
+      glfwWindowHint(GLFW_CONTEXT_CREATION_API, api);
+      glfwWindowHint(GLFW_SAMPLES, samples);
+      glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
+      glfwWindowHint(GLFW_DEPTH_BITS, 24);
+      if (GLFWwindow* w = glfwCreateWindow(width, height, "Smash3D", nullptr, nullptr)) return w;
+    }
+  return nullptr;
+}
+
+}  // namespace
+
+int runWindowed(const LaunchOptions& opts, const GameContent& content) {
+  glfwSetErrorCallback(onGlfwError);
+  if (!glfwInit()) {
+    std::cerr << "smash3d: cannot open a window (no display?); use --headless --script FILE\n";
+    return 1;
+  }
+  Desktop d;
+  d.window = openWindow(opts.width, opts.height);
+  if (!d.window) {
+    std::cerr << "smash3d: no OpenGL ES 3.0 context could be made\n";
+    for (const std::string& l : Log::all()) std::cerr << "  " << l << "\n";
+    glfwTerminate();
+    return 1;
+  }
+  glfwMakeContextCurrent(d.window);
+  glfwSwapInterval(0);  // the game paces itself; vSync would tie it to the display's rate
+  int rc = 0;
+  {
+    WindowedGame game(opts, content);
+    d.game = &game;
+    glfwSetWindowUserPointer(d.window, &d);
+    glfwSetMouseButtonCallback(d.window, onMouseButton);
+    glfwSetCursorPosCallback(d.window, onCursor);
+    glfwSetKeyCallback(d.window, onKey);
+    glfwSetWindowFocusCallback(d.window, onFocus);
+    int fw = 0, fh = 0;
+    glfwGetFramebufferSize(d.window, &fw, &fh);
+    if (!game.start(fontFolder(), fw, fh)) {
+      rc = 1;
+    } else {
+      using Clock = std::chrono::steady_clock;
+      const auto frameTime = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 30));
+      auto next = Clock::now();
+      const bool shooting = !opts.screenshot.empty();
+      long frames = 0;
+      while (!glfwWindowShouldClose(d.window)) {
+        glfwPollEvents();
+        glfwGetFramebufferSize(d.window, &fw, &fh);
+        game.tick(fw, fh);
+        ++frames;
+        if (shooting && frames >= opts.frames) {
+          glFinish();
+          std::vector<uint8_t> px = render::readPixels(fw, fh);
+          if (!render::writePng(opts.screenshot, fw, fh, px)) {
+            std::cerr << "smash3d: cannot write " << opts.screenshot << "\n";
+            rc = 1;
+          }
+          break;
+        }
+        glfwSwapBuffers(d.window);
+        if (shooting) continue;
+        // Exactly one game frame per 1/30 s; a machine that falls behind plays slower instead of
+        // skipping frames, so it restarts the cadence from now.
+        next += frameTime;
+        auto now = Clock::now();
+        if (now < next) std::this_thread::sleep_until(next);
+        else if (now - next > frameTime) next = now;
+      }
+    }
+    d.game = nullptr;
+  }
+  glfwDestroyWindow(d.window);
+  glfwTerminate();
+  return rc;
+}
+
+}  // namespace smash

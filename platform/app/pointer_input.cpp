@@ -1,0 +1,134 @@
+#include "platform/app/pointer_input.h"
+
+#include <algorithm>
+
+#include "platform/app/input_recorder.h"
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+#include "platform/render/ui_painter.h"
+
+namespace smash {
+namespace {
+
+// A finger is about 9 mm; on the reference canvas (a phone's height of 1920) about 120 units.
+constexpr float kFingerUnits = 120;
+
+// The harness addresses widgets by name: say so when a recorded one is not the one it would find.
+void checkReplayable(World& w, const GameObject& o) {
+  if (w.findAny(o.name()) != &o) Log::line("Record: \"" + o.name() + "\" shares its name; the replay may press another");
+}
+
+}  // namespace
+
+ScreenRect sliderTouchRect(const ScreenRect& r, const CanvasLayout& layout) {
+  float h = std::max(r.h, kFingerUnits * layout.scale);
+  return {r.x, r.y + (r.h - h) * 0.5f, r.w, h};
+}
+
+Widget* UiInput::hitTest(float x, float y, const CanvasLayout& layout) {
+  const std::vector<Widget*>& widgets = order_.collect(world_);
+  for (auto it = widgets.rbegin(); it != widgets.rend(); ++it) {
+    Widget* w = *it;
+    ScreenRect r = layout.rectOf(*w);
+    if (auto* s = dynamic_cast<Slider*>(w)) {
+      if (sliderTouchRect(r, layout).contains(x, y)) return s;
+      continue;
+    }
+    if (!r.contains(x, y)) continue;
+    if (dynamic_cast<Button*>(w) || dynamic_cast<Panel*>(w)) return w;
+    if (auto* im = dynamic_cast<Image*>(w); im && im->blocksInput) return w;
+  }
+  return nullptr;
+}
+
+UiInput::Held* UiInput::find(int id) {
+  for (Held& h : held_)
+    if (h.id == id) return &h;
+  return nullptr;
+}
+
+void UiInput::dragTo(Slider& s, float x, const CanvasLayout& layout) {
+  float v = render::sliderValueAt(s, layout.rectOf(s), x);
+  float before = s.value();
+  if (s.drag(v) && s.value() != before && recorder_) {
+    checkReplayable(world_, s.gameObject());
+    recorder_->slider(s.gameObject().name(), v);
+  }
+}
+
+void UiInput::pointer(int id, PointerPhase phase, float x, float y, float fbWidth, float fbHeight) {
+  CanvasLayout layout = CanvasLayout::forScreen(fbWidth, fbHeight);
+  Held* h = find(id);
+  if (phase == PointerPhase::Down) {
+    if (h) held_.erase(held_.begin() + (h - held_.data()));  // a lost lift: start afresh
+    Widget* w = hitTest(x, y, layout);
+    if (!w) return;
+    Held fresh{id, {}, false};
+    if (auto* s = dynamic_cast<Slider*>(w)) {
+      fresh.target = &s->gameObject();
+      fresh.slider = true;
+      held_.push_back(fresh);
+      dragTo(*s, x, layout);
+    } else if (auto* b = dynamic_cast<Button*>(w)) {
+      fresh.target = &b->gameObject();
+      held_.push_back(fresh);
+    } else {
+      held_.push_back(fresh);  // swallowed by a panel or a blocking image
+    }
+    return;
+  }
+  if (!h) return;
+  GameObject* o = h->target.get();
+  if (phase == PointerPhase::Move) {
+    if (o && h->slider)
+      if (auto* s = o->getComponent<Slider>()) dragTo(*s, x, layout);
+    return;
+  }
+  // Up: a button is pressed when the pointer lifts over it, and it is still the top widget there.
+  bool isSlider = h->slider;
+  held_.erase(held_.begin() + (h - held_.data()));
+  if (!o || isSlider) return;
+  auto* b = o->getComponent<Button>();
+  if (!b || hitTest(x, y, layout) != b) return;
+  if (b->press() && recorder_) {
+    checkReplayable(world_, *o);
+    recorder_->press(o->name());
+  }
+}
+
+bool UiInput::pressNamed(std::string_view name) {
+  GameObject* o = world_.find(name);
+  Button* b = o ? o->getComponent<Button>() : nullptr;
+  if (!b || !b->press()) return false;
+  if (recorder_) {
+    checkReplayable(world_, *o);
+    recorder_->press(o->name());
+  }
+  return true;
+}
+
+bool UiInput::nudgeSlider(std::string_view name, float fraction) {
+  GameObject* o = world_.find(name);
+  Slider* s = o ? o->getComponent<Slider>() : nullptr;
+  if (!s) return false;
+  float v = s->value() + (s->maxValue - s->minValue) * fraction;
+  float before = s->value();
+  if (!s->drag(v)) return false;
+  if (s->value() != before && recorder_) {
+    checkReplayable(world_, *o);
+    recorder_->slider(o->name(), v);
+  }
+  return true;
+}
+
+void UiInput::frameDone() {
+  buttons_.clear();
+  world_.componentsOfType(buttons_);
+  for (Button* b : buttons_)
+    if (b->pressFeedback > 0) --b->pressFeedback;
+  for (const Held& h : held_)
+    if (GameObject* o = h.target.get(); o && !h.slider)
+      if (auto* b = o->getComponent<Button>()) b->pressFeedback = std::max(b->pressFeedback, 2);
+}
+
+}  // namespace smash

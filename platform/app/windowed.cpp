@@ -1,0 +1,110 @@
+#include "platform/app/windowed.h"
+
+#include <chrono>
+#include <iostream>
+
+#include "platform/audio/audio.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/core/world.h"
+#include "platform/store/store.h"
+
+namespace smash {
+namespace {
+
+// How far one frame of a held arrow key moves the steering slider, as a share of its range.
+constexpr float kKeySteerPerFrame = 0.035f;
+
+std::unique_ptr<StoreBackend> makeStoreBackend(const LaunchOptions& opts) {
+  if (opts.memoryStore) return makeMemoryBackend();
+  return makeFileBackend(opts.storePath.empty() ? defaultStorePath() : opts.storePath);
+}
+
+std::unique_ptr<audio::Device> makeAudioDevice() {
+  std::unique_ptr<audio::Device> d = audio::makeOpenALDevice();
+  if (d) return d;
+  Log::line("Audio: no sound output could be opened; playing silently");
+  return audio::makeNullDevice();
+}
+
+}  // namespace
+
+WindowedGame::WindowedGame(const LaunchOptions& opts, const GameContent& game) : opts_(opts), game_(game) {}
+
+WindowedGame::~WindowedGame() {
+  recorder_.reset();  // writes the last frames
+  input_.reset();
+  world_.reset();     // the scene's sources stop before the device goes
+  if (store_ && !store_->flush()) std::cerr << "smash3d: could not write the store\n";
+}
+
+bool WindowedGame::start(const std::string& fontDir, int fbWidth, int fbHeight) {
+  Log::setEcho(opts_.verbose);
+  fbWidth_ = float(fbWidth);
+  fbHeight_ = float(fbHeight);
+  uint64_t seed = opts_.seedGiven ? opts_.seed
+                                  : uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
+  Random::seed(seed);
+  store_ = std::make_unique<KeyValueStore>(makeStoreBackend(opts_));
+  audio_ = makeAudioDevice();
+
+  WorldServices services;
+  services.store = store_.get();
+  services.audio = audio_.get();
+  services.findClip = game_.findClip;
+  services.openUrl = [](const std::string& url) { openUrlInBrowser(url); };
+  world_ = std::make_unique<World>(services);
+
+  if (!renderer_.init(fontDir)) {
+    std::cerr << "smash3d: the renderer could not start (see the log with --verbose)\n";
+    for (const std::string& l : Log::all()) std::cerr << "  " << l << "\n";
+    return false;
+  }
+  std::string scene = opts_.scene.empty() ? game_.firstScene : opts_.scene;
+  if (!SceneRegistry::findScene(scene)) {
+    std::cerr << "smash3d: no scene named \"" << scene << "\"\n";
+    return false;
+  }
+  if (!opts_.record.empty()) {
+    recordFile_.open(opts_.record);
+    if (!recordFile_) {
+      std::cerr << "smash3d: cannot write the record file " << opts_.record << "\n";
+      return false;
+    }
+    recorder_ = std::make_unique<InputRecorder>(recordFile_);
+    recorder_->begin(seed, scene);
+  }
+  input_ = std::make_unique<UiInput>(*world_, recorder_.get());
+  world_->loadScene(scene);
+  return true;
+}
+
+void WindowedGame::pointer(int id, PointerPhase phase, float x, float y) {
+  input_->pointer(id, phase, x, fbHeight_ - y, fbWidth_, fbHeight_);
+}
+
+void WindowedGame::key(GameKey k, bool down) {
+  switch (k) {
+    case GameKey::Pause:
+      if (down) input_->pressNamed("PauseGame");
+      break;
+    case GameKey::Start:
+      if (down) input_->pressNamed("startgamebtn");
+      break;
+    case GameKey::Left: leftHeld_ = down; break;
+    case GameKey::Right: rightHeld_ = down; break;
+  }
+}
+
+void WindowedGame::tick(int fbWidth, int fbHeight) {
+  fbWidth_ = float(fbWidth);
+  fbHeight_ = float(fbHeight);
+  if (leftHeld_ != rightHeld_) input_->nudgeSlider("playermover", leftHeld_ ? -kKeySteerPerFrame : kKeySteerPerFrame);
+  world_->frame();
+  if (recorder_) recorder_->frameDone();
+  input_->frameDone();
+  if (store_->dirty() && !store_->flush()) Log::line("Store: could not write " + opts_.storePath);
+  renderer_.render(*world_, fbWidth, fbHeight);
+}
+
+}  // namespace smash

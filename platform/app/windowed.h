@@ -1,0 +1,72 @@
+// The game behind a window, shared by the desktop and the web faces: the store, the audio device,
+// the World and its services, the renderer, the pointers and keys, and the optional recording of
+// the player's input as a harness script. The face owns the window and the GL context, calls
+// start() once the context is current, feeds events in, and calls tick() once per 1/30 s.
+#pragma once
+
+#include <cstdint>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "platform/app/input_recorder.h"
+#include "platform/app/launch.h"
+#include "platform/app/pointer_input.h"
+#include "platform/render/renderer.h"
+
+namespace smash {
+
+class KeyValueStore;
+class World;
+namespace audio {
+class Device;
+}
+
+/// Keys the game answers to.
+enum class GameKey { Pause, Start, Left, Right };
+
+/// Opens a web page in the system's browser (defined by each face: desktop spawns xdg-open).
+void openUrlInBrowser(const std::string& url);
+
+class WindowedGame {
+ public:
+  WindowedGame(const LaunchOptions& opts, const GameContent& game);
+  ~WindowedGame();
+  WindowedGame(const WindowedGame&) = delete;
+  WindowedGame& operator=(const WindowedGame&) = delete;
+
+  /// With the GL context current: makes the store, the audio device, the world, the renderer
+  /// (fonts from `fontDir`) and loads the first scene. False, with one line on stderr, when the
+  /// game cannot run (no shaders, no scene).
+  bool start(const std::string& fontDir, int fbWidth, int fbHeight);
+
+  /// A pointer event in framebuffer pixels, origin at the top left (as windows and pages report).
+  void pointer(int id, PointerPhase phase, float x, float y);
+  /// Lets go of every pointer (focus lost, touch cancelled).
+  void cancelPointers() { input_->cancelAll(); }
+  void key(GameKey k, bool down);
+
+  /// One rendered frame: the held keys' slider steering, World::frame(), the store flushed if it
+  /// changed, then the picture drawn into the bound framebuffer.
+  void tick(int fbWidth, int fbHeight);
+
+  World& world() { return *world_; }
+  render::Renderer& renderer() { return renderer_; }
+  KeyValueStore& store() { return *store_; }
+  UiInput& input() { return *input_; }
+
+ private:
+  LaunchOptions opts_;
+  GameContent game_;
+  std::unique_ptr<KeyValueStore> store_;
+  std::unique_ptr<audio::Device> audio_;
+  std::unique_ptr<World> world_;
+  render::Renderer renderer_;
+  std::ofstream recordFile_;
+  std::unique_ptr<InputRecorder> recorder_;
+  std::unique_ptr<UiInput> input_;
+  float fbWidth_ = 1, fbHeight_ = 1;
+  bool leftHeld_ = false, rightHeld_ = false;
+};
+
+}  // namespace smash

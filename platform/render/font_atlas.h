@@ -1,0 +1,92 @@
+// The game's text: DejaVu Sans and DejaVu Sans Bold baked by stb_truetype into one atlas of signed
+// distance fields, so the same atlas draws crisp text at any size, from a phone's small label to the
+// billboard across a 4K window. This half knows no GL: it loads the faces, bakes the atlas image,
+// measures and breaks text, and places glyph quads; the renderer uploads the image and draws them.
+//
+// Sizes are em sizes in the caller's units (pixels for the screen, world units for the billboard),
+// as a font size is everywhere else. Positions are y up, the pen on the baseline.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace smash::render {
+
+enum class FontFace : uint8_t { Regular = 0, Bold = 1 };
+
+/// One glyph of the atlas: its texture rect, and its box around the pen and its advance in ems.
+struct Glyph {
+  uint32_t codepoint = 0;
+  float u0 = 0, v0 = 0, u1 = 0, v1 = 0;  // texture coordinates, v down the image
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // box relative to the pen, y up (padding included)
+  float advance = 0;
+};
+
+/// A placed glyph: where to draw it and what part of the atlas to draw.
+struct GlyphQuad {
+  float x0, y0, x1, y1;
+  float u0, v0, u1, v1;
+};
+
+/// Reads one UTF-8 code point from `s` at `i` and moves `i` past it; a bad byte reads as U+FFFD.
+uint32_t nextCodepoint(std::string_view s, size_t& i);
+
+class FontAtlas {
+ public:
+  /// Em size the glyphs are baked at, in atlas pixels, and the distance field's reach around them.
+  static constexpr float kBakeEm = 40.0f;
+  static constexpr int kPadding = 5;
+  static constexpr int kAtlasWidth = 1024;
+
+  /// Loads DejaVuSans.ttf and DejaVuSans-Bold.ttf from the folder `dir` and bakes the atlas. A
+  /// missing or broken file costs one log line; a missing bold face falls back to the regular one.
+  bool loadFolder(const std::string& dir);
+  /// Same from font files already in memory (bold may be empty).
+  bool loadFonts(const std::vector<uint8_t>& regular, const std::vector<uint8_t>& bold);
+  bool loaded() const { return loaded_; }
+
+  int width() const { return kAtlasWidth; }
+  int height() const { return height_; }
+  /// The atlas: one byte per pixel, rows top to bottom; 128 on a glyph's outline.
+  const std::vector<uint8_t>& pixels() const { return pixels_; }
+  /// How many atlas pixels one step of 1/255 in the field stands for (the shaders' smoothing).
+  static constexpr float kFieldPixelsPerUnit = float(kPadding) / 128.0f * 255.0f;
+
+  float ascent(float em) const { return ascent_ * em; }
+  float descent(float em) const { return descent_ * em; }  // negative: below the baseline
+  float lineHeight(float em) const { return lineHeight_ * em; }
+
+  /// Width of one line of text (line breaks are read as spaces).
+  float measure(std::string_view utf8, float em, FontFace face) const;
+  /// Breaks text at '\n' and, when maxWidth > 0, between words so that each line fits (a single
+  /// word wider than maxWidth gets a line of its own). Lines are views into `utf8`.
+  void wrap(std::string_view utf8, float em, FontFace face, float maxWidth,
+            std::vector<std::string_view>& lines) const;
+  /// Appends the quads of one line, its pen starting at (x, baseline).
+  void layoutLine(std::string_view line, float em, FontFace face, float x, float baseline,
+                  std::vector<GlyphQuad>& out) const;
+
+  /// The glyph drawn for a code point (the face's '?' when it has none; null before loading).
+  const Glyph* glyph(FontFace face, uint32_t codepoint) const;
+
+ private:
+  struct Face {
+    std::vector<Glyph> glyphs;
+    int32_t latin[256];                         // index into glyphs, -1 if absent
+    std::vector<std::pair<uint32_t, int>> extra;  // sorted by code point
+    float kern[95][95];                         // printable ASCII pairs, in em
+    int fallback = -1;
+  };
+  float kernOf(const Face& f, uint32_t a, uint32_t b) const;
+
+  Face faces_[2];
+  bool boldIsRegular_ = false;
+  bool loaded_ = false;
+  int height_ = 0;
+  std::vector<uint8_t> pixels_;
+  float ascent_ = 0.8f, descent_ = -0.2f, lineHeight_ = 1.2f;
+};
+
+}  // namespace smash::render

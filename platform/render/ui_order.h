@@ -1,0 +1,28 @@
+// The order the screen's widgets are drawn in, which is also the reverse of the order taps reach
+// them: the hierarchy depth first (a parent under its children), root objects in creation order,
+// siblings by layer and then by their place among the parent's children. Hidden objects and
+// everything under them are left out.
+#pragma once
+
+#include <vector>
+
+#include "platform/ui/widgets.h"
+
+namespace smash {
+class World;
+}
+
+namespace smash::render {
+
+class WidgetOrder {
+ public:
+  /// Every shown widget, bottom first. The returned list lives until the next call.
+  const std::vector<Widget*>& collect(const World& world);
+
+ private:
+  void visit(GameObject* obj, size_t depth);
+  std::vector<Widget*> out_;
+  std::vector<std::vector<GameObject*>> siblings_;  // one scratch list per depth
+};
+
+}  // namespace smash::render
