@@ -106,6 +106,8 @@
       return {};
     },
     onAbort: function (what) { fail("The game stopped: " + what); },
+    // Called by the game when it cannot run on this browser.
+    smash3dFailed: function (message) { fail(message); },
     // Called by the game once its first scene is live and its frames run.
     smash3dReady: function () {
       fill.style.width = "100%";

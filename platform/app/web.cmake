@@ -1,15 +1,18 @@
-# The web face's build settings (emscripten). Included by the face's CMakeLists.txt when SMASH_WEB:
-#   include(${PROJECT_SOURCE_DIR}/platform/app/web.cmake)
-# then
-#   smash_web_face(smash_face)         adds the web face's sources to that library and hands its
-#                                      link settings on to whatever links it (the smash3d page);
-#   smash_web_includes(target)         lets `target` see Debian's stb headers (emscripten's
-#                                      sysroot does not look in /usr/include).
-# Everything comes from emscripten's built-in libraries (GLFW, WebGL2, OpenAL, html5); nothing is
-# downloaded at build time.
+# The web face's build settings (emscripten). Everything comes from emscripten's built-in
+# libraries (WebGL2, OpenAL, html5); nothing is downloaded at build time.
+#
+# The "web" preset loads this file through CMAKE_PROJECT_INCLUDE, so it applies itself: once the
+# whole project is read it calls smash_web_face(smash_face) when the face library exists. A
+# CMakeLists.txt may also include it and call smash_web_face(<target>) itself; that is done once.
+#   smash_web_face(target)      adds the browser store backend, the fonts at /assets/fonts in the
+#                               page's data, and the page's link settings to `target` (handed on to
+#                               whatever links it, the smash3d page);
+#   smash_web_includes(target)  lets `target` see Debian's stb headers (emscripten's sysroot does
+#                               not look in /usr/include).
+include_guard(GLOBAL)
 
-set(SMASH_WEB_FONT_DIR "/usr/share/fonts/truetype/dejavu" CACHE PATH "Where the DejaVu fonts are read from")
-set(SMASH_WEB_FONTS DejaVuSans.ttf DejaVuSans-Bold.ttf CACHE STRING "Fonts packed into the page's data at /assets")
+set(SMASH_WEB_FONT_DIR "/usr/share/fonts/truetype/dejavu" CACHE PATH "Where the page's fonts are read from")
+set(SMASH_WEB_FONTS DejaVuSans.ttf DejaVuSans-Bold.ttf CACHE STRING "Fonts packed into the page's data")
 
 # A build-tree include folder holding a link to Debian's stb, for `#include <stb/stb_truetype.h>`
 # as well as `#include <stb_truetype.h>`.
@@ -18,18 +21,15 @@ file(MAKE_DIRECTORY ${SMASH_WEB_INCLUDE_DIR})
 if(EXISTS /usr/include/stb AND NOT EXISTS ${SMASH_WEB_INCLUDE_DIR}/stb)
   file(CREATE_LINK /usr/include/stb ${SMASH_WEB_INCLUDE_DIR}/stb SYMBOLIC)
 endif()
-if(NOT EXISTS ${SMASH_WEB_INCLUDE_DIR}/stb)
-  message(WARNING "web: /usr/include/stb not found (apt-get install libstb-dev); text will not build")
-endif()
 
 function(smash_web_includes target)
   target_include_directories(${target} SYSTEM PUBLIC ${SMASH_WEB_INCLUDE_DIR} ${SMASH_WEB_INCLUDE_DIR}/stb)
 endfunction()
 
-# Link settings of the page. WebGL2 only (the renderer is GLES 3.0 code); the heap grows as the
-# scene needs; the C functions the page's `window.smash3d` hook calls stay exported.
+# Link settings of the page: WebGL2 only (the renderer is GLES 3.0 code); a heap that grows as
+# the scene needs; the C functions behind the page's `window.smash3d` hook stay exported (they are
+# marked EMSCRIPTEN_KEEPALIVE) and JavaScript can call them with ccall.
 set(SMASH_WEB_LINK_OPTIONS
-  -sUSE_GLFW=3
   -sMIN_WEBGL_VERSION=2
   -sMAX_WEBGL_VERSION=2
   -sALLOW_MEMORY_GROWTH=1
@@ -41,24 +41,41 @@ set(SMASH_WEB_LINK_OPTIONS
   -lopenal
   -lhtml5
 )
-foreach(font ${SMASH_WEB_FONTS})
-  if(EXISTS ${SMASH_WEB_FONT_DIR}/${font})
-    list(APPEND SMASH_WEB_LINK_OPTIONS "SHELL:--preload-file ${SMASH_WEB_FONT_DIR}/${font}@/assets/${font}")
-  else()
-    message(WARNING "web: font ${SMASH_WEB_FONT_DIR}/${font} not found (apt-get install fonts-dejavu-core)")
-  endif()
-endforeach()
 
 function(smash_web_face target)
-  target_sources(${target} PRIVATE
-    ${PROJECT_SOURCE_DIR}/platform/app/web.cpp
-    ${PROJECT_SOURCE_DIR}/platform/app/web_page.cpp
-    ${PROJECT_SOURCE_DIR}/platform/store/local_storage_backend.cpp)
+  get_target_property(done ${target} SMASH_WEB_FACE)
+  if(done)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES SMASH_WEB_FACE ON)
+  # The face's own sources (web.cpp, web_page.cpp) are the face library's; the store is ours.
+  target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/platform/store/local_storage_backend.cpp)
   smash_web_includes(${target})
-  get_target_property(kind ${target} TYPE)
-  if(kind STREQUAL "INTERFACE_LIBRARY")
-    target_link_options(${target} INTERFACE ${SMASH_WEB_LINK_OPTIONS})
-  else()
-    target_link_options(${target} PUBLIC ${SMASH_WEB_LINK_OPTIONS})
+  set(options ${SMASH_WEB_LINK_OPTIONS})
+  set(fonts)
+  foreach(font ${SMASH_WEB_FONTS})
+    if(EXISTS ${SMASH_WEB_FONT_DIR}/${font})
+      list(APPEND options "SHELL:--preload-file ${SMASH_WEB_FONT_DIR}/${font}@/assets/fonts/${font}")
+      list(APPEND fonts ${SMASH_WEB_FONT_DIR}/${font})
+    else()
+      message(WARNING "web: font ${SMASH_WEB_FONT_DIR}/${font} not found (apt-get install fonts-dejavu-core)")
+    endif()
+  endforeach()
+  target_link_options(${target} INTERFACE ${options})
+  # The page is linked again when a font changes.
+  if(TARGET smash3d)
+    set_property(TARGET smash3d APPEND PROPERTY LINK_DEPENDS ${fonts})
   endif()
 endfunction()
+
+# Applied once the whole project has been read, when the build has a face library.
+function(smash_web_apply_late)
+  if(TARGET smash_face)
+    smash_web_face(smash_face)
+  else()
+    message(STATUS "web: no window face in this build (platform/render); the page runs headless only")
+  endif()
+endfunction()
+if(EMSCRIPTEN AND CMAKE_SOURCE_DIR STREQUAL CMAKE_CURRENT_SOURCE_DIR)
+  cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL smash_web_apply_late)
+endif()

@@ -1,9 +1,11 @@
-// The web face: the game in a browser page. The store lives in localStorage, the sound goes through
-// emscripten's OpenAL (Web Audio), input is multi-touch and mouse on the canvas, and the page's
-// `window.smash3d` hook reads the harness's dump and presses buttons by name, for tests and the
-// console.
+// The web face: the game on a browser page. A WebGL2 context on the page's canvas, the shared
+// WindowedGame ticked once per 1/30 s of real time, multi-touch and mouse as pointers, the keys of
+// a desktop browser, and the page's `window.smash3d` hook that reads the harness's dump and
+// presses buttons by name (for tests and the console).
 #include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
 
+#include <cstring>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -11,79 +13,110 @@
 
 #include "platform/app/launch.h"
 #include "platform/app/web_page.h"
-#include "platform/audio/audio.h"
+#include "platform/app/windowed.h"
 #include "platform/core/log.h"
-#include "platform/core/random.h"
 #include "platform/core/world.h"
 #include "platform/harness/harness.h"
-#include "platform/store/local_storage_backend.h"
 #include "platform/store/store.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/widgets.h"
 
+// A new tab for the page; "noopener" keeps it from reaching back into the game's page.
+EM_JS(void, smash_web_open_url, (const char* url), { window.open(UTF8ToString(url), "_blank", "noopener"); });
+
+// Tells the page's shell that the game cannot run, with a line for the player.
+EM_JS(void, smash_web_show_failure, (const char* message), {
+  if (Module["smash3dFailed"]) Module["smash3dFailed"](UTF8ToString(message));
+});
+
 namespace smash {
+
+void openUrlInBrowser(const std::string& url) { smash_web_open_url(url.c_str()); }
+
 namespace {
+
+/// Where the page's data puts the fonts (see platform/app/web.cmake).
+constexpr const char* kFontDir = "/assets/fonts";
 
 /// Everything the page keeps for its lifetime (the browser's main loop never returns).
 struct WebGame {
-  std::unique_ptr<KeyValueStore> store;
-  std::unique_ptr<audio::Device> audio;
-  std::unique_ptr<World> world;
+  std::unique_ptr<WindowedGame> game;
   std::ostringstream hookOut, hookErr;  // the hook's harness writes here, never to the console
   std::unique_ptr<Harness> harness;
   std::string reply;                    // the last string handed to JavaScript
 };
-WebGame* game = nullptr;
+WebGame* web = nullptr;
 
-std::string quoted(const char* text) {
-  std::string q = "\"";
-  for (const char* c = text; *c; ++c) {
-    if (*c == '"' || *c == '\\') q += '\\';
-    q += *c;
+bool makeContext() {
+  EmscriptenWebGLContextAttributes attrs;
+  emscripten_webgl_init_context_attributes(&attrs);
+  attrs.majorVersion = 2;  // WebGL2 = the renderer's GLES 3.0
+  attrs.minorVersion = 0;
+  attrs.alpha = EM_FALSE;
+  attrs.depth = EM_TRUE;
+  attrs.stencil = EM_FALSE;
+  attrs.antialias = EM_TRUE;  // multisampling where the device has it
+  attrs.premultipliedAlpha = EM_FALSE;
+  attrs.preserveDrawingBuffer = EM_FALSE;
+  attrs.powerPreference = EM_WEBGL_POWER_PREFERENCE_HIGH_PERFORMANCE;
+  EMSCRIPTEN_WEBGL_CONTEXT_HANDLE ctx = emscripten_webgl_create_context("#canvas", &attrs);
+  if (ctx <= 0) {
+    attrs.antialias = EM_FALSE;
+    ctx = emscripten_webgl_create_context("#canvas", &attrs);
   }
-  return q + "\"";
+  return ctx > 0 && emscripten_webgl_make_context_current(ctx) == EMSCRIPTEN_RESULT_SUCCESS;
+}
+
+void onKey(const char* code, bool down) {
+  struct Binding {
+    const char* code;
+    GameKey key;
+  };
+  static constexpr Binding kKeys[] = {{"Escape", GameKey::Pause}, {"Space", GameKey::Start},
+                                      {"ArrowLeft", GameKey::Left}, {"ArrowRight", GameKey::Right}};
+  for (const Binding& b : kKeys)
+    if (std::strcmp(code, b.code) == 0) web->game->key(b.key, down);
+}
+
+PointerPhase toGame(PagePhase p) {
+  return p == PagePhase::Down ? PointerPhase::Down : p == PagePhase::Move ? PointerPhase::Move : PointerPhase::Up;
 }
 
 }  // namespace
 
 int runWindowed(const LaunchOptions& opts, const GameContent& content) {
-  Log::setEcho(opts.verbose);
-  Random::seed(opts.seedGiven ? opts.seed : uint64_t(emscripten_get_now() * 1000.0));
-  game = new WebGame;
-  game->store = std::make_unique<KeyValueStore>(makeLocalStorageBackend());
-  if (!game->store->loadWarning().empty())
-    std::cerr << "smash3d: the store in localStorage: " << game->store->loadWarning() << "\n";
-  game->audio = audio::makeOpenALDevice();
-  if (!game->audio) {
-    std::cerr << "smash3d: no sound output in this browser; playing silent\n";
-    game->audio = audio::makeNullDevice();
+  if (!makeContext()) {
+    std::cerr << "smash3d: this browser cannot make a WebGL2 context\n";
+    smash_web_show_failure("This browser cannot draw the game: it has no WebGL 2.");
+    return 1;
   }
-
-  WorldServices services;
-  services.store = game->store.get();
-  services.audio = game->audio.get();
-  services.findClip = content.findClip;
-  services.openUrl = [](const std::string& url) {
-    EM_ASM({ window.open(UTF8ToString($0), "_blank", "noopener"); }, url.c_str());
-  };
-  game->world = std::make_unique<World>(services);
-  game->harness = std::make_unique<Harness>(*game->world, *game->store, game->hookOut, game->hookErr);
-
-  const std::string first = opts.scene.empty() ? content.firstScene : opts.scene;
-  if (!game->world->loadScene(first)) {
-    std::cerr << "smash3d: no scene named \"" << first << "\"; starting " << content.firstScene << "\n";
-    game->world->loadScene(content.firstScene);
+  web = new WebGame;
+  web->game = std::make_unique<WindowedGame>(opts, content);
+  int width = 0, height = 0;
+  WebPage::fitCanvas(width, height);
+  if (!web->game->start(kFontDir, width, height)) {
+    smash_web_show_failure("The game could not start; the browser's console says why.");
+    return 1;
   }
+  web->harness = std::make_unique<Harness>(web->game->world(), web->game->store(), web->hookOut, web->hookErr);
 
   PageHooks hooks;
-  hooks.pointer = [](PointerPhase, const PagePointer&) {};
-  hooks.resized = [](int, int) {};
-  hooks.frame = [] {
-    game->world->frame();
-    game->audio->update(World::kFrameSeconds);
-    if (game->store->dirty()) game->store->flush();
+  hooks.pointer = [](PagePhase phase, const PagePointer& p) {
+    if (phase == PagePhase::Cancel) web->game->cancelPointers();
+    else web->game->pointer(p.id, toGame(phase), p.x, p.y);
   };
-  hooks.leaving = [] { game->store->flush(); };
+  hooks.key = onKey;
+  hooks.blurred = [] {
+    web->game->cancelPointers();
+    web->game->key(GameKey::Left, false);
+    web->game->key(GameKey::Right, false);
+  };
+  hooks.frame = [] {
+    int w = 0, h = 0;
+    WebPage::canvasSize(w, h);
+    web->game->tick(w, h);
+  };
+  hooks.leaving = [] { web->game->store().flush(); };
   WebPage::announceReady();
   WebPage::run(std::move(hooks));
 }
@@ -95,36 +128,42 @@ int runWindowed(const LaunchOptions& opts, const GameContent& content) {
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE const char* smash3d_dump() {
-  using smash::game;
-  if (!game) return "null";
-  game->reply = game->harness->dump();
-  return game->reply.c_str();
+  using smash::web;
+  if (!web || !web->harness) return "null";
+  web->reply = web->harness->dump();
+  return web->reply.c_str();
 }
 
 /// Runs one harness command; "" when it ran, else its error message.
 EMSCRIPTEN_KEEPALIVE const char* smash3d_run(const char* line) {
-  using smash::game;
-  if (!game) return "the game is not running";
-  game->hookErr.str({});
-  game->hookOut.str({});
-  bool ok = game->harness->runLine(line ? line : "");
-  game->reply = ok ? std::string() : game->hookErr.str();
-  while (!game->reply.empty() && game->reply.back() == '\n') game->reply.pop_back();
-  return game->reply.c_str();
+  using smash::web;
+  if (!web || !web->harness) return "the game is not running";
+  web->hookErr.str({});
+  web->hookOut.str({});
+  bool ok = web->harness->runLine(line ? line : "");
+  web->reply = ok ? std::string() : web->hookErr.str();
+  if (!ok && web->reply.empty()) web->reply = "the command failed";
+  while (!web->reply.empty() && web->reply.back() == '\n') web->reply.pop_back();
+  return web->reply.c_str();
 }
 
 /// Presses the button named `name` as a tap would; 1 when there is such a button, else 0.
 EMSCRIPTEN_KEEPALIVE int smash3d_press(const char* name) {
-  using smash::game;
-  if (!game || !name) return 0;
-  return *smash3d_run(("press " + smash::quoted(name)).c_str()) == 0 ? 1 : 0;
+  if (!name) return 0;
+  std::string line = "press \"";
+  for (const char* c = name; *c; ++c) {
+    if (*c == '"' || *c == '\\') line += '\\';
+    line += *c;
+  }
+  line += '"';
+  return *smash3d_run(line.c_str()) == 0 ? 1 : 0;
 }
 
 /// Where the widget `name` is drawn: {"x","y","width","height"} in CSS pixels from the page's
 /// top-left corner, or null when there is no such widget.
 EMSCRIPTEN_KEEPALIVE const char* smash3d_widget_rect(const char* name) {
   using namespace smash;
-  GameObject* o = game && name ? game->world->findAny(name) : nullptr;
+  GameObject* o = web && name ? web->game->world().findAny(name) : nullptr;
   Widget* w = o ? o->getComponent<Widget>() : nullptr;
   if (!w) return "null";
   int width = 0, height = 0;
@@ -134,16 +173,16 @@ EMSCRIPTEN_KEEPALIVE const char* smash3d_widget_rect(const char* name) {
   std::ostringstream json;
   json << "{\"x\":" << r.x / ratio << ",\"y\":" << (height - (r.y + r.h)) / ratio << ",\"width\":" << r.w / ratio
        << ",\"height\":" << r.h / ratio << "}";
-  game->reply = json.str();
-  return game->reply.c_str();
+  web->reply = json.str();
+  return web->reply.c_str();
 }
 
 /// Writes an integer into the store as the game would (saved at the end of the next frame).
 EMSCRIPTEN_KEEPALIVE int smash3d_store_set_int(const char* key, int value) {
-  using smash::game;
-  if (!game || !key) return 0;
-  game->store->setInt(key, value);
-  return game->store->getInt(key) == value && game->store->hasKey(key) ? 1 : 0;
+  using smash::web;
+  if (!web || !key) return 0;
+  web->game->store().setInt(key, value);
+  return web->game->store().hasKey(key) && web->game->store().getInt(key) == value ? 1 : 0;
 }
 
 }  // extern "C"

@@ -29,7 +29,8 @@ PageState* page = nullptr;
 
 // Fits the canvas's pixels to its CSS size at the screen's density; cheap enough to run each frame,
 // which also catches zoom and a move to another screen (neither sends a resize event).
-void fitCanvas() {
+void fitToPage() {
+  if (!page) page = new PageState;  // lives as long as the page
   double cssW = 0, cssH = 0;
   emscripten_get_element_css_size(kCanvas, &cssW, &cssH);
   double ratio = emscripten_get_device_pixel_ratio();
@@ -57,10 +58,10 @@ PagePointer toCanvas(int id, long targetX, long targetY) {
 }
 
 EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void*) {
-  PointerPhase phase = type == EMSCRIPTEN_EVENT_TOUCHSTART ? PointerPhase::Down
-                       : type == EMSCRIPTEN_EVENT_TOUCHMOVE ? PointerPhase::Move
-                       : type == EMSCRIPTEN_EVENT_TOUCHEND  ? PointerPhase::Up
-                                                            : PointerPhase::Cancel;
+  PagePhase phase = type == EMSCRIPTEN_EVENT_TOUCHSTART ? PagePhase::Down
+                       : type == EMSCRIPTEN_EVENT_TOUCHMOVE ? PagePhase::Move
+                       : type == EMSCRIPTEN_EVENT_TOUCHEND  ? PagePhase::Up
+                                                            : PagePhase::Cancel;
   for (int i = 0; i < e->numTouches; ++i) {
     const EmscriptenTouchPoint& t = e->touches[i];
     if (!t.isChanged) continue;
@@ -76,20 +77,32 @@ EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void*) {
   if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) {
     if (e->button != 0) return EM_FALSE;
     page->mouseDown = true;
-    page->hooks.pointer(PointerPhase::Down, toCanvas(PagePointer::kMouseId, e->clientX, e->clientY));
+    page->hooks.pointer(PagePhase::Down, toCanvas(PagePointer::kMouseId, e->clientX, e->clientY));
   } else if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
     if (!page->mouseDown) return EM_FALSE;
-    page->hooks.pointer(PointerPhase::Move, toCanvas(PagePointer::kMouseId, e->clientX, e->clientY));
+    page->hooks.pointer(PagePhase::Move, toCanvas(PagePointer::kMouseId, e->clientX, e->clientY));
   } else if (type == EMSCRIPTEN_EVENT_MOUSEUP) {
     if (e->button != 0 || !page->mouseDown) return EM_FALSE;
     page->mouseDown = false;
-    page->hooks.pointer(PointerPhase::Up, toCanvas(PagePointer::kMouseId, e->clientX, e->clientY));
+    page->hooks.pointer(PagePhase::Up, toCanvas(PagePointer::kMouseId, e->clientX, e->clientY));
   }
   return EM_TRUE;
 }
 
+EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* e, void*) {
+  if (!page->hooks.key || e->repeat) return EM_FALSE;
+  page->hooks.key(e->code, type == EMSCRIPTEN_EVENT_KEYDOWN);
+  return EM_FALSE;  // the browser's own keys (reload, zoom, full screen) keep working
+}
+
+EM_BOOL onBlur(int, const EmscriptenFocusEvent*, void*) {
+  page->mouseDown = false;
+  if (page->hooks.blurred) page->hooks.blurred();
+  return EM_FALSE;
+}
+
 EM_BOOL onResize(int, const EmscriptenUiEvent*, void*) {
-  fitCanvas();
+  fitToPage();
   return EM_FALSE;
 }
 
@@ -105,17 +118,18 @@ const char* onBeforeUnload(int, const void*, void*) {
 
 void onAnimationFrame() {
   if (!page->pacer.due(emscripten_get_now())) return;
-  fitCanvas();
+  fitToPage();
   page->hooks.frame();
 }
 
 }  // namespace
 
 void WebPage::run(PageHooks hooks) {
-  assert(!page && hooks.frame && hooks.pointer);
-  page = new PageState;  // lives as long as the page
+  assert(hooks.frame && hooks.pointer);
+  if (!page) page = new PageState;  // lives as long as the page
   page->hooks = std::move(hooks);
-  fitCanvas();
+  page->width = page->height = 0;    // report the size to the new hooks
+  fitToPage();
 
   emscripten_set_touchstart_callback(kCanvas, nullptr, EM_TRUE, onTouch);
   emscripten_set_touchmove_callback(kCanvas, nullptr, EM_TRUE, onTouch);
@@ -124,6 +138,9 @@ void WebPage::run(PageHooks hooks) {
   emscripten_set_mousedown_callback(kCanvas, nullptr, EM_TRUE, onMouse);
   emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_TRUE, onMouse);
   emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_TRUE, onMouse);
+  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, onKey);
+  emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, onKey);
+  emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, onBlur);
   emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, onResize);
   emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, onVisibility);
   emscripten_set_beforeunload_callback(nullptr, onBeforeUnload);
@@ -132,6 +149,11 @@ void WebPage::run(PageHooks hooks) {
   // run a game frame. A hidden page gets no callbacks, so the game pauses with it.
   emscripten_set_main_loop(onAnimationFrame, 0, EM_TRUE);
   std::abort();  // not reached: the main loop never returns here
+}
+
+void WebPage::fitCanvas(int& width, int& height) {
+  fitToPage();
+  canvasSize(width, height);
 }
 
 double WebPage::pixelRatio() { return page ? double(page->width) / page->cssWidth : 1.0; }

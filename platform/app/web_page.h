@@ -8,7 +8,7 @@
 
 namespace smash {
 
-enum class PointerPhase { Down, Move, Up, Cancel };
+enum class PagePhase { Down, Move, Up, Cancel };
 
 /// One finger or the mouse. `id` stays the same from Down to Up: the mouse is kMouseId, each
 /// finger a number of its own. Coordinates are canvas (framebuffer) pixels, origin top-left.
@@ -20,7 +20,11 @@ struct PagePointer {
 
 struct PageHooks {
   /// A pointer went down, moved, lifted or was taken away (the browser's cancel).
-  std::function<void(PointerPhase, const PagePointer&)> pointer;
+  std::function<void(PagePhase, const PagePointer&)> pointer;
+  /// A key went down or up: `code` is the browser's KeyboardEvent.code ("Space", "ArrowLeft" ...).
+  std::function<void(const char* code, bool down)> key;
+  /// The page lost the focus: every held pointer and key is let go.
+  std::function<void()> blurred;
   /// The canvas now has this many pixels (at start-up, on resize, rotation, zoom).
   std::function<void(int width, int height)> resized;
   /// One game frame is due (one per 1/30 s of real time).
@@ -34,6 +38,9 @@ class WebPage {
   /// Sizes the canvas, listens to input and starts the main loop. Does not return to the caller
   /// (the browser runs the loop from here on); the hooks must live for the page's lifetime.
   [[noreturn]] static void run(PageHooks hooks);
+  /// Sizes the canvas's pixels to its place on the page at the screen's density, now (run() keeps
+  /// doing so); returns the size in `width` and `height`.
+  static void fitCanvas(int& width, int& height);
   /// Canvas pixels per CSS pixel (the device pixel ratio the canvas was last sized at).
   static double pixelRatio();
   /// The canvas's size in pixels.

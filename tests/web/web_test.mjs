@@ -126,10 +126,8 @@ function newContext(options = {}) {
 async function openGame(context, query) {
   const page = await context.newPage();
   const problems = [];
-  const warnings = [];
   page.on("console", (m) => {
     if (m.type() === "error") problems.push("console error: " + m.text());
-    if (m.type() === "warning") warnings.push(m.text());
   });
   page.on("pageerror", (e) => problems.push("page error: " + e.message));
   page.on("requestfailed", (r) => problems.push("request failed: " + r.url() + " " + (r.failure()?.errorText ?? "")));
@@ -144,7 +142,7 @@ async function openGame(context, query) {
   });
   await page.goto(url + query);
   await page.waitForFunction(() => window.smash3d && window.smash3d.ready, null, { timeout: 30000 });
-  return { context, page, problems, warnings };
+  return { context, page, problems };
 }
 
 const dump = (page) => page.evaluate(() => window.smash3d.dump());
@@ -236,13 +234,13 @@ test("one finger drags the slider while another taps the button", async () => {
   await touch("touchMove", [{ ...left, x: (left.x + right.x) / 2 }, finger2]);
   await framesPass(page, 2);
   const mid = fixture.sliderValue(await dump(page));
-  await touch("touchEnd", [{ ...left, x: (left.x + right.x) / 2 }]);  // second finger lifts
+  await touch("touchEnd", [finger2]);                // second finger lifts (touchEnd lists the lifted points)
   await framesPass(page, 2);
   assert.equal(fixture.taps(await dump(page)), taps0 + 1, "the second finger's tap did not press the button");
   await touch("touchMove", [right]);                 // the first finger still steers
   await framesPass(page, 2);
   const atRight = fixture.sliderValue(await dump(page));
-  await touch("touchEnd", []);
+  await touch("touchEnd", [right]);
   await framesPass(page, 2);
   assert.ok(atLeft < mid && mid < atRight, `slider values ${atLeft}, ${mid}, ${atRight} do not follow the finger`);
   assert.equal(fixture.taps(await dump(page)), taps0 + 1, "the drag pressed the button");
@@ -269,13 +267,13 @@ test("a damaged store costs one warning, keeps its valid entries and the game ru
   const damaged = "smash3d-store 1\ni Kept 7\ni Broken seven\nf AlsoKept 0.5\nend 9\n";
   await first.page.evaluate((t) => localStorage.setItem("smash3d-store", t), damaged);
   await first.page.close();
-  const { page, problems, warnings } = await openGame(context, "?scene=" + fixture.scene);
-  await framesPass(page, 2);
-  const d = await dump(page);
+  const { page, problems } = await openGame(context, "?scene=" + fixture.scene);
+  const d = await dump(page);  // the first dump holds the log since start-up
   assert.equal(d.store.Kept, 7);
   assert.equal(d.store.AlsoKept, 0.5);
   assert.equal(d.store.Broken, undefined);
-  assert.equal(warnings.filter((w) => /store/i.test(w)).length, 1, "warnings: " + JSON.stringify(warnings));
+  assert.equal(d.log.filter((l) => /store/i.test(l)).length, 1, "log: " + JSON.stringify(d.log));
+  await framesPass(page, 2);
   assert.equal(await page.evaluate(() => localStorage.getItem("smash3d-store.damaged")), damaged);
   assert.deepEqual(problems, []);
   await context.close();
