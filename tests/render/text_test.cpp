@@ -1,0 +1,157 @@
+// The font atlas: loading, measuring, breaking lines and placing glyphs.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/log.h"
+#include "platform/render/font_atlas.h"
+
+namespace smash::render {
+namespace {
+
+// Baking the atlas takes a moment; every test shares one.
+const FontAtlas& atlas() {
+  static FontAtlas a = [] {
+    FontAtlas f;
+    EXPECT_TRUE(f.loadFolder(SMASH_FONT_DIR));
+    return f;
+  }();
+  return a;
+}
+
+TEST(Text, TheAtlasHoldsBothFacesAndTheGameSymbols) {
+  const FontAtlas& f = atlas();
+  ASSERT_TRUE(f.loaded());
+  EXPECT_EQ(f.pixels().size(), size_t(f.width()) * size_t(f.height()));
+  EXPECT_LE(f.height(), 1024);
+  for (uint32_t cp : {uint32_t('A'), uint32_t('g'), 0xE9u /* é */, 0x2605u /* ★ */, 0x2665u /* ♥ */}) {
+    const Glyph* regular = f.glyph(FontFace::Regular, cp);
+    const Glyph* bold = f.glyph(FontFace::Bold, cp);
+    ASSERT_NE(regular, nullptr);
+    EXPECT_EQ(regular->codepoint, cp);
+    EXPECT_EQ(bold->codepoint, cp);
+    EXPECT_NE(regular, bold);
+    EXPECT_GT(regular->x1, regular->x0);
+    EXPECT_GT(regular->u1, regular->u0);
+  }
+  // Something the atlas does not hold is drawn as '?'.
+  EXPECT_EQ(f.glyph(FontFace::Regular, 0x4E2Du)->codepoint, uint32_t('?'));
+  // Glyph boxes carry the field's padding; without it 'g' still reaches below the baseline.
+  const float pad = float(FontAtlas::kPadding) / FontAtlas::kBakeEm;
+  EXPECT_LT(f.glyph(FontFace::Regular, 'g')->y0 + pad, -0.1f);
+  EXPECT_NEAR(f.glyph(FontFace::Regular, 'A')->y0 + pad, 0.0f, 0.03f);
+  EXPECT_GT(f.lineHeight(10), f.ascent(10) - f.descent(10) - 1e-4f);
+}
+
+TEST(Text, WidthsScaleWithSizeAndFollowTheLetters) {
+  const FontAtlas& f = atlas();
+  EXPECT_EQ(f.measure("", 48, FontFace::Regular), 0.0f);
+  float w24 = f.measure("Score: 1200", 24, FontFace::Regular);
+  float w48 = f.measure("Score: 1200", 48, FontFace::Regular);
+  EXPECT_GT(w24, 0.0f);
+  EXPECT_NEAR(w48, 2 * w24, 1e-3f);
+  EXPECT_GT(f.measure("WWWW", 40, FontFace::Regular), 2 * f.measure("iiii", 40, FontFace::Regular));
+  EXPECT_GT(f.measure("Level 12", 40, FontFace::Bold), f.measure("Level 12", 40, FontFace::Regular));
+  // Kerning pulls A and V together.
+  EXPECT_LT(f.measure("AV", 40, FontFace::Regular),
+            f.measure("A", 40, FontFace::Regular) + f.measure("V", 40, FontFace::Regular));
+  // A multi-byte letter is one glyph, not two.
+  EXPECT_NEAR(f.measure("\xC3\xA9", 40, FontFace::Regular), f.glyph(FontFace::Regular, 0xE9)->advance * 40, 1e-4f);
+}
+
+TEST(Text, Utf8DecodingReadsGoodLettersAndReplacesBrokenOnes) {
+  struct Case {
+    std::string bytes;
+    std::vector<uint32_t> codepoints;
+  };
+  const Case cases[] = {
+      {"Ab", {'A', 'b'}},
+      {"\xC3\xA9", {0xE9}},
+      {"\xE2\x98\x85!", {0x2605, '!'}},
+      {"\xF0\x9F\x98\x80", {0x1F600}},
+      {"\xC3", {0xFFFD}},           // cut short
+      {"\x80z", {0xFFFD, 'z'}},     // a stray continuation byte
+      {"\xE2\x28\xA1", {0xFFFD, '(', 0xFFFD}},  // the byte that broke the letter is read again
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    std::vector<uint32_t> got;
+    for (size_t i = 0; i < c.bytes.size();) got.push_back(nextCodepoint(c.bytes, i));
+    EXPECT_EQ(got, c.codepoints);
+  }
+}
+
+TEST(Text, WrappingKeepsEveryWordAndFitsTheWidth) {
+  const FontAtlas& f = atlas();
+  const std::string text = "Press Play to Start the next level of the game";
+  const float em = 40, width = f.measure("Press Play to Start", em, FontFace::Regular) + 1;
+  std::vector<std::string_view> lines;
+  f.wrap(text, em, FontFace::Regular, width, lines);
+  ASSERT_GE(lines.size(), 2u);
+  std::string joined;
+  for (std::string_view l : lines) {
+    EXPECT_LE(f.measure(l, em, FontFace::Regular), width) << l;
+    EXPECT_FALSE(l.empty());
+    EXPECT_NE(l.front(), ' ');
+    EXPECT_NE(l.back(), ' ');
+    if (!joined.empty()) joined += ' ';
+    joined += l;
+  }
+  EXPECT_EQ(joined, text);
+  EXPECT_EQ(lines[0], "Press Play to Start");
+
+  struct Case {
+    const char* text;
+    float width;
+    std::vector<std::string_view> lines;
+  };
+  const Case cases[] = {
+      {"one\ntwo", 0, {"one", "two"}},              // explicit breaks, no width limit
+      {"a\n\nb", 0, {"a", "", "b"}},
+      {"Unbreakable", 5, {"Unbreakable"}},           // a word wider than the line stands alone
+      {"", 100, {""}},
+      {"Game Over", 0, {"Game Over"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    lines.clear();
+    f.wrap(c.text, em, FontFace::Regular, c.width, lines);
+    EXPECT_EQ(lines, c.lines);
+  }
+}
+
+TEST(Text, LayoutPlacesOneQuadPerInkedLetterAlongThePen) {
+  const FontAtlas& f = atlas();
+  std::vector<GlyphQuad> quads;
+  f.layoutLine("Hi there", 30, FontFace::Bold, 100, 50, quads);
+  ASSERT_EQ(quads.size(), 7u);  // the space has no ink
+  for (size_t i = 1; i < quads.size(); ++i) EXPECT_GT(quads[i].x0, quads[i - 1].x0);
+  EXPECT_NEAR(quads[0].x0, 100 + f.glyph(FontFace::Bold, 'H')->x0 * 30, 1e-3f);
+  for (const GlyphQuad& q : quads) {
+    EXPECT_LT(q.y0, 50.0f);  // padding reaches below the baseline
+    EXPECT_GT(q.y1, 50.0f);
+    EXPECT_GT(q.v0, q.v1);  // the atlas's rows run top down: a glyph's foot has the larger v
+  }
+}
+
+TEST(Text, MissingFontsCostOneLineAndDrawNothing) {
+  Log::clear();
+  FontAtlas f;
+  EXPECT_FALSE(f.loadFolder("/nonexistent/fonts"));
+  EXPECT_FALSE(f.loaded());
+  EXPECT_EQ(Log::all().size(), 1u);
+  EXPECT_EQ(f.measure("Score", 40, FontFace::Regular), 0.0f);
+  EXPECT_EQ(f.glyph(FontFace::Regular, 'A'), nullptr);
+  std::vector<GlyphQuad> quads;
+  f.layoutLine("Score", 40, FontFace::Regular, 0, 0, quads);
+  EXPECT_TRUE(quads.empty());
+
+  Log::clear();
+  FontAtlas garbage;
+  EXPECT_FALSE(garbage.loadFonts(std::vector<uint8_t>(100, 7), {}));
+  EXPECT_EQ(Log::all().size(), 1u);
+}
+
+}  // namespace
+}  // namespace smash::render
