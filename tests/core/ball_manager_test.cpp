@@ -14,9 +14,9 @@ class BallManagerTest : public GameTest {
     load();
     frames(1);
   }
-  /// Frames until an object named "Ball" is present.
+  /// Frames until the served ball is present.
   int framesUntilBall(int limit = 200) {
-    return framesUntil([&] { return world->find("Ball") != nullptr; }, limit);
+    return framesUntil([&] { return servedBall() != nullptr; }, limit);
   }
 };
 
@@ -29,7 +29,7 @@ TEST_F(BallManagerTest, CountdownServeEntersPlayFifteenFramesLater) {
   EXPECT_TRUE(BallSliderMovement::ballcover);
   EXPECT_EQ(ballManager().droponeball, 1);
   EXPECT_EQ(framesUntilBall(), 15);
-  GameObject* ball = world->find("Ball");
+  GameObject* ball = servedBall();
   const Vec3 servePoint = world->find("ballinstantiation")->position();
   EXPECT_FLOAT_EQ(ball->position().x, servePoint.x);
   EXPECT_FLOAT_EQ(ball->position().y, servePoint.y);
@@ -55,7 +55,7 @@ TEST_F(BallManagerTest, LosingTheLastBallCostsALifeAndServesAgain) {
   ballManager().InstantiateBall();
   framesUntilBall();
   world->takeSoundsStarted();
-  world->destroy(world->find("Ball"));
+  world->destroy(servedBall());
   frames(1);  // gone at the end of this frame
   EXPECT_EQ(P::pp_lives, 2);
   frames(1);  // the watch finds no ball
@@ -76,7 +76,7 @@ TEST_F(BallManagerTest, OneOfTwoBallsLostCostsNothing) {
   ballManager().InstantiateBall();
   framesUntilBall();
   GameObject* second = buildMarker(*world, "Ball2", "Ball2");
-  world->destroy(world->find("Ball"));
+  world->destroy(servedBall());
   frames(5);
   EXPECT_EQ(P::pp_lives, 3);
   EXPECT_TRUE(BallManager::ballisactive);
@@ -91,7 +91,7 @@ TEST_F(BallManagerTest, NoLifeLeftEndsTheGameWithoutANewBall) {
   framesUntilBall();
   P::pp_lives = 0;  // the last life already spent
   world->takeSoundsStarted();
-  world->destroy(world->find("Ball"));
+  world->destroy(servedBall());
   frames(2);
   EXPECT_EQ(P::pp_lives, 3);  // game over gives the replay 3 lives
   EXPECT_FALSE(soundStarted("lostlife"));
@@ -108,7 +108,7 @@ TEST_F(BallManagerTest, GunPaddleRefusesTheServeButKeepsTheWatch) {
   loadAt(1, 3);
   Paddle::activepaddle = 1;
   BallSliderMovement::ballwarning = true;
-  buildMarker(*world, "Ball", "Ball");  // the gun paddle's stand-in ball
+  buildMarker(*world, "Ball", "Untagged");  // the gun paddle's stand-in ball
   Log::clear();
   ballManager().InstantiateBall();
   EXPECT_TRUE(Log::contains("No ball instantiated, aa gun is active"));
@@ -116,18 +116,19 @@ TEST_F(BallManagerTest, GunPaddleRefusesTheServeButKeepsTheWatch) {
   EXPECT_TRUE(BallManager::ballisactive);
   EXPECT_NE(ballManager().droponeball, 1);
   frames(30);
-  EXPECT_EQ(world->findWithTag("Ball").size(), 1u);
+  EXPECT_EQ(servedBall(), nullptr);
   EXPECT_EQ(P::pp_lives, 3);
 }
 
 TEST_F(BallManagerTest, LevelUpWithTheBallInPlayCostsNoLife) {
   loadAt(1, 3);
+  sweep("StaticBrick");
   widget<Button>("startgamebtn").press();
   framesUntilBall();
   ASSERT_TRUE(BallManager::ballisactive);
   framesUntil([] { return !LevelCycle::levelisactive; });
   EXPECT_FALSE(BallManager::ballisactive);
-  world->destroy(world->find("Ball"));  // as the ball does when destroyball is set
+  world->destroy(servedBall());  // as the ball does when destroyball is set
   frames(5);
   EXPECT_EQ(P::pp_lives, 3);
   EXPECT_NE(billboard().billboardtextactive, "Player life lost!");

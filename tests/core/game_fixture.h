@@ -47,6 +47,22 @@ inline GameObject* buildMarker(World& w, const std::string& name, const std::str
   return o;
 }
 
+/// Stands in for a formation's bricks clearing themselves: every frame it destroys each active
+/// object of one name (but the one it keeps). Made after the scene, so it runs after the watch.
+class CoreTestSweeper : public Behaviour {
+  SMASH_BEHAVIOUR(CoreTestSweeper)
+
+ public:
+  std::string target;
+  ObjectRef keep;
+
+  void update() override {
+    for (GameObject* o : world().objects())
+      if (o->name() == target && o->activeInHierarchy() && o != keep.get()) world().destroy(o);
+  }
+  static void describe(ClassBuilder<CoreTestSweeper>& c) { c.field("target", &CoreTestSweeper::target); }
+};
+
 inline void registerCoreTestTemplates() {
   static bool done = false;
   if (done) return;
@@ -110,6 +126,19 @@ class GameTest : public ::testing::Test {
   }
 
   void frames(int n) { world->runFrames(n); }
+
+  /// Clears every formation brick of that name as it appears (all but `keep`).
+  void sweep(const std::string& name, GameObject* keep = nullptr) {
+    auto& s = world->create("sweeper " + name)->addComponent<CoreTestSweeper>();
+    s.target = name;
+    s.keep = keep;
+  }
+
+  /// The served player ball: named and tagged "Ball" (the paddle's stand-still ball has no tag).
+  GameObject* servedBall() {
+    auto balls = world->findWithTag("Ball");
+    return balls.empty() ? nullptr : balls.front();
+  }
 
   /// Runs frames until `done` holds (at most `limit`); the number of frames run.
   int framesUntil(const std::function<bool()>& done, int limit = 2000) {

@@ -69,6 +69,7 @@ TEST_F(LevelCycleTest, GravityFollowsTheDifficultyAtSceneStart) {
 TEST_F(LevelCycleTest, LevelUpOnTheFirstFrameWithoutWatchedBricks) {
   startAt(1, 1);
   GameObject* brick = buildMarker(*world, "StaticBrick", "Brick");
+  sweep("StaticBrick", brick);  // the formation's own bricks are gone at once
   // Tracking 5 s (150 frames) after the start: the brick keeps the level going.
   frames(151);
   EXPECT_TRUE(cycle().staticbricks);
@@ -107,6 +108,7 @@ TEST_F(LevelCycleTest, LevelUpOnTheFirstFrameWithoutWatchedBricks) {
 
 TEST_F(LevelCycleTest, BricksGoneBeforeTrackingLevelsUpRightAfterIt) {
   startAt(1);
+  sweep("StaticBrick");
   int f = framesUntil([] { return !LevelCycle::levelisactive; });
   // Tracking runs after the frame hooks of frame 150; the watch levels up on the next frame.
   EXPECT_EQ(f, 151);
@@ -115,6 +117,7 @@ TEST_F(LevelCycleTest, BricksGoneBeforeTrackingLevelsUpRightAfterIt) {
 
 TEST_F(LevelCycleTest, LivesAboveThreeSurviveTheRestart) {
   startAt(1, 5);
+  sweep("StaticBrick");
   framesUntil([] { return !LevelCycle::levelisactive; });
   framesUntil([] { return LevelCycle::levelisactive; });
   EXPECT_EQ(P::pp_lives, 5);
@@ -145,6 +148,7 @@ TEST_F(LevelCycleTest, MovingBlockLevelClearsTheMoveFlags) {
   for (int level : {16, 18, 20}) {
     SetUp();
     startAt(level);
+    sweep("MovingBrick");
     EXPECT_TRUE(LevelCycle::move6 || LevelCycle::move8 || LevelCycle::move10) << level;
     framesUntil([] { return !LevelCycle::levelisactive; });
     EXPECT_FALSE(LevelCycle::move6 || LevelCycle::move8 || LevelCycle::move10) << level;
@@ -154,6 +158,7 @@ TEST_F(LevelCycleTest, MovingBlockLevelClearsTheMoveFlags) {
 
 TEST_F(LevelCycleTest, AmbienceHiddenAtTheEndOfTheLevel) {
   startAt(21);
+  sweep("BomberBrick");
   EXPECT_TRUE(shown("airraidaudio"));
   EXPECT_EQ(Spotlights::lightcontroller, 1);
   framesUntil([] { return !LevelCycle::levelisactive; });
@@ -200,6 +205,7 @@ TEST_F(LevelCycleTest, GameOverReplaysTheSameLevel) {
 
 TEST_F(LevelCycleTest, GameOverBeforeTrackingStillReplaysTheLevel) {
   startAt(5);
+  sweep("StaticBrick");
   frames(60);  // 2 s in: tracking not yet on
   menu().GameOver();
   EXPECT_FALSE(pending(cycle(), "TrackStaticBricks"));
@@ -211,6 +217,7 @@ TEST_F(LevelCycleTest, GameOverBeforeTrackingStillReplaysTheLevel) {
 
 TEST_F(LevelCycleTest, PauseFreezesTheCycleTimers) {
   startAt(1);
+  sweep("StaticBrick");
   frames(100);
   world->setTimeScale(0);
   frames(300);

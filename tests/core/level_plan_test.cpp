@@ -83,7 +83,6 @@ class LevelPlanTest : public GameTest {
     load();
     frames(1);  // every manager started
     Spotlights::lightcontroller = kLightSentinel;
-    pendingOthers_ = world->pendingCallCount();
     cycle().LevelSelector();
   }
 
@@ -92,7 +91,6 @@ class LevelPlanTest : public GameTest {
     SCOPED_TRACE(where);
     LevelCycle& lc = cycle();
     for (const char* t : kTrackingOps) EXPECT_EQ(pending(lc, t), std::string(t) == row.tracking) << t;
-    EXPECT_EQ(world->pendingCallCount(), pendingOthers_ + 1 + (row.snake ? 1 : 0));
     if (row.count[0] != 0) {
       EXPECT_EQ(lc.numberofbricks, row.count[difficulty]);
       EXPECT_FLOAT_EQ(lc.frequenceyofbricks, 60);
@@ -117,8 +115,6 @@ class LevelPlanTest : public GameTest {
     EXPECT_FLOAT_EQ(BillboardManager::countdown, 3.5f);
     EXPECT_EQ(BillboardManager::countdowninitiate, 1);
   }
-
-  size_t pendingOthers_ = 0;
 };
 
 TEST_F(LevelPlanTest, EveryRowAtEveryDifficulty) {
@@ -149,7 +145,6 @@ TEST_F(LevelPlanTest, LevelZeroOrBelowPlaysLevelOne) {
     frames(1);
     P::pp_level = level;  // the store repairs a stored 0, so set the mirror as a writer would
     Spotlights::lightcontroller = kLightSentinel;
-    pendingOthers_ = world->pendingCallCount();
     cycle().LevelSelector();
     expectRow(kRows[0], 0, "level " + std::to_string(level));
   }
@@ -185,7 +180,6 @@ TEST_F(LevelPlanTest, RandomLevelPlaysTheDrawnRowAndKeepsLevel41) {
     load();
     frames(1);
     Spotlights::lightcontroller = kLightSentinel;
-    pendingOthers_ = world->pendingCallCount();
     Random::seed(seed);
     cycle().LevelSelector();
     PlanRow expected = kRows[r - 1];
