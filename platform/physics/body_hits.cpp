@@ -34,31 +34,21 @@ bool firstPathHit(const World::Impl& w, uint32_t a, uint32_t b, Hit* hit) {
   WorldShape meet;
   meet.kind = Shape::Sphere;
   meet.radius = sa.proxyRadius + sb.proxyRadius;
-  uint32_t ka = 0, kb = 0;
-  float ta = 0;
-  for (;;) {
-    float ea = segmentEndTime(w, a, ka), eb = segmentEndTime(w, b, kb);
-    float tb = minf(ea, eb);
-    if (tb > ta) {
-      Vec3 r0 = (pathPoint(w, b, ta) + sb.proxyOffset) - (pathPoint(w, a, ta) + sa.proxyOffset);
-      Vec3 r1 = (pathPoint(w, b, tb) + sb.proxyOffset) - (pathPoint(w, a, tb) + sa.proxyOffset);
-      r0.z = r1.z = 0;
-      Vec3 d = r1 - r0;
-      float u;
-      Vec3 n;
-      if (sweepSolid(meet, r0, d, 0, &u, &n)) {
-        float dn = -dot(d, n);
-        float ub = dn > 0 ? u - kSlop / dn : 0;
-        hit->t = ta + maxf(ub, 0) * (tb - ta);
-        hit->n = planarNormal(n);
-        if (lengthSq(hit->n) > 0) return true;
-      }
-    }
-    if (!(tb < w.dt)) return false;
-    if (ea <= tb && ka + 1 < sa.segCount) ++ka;
-    if (eb <= tb && kb + 1 < sb.segCount) ++kb;
-    ta = tb;
-  }
+  return walkTogether(w, a, b, [&](float t0, float t1, Vec3 a0, Vec3 a1, Vec3 b0, Vec3 b1) {
+    Vec3 r0 = (b0 + sb.proxyOffset) - (a0 + sa.proxyOffset);
+    Vec3 r1 = (b1 + sb.proxyOffset) - (a1 + sa.proxyOffset);
+    r0.z = r1.z = 0;
+    Vec3 d = r1 - r0;
+    float u;
+    Vec3 n;
+    if (!sweepSolid(meet, r0, d, 0, &u, &n)) return false;
+    hit->n = planarNormal(n);
+    if (lengthSq(hit->n) == 0) return false;
+    float dn = -dot(d, n);
+    float ub = dn > 0 ? u - kSlop / dn : 0;
+    hit->t = t0 + maxf(ub, 0) * (t1 - t0);
+    return true;
+  });
 }
 
 // Cuts body si's path at time t: returns its position and arc velocity there, with the squared
@@ -115,47 +105,64 @@ void elasticPair(Vec3& va, Vec3& vb, Vec3 n, double ma, double mb, double keepA2
 
 void resolveBodyHits(World::Impl& w) {
   if (w.steps.size() < 2) return;
-  int budget = int(w.steps.size()) + kMaxBodyHitsExtra;
   std::vector<Aabb>& boxes = w.pathBoxes;
   boxes.resize(w.steps.size());
   w.order.clear();
-  for (uint32_t si = 0; si < w.steps.size(); ++si) {
+  for (uint32_t si : w.xOrder) {
     if (w.steps[si].proxy < 0) continue;
     boxes[si] = proxyPathBox(w, si);
     w.order.push_back(si);
   }
   if (w.order.size() < 2) return;
-  while (budget-- > 0) {
-    std::sort(w.order.begin(), w.order.end(), [&](uint32_t a, uint32_t b) {
-      return boxes[a].min.x != boxes[b].min.x ? boxes[a].min.x < boxes[b].min.x : a < b;
-    });
-    bool found = false;
-    Hit best;
-    uint32_t bestA = 0, bestB = 0;
-    for (size_t i = 0; i < w.order.size(); ++i) {
-      uint32_t a = w.order[i];
-      for (size_t j = i + 1; j < w.order.size(); ++j) {
-        uint32_t b = w.order[j];
-        if (boxes[b].min.x > boxes[a].max.x) break;
-        if (!boxes[a].overlaps(boxes[b])) continue;
-        uint32_t lo = a < b ? a : b, hi = a < b ? b : a;
-        if (sameGroup(w.colliders[uint32_t(w.steps[lo].proxy)], w.colliders[uint32_t(w.steps[hi].proxy)])) continue;
-        Hit h;
-        ++w.stats.sweeps;
-        if (!firstPathHit(w, lo, hi, &h)) continue;
-        if (!found || h.t < best.t || (h.t == best.t && (lo < bestA || (lo == bestA && hi < bestB)))) {
-          found = true;
-          best = h;
-          bestA = lo;
-          bestB = hi;
-        }
-      }
+
+  // Every pair whose paths come near gets its first hit worked out once; after a hit only the
+  // pairs of the two bodies involved are worked out again (no other path changed).
+  std::vector<PairHit>& hits = w.pairHits;
+  hits.clear();
+  auto consider = [&](uint32_t a, uint32_t b) {
+    uint32_t lo = a < b ? a : b, hi = a < b ? b : a;
+    if (!boxes[lo].overlaps(boxes[hi])) return;
+    if (sameGroup(w.colliders[uint32_t(w.steps[lo].proxy)], w.colliders[uint32_t(w.steps[hi].proxy)])) return;
+    Hit h;
+    ++w.stats.sweeps;
+    if (firstPathHit(w, lo, hi, &h)) hits.push_back({h.t, h.n, lo, hi});
+  };
+  sortByKey(w.keys, w.order, [&](uint32_t i) { return boxes[i].min.x; });
+  float widest = 0;
+  for (uint32_t i : w.order) widest = maxf(widest, boxes[i].max.x - boxes[i].min.x);
+  for (size_t i = 0; i < w.order.size(); ++i)
+    for (size_t j = i + 1; j < w.order.size() && boxes[w.order[j]].min.x <= boxes[w.order[i]].max.x; ++j)
+      consider(w.order[i], w.order[j]);
+  // Bodies swept again keep their place in the sorted keys under their old box, so they are
+  // also checked by name.
+  w.repathed.assign(w.steps.size(), 0);
+  w.repathedList.clear();
+  auto considerAround = [&](uint32_t a, uint32_t skip) {
+    float lo = boxes[a].min.x - widest;
+    auto it = std::lower_bound(w.keys.begin(), w.keys.end(), SortKey{lo, 0});
+    for (; it != w.keys.end() && it->x <= boxes[a].max.x; ++it)
+      if (!w.repathed[it->i]) consider(a, it->i);
+    for (uint32_t k : w.repathedList)
+      if (k != a && k != skip) consider(a, k);
+  };
+
+  int budget = int(w.steps.size()) + kMaxBodyHitsExtra;
+  while (budget-- > 0 && !hits.empty()) {
+    size_t bi = 0;
+    for (size_t i = 1; i < hits.size(); ++i) {
+      const PairHit& h = hits[i];
+      const PairHit& b = hits[bi];
+      if (h.t < b.t || (h.t == b.t && (h.a < b.a || (h.a == b.a && h.b < b.b)))) bi = i;
     }
-    if (!found) return;
+    Hit best{hits[bi].t, hits[bi].n};
+    uint32_t bestA = hits[bi].a, bestB = hits[bi].b;
     BodyStep& sa = w.steps[bestA];
     BodyStep& sb = w.steps[bestB];
     // Room to sweep both again; a path this broken up is left as it is.
-    if (sa.segCount + 2 > uint32_t(kMaxSegments) || sb.segCount + 2 > uint32_t(kMaxSegments)) return;
+    if (sa.segCount + 2 > uint32_t(kMaxSegments) || sb.segCount + 2 > uint32_t(kMaxSegments)) {
+      hits.erase(hits.begin() + long(bi));
+      continue;
+    }
     Vec3 pa, pb, va, vb;
     double ka2, kb2;
     cutPath(w, bestA, best.t, &pa, &va, &ka2);
@@ -193,6 +200,18 @@ void resolveBodyHits(World::Impl& w) {
     moveBody(w, bestB, best.t, pb, vb);
     boxes[bestA] = proxyPathBox(w, bestA);
     boxes[bestB] = proxyPathBox(w, bestB);
+    size_t keep = 0;
+    for (const PairHit& h : hits)
+      if (h.a != bestA && h.a != bestB && h.b != bestA && h.b != bestB) hits[keep++] = h;
+    hits.resize(keep);
+    for (uint32_t k : {bestA, bestB}) {
+      if (!w.repathed[k]) {
+        w.repathed[k] = 1;
+        w.repathedList.push_back(k);
+      }
+    }
+    considerAround(bestA, bestA);
+    considerAround(bestB, bestA);  // the pair itself was looked at from bestA's side
   }
 }
 

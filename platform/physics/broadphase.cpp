@@ -57,26 +57,24 @@ void Grid::build(const std::vector<uint32_t>& items, const std::vector<Aabb>& bo
     const Aabb& b = boxes[id];
     int x1 = cellX(b.min.x), x2 = cellX(b.max.x), y1 = cellY(b.min.y), y2 = cellY(b.max.y);
     for (int y = y1; y <= y2; ++y)
-      for (int x = x1; x <= x2; ++x) entries_[cursor_[size_t(y) * nx_ + x]++] = id;
+      for (int x = x1; x <= x2; ++x) entries_[cursor_[size_t(y) * nx_ + x]++] = {id, b.min.x, b.min.y, b.max.x, b.max.y};
   }
 }
 
-void Grid::query(const Aabb& q, const std::vector<Aabb>& boxes, std::vector<uint32_t>& out) const {
+void Grid::query(const Aabb& q, std::vector<uint32_t>& out) const {
   if (nx_ == 0) return;
   int x1 = cellX(q.min.x), x2 = cellX(q.max.x), y1 = cellY(q.min.y), y2 = cellY(q.max.y);
   for (int y = y1; y <= y2; ++y) {
     for (int x = x1; x <= x2; ++x) {
       size_t c = size_t(y) * nx_ + x;
       for (uint32_t e = start_[c]; e < start_[c + 1]; ++e) {
-        uint32_t id = entries_[e];
-        const Aabb& b = boxes[id];
-        if (!b.overlaps(q)) continue;
+        const Entry& b = entries_[e];
+        if (b.minX > q.max.x || q.min.x > b.maxX || b.minY > q.max.y || q.min.y > b.maxY) continue;
         // An item spanning several cells is reported only from the cell holding the lower
         // corner of its overlap with the query.
-        float ox = b.min.x > q.min.x ? b.min.x : q.min.x;
-        float oy = b.min.y > q.min.y ? b.min.y : q.min.y;
-        if (cellX(ox) != x || cellY(oy) != y) continue;
-        out.push_back(id);
+        if (b.minX > q.min.x ? cellX(b.minX) != x : x != x1) continue;
+        if (b.minY > q.min.y ? cellY(b.minY) != y : y != y1) continue;
+        out.push_back(b.id);
       }
     }
   }

@@ -12,10 +12,10 @@ namespace smash::physics::detail {
 
 class Grid {
  public:
-  /// `boxes` is indexed by item id and must outlive queries until the next build.
+  /// `boxes` is indexed by item id.
   void build(const std::vector<uint32_t>& items, const std::vector<Aabb>& boxes);
-  /// Appends every item whose box overlaps q (all three axes) to `out`.
-  void query(const Aabb& q, const std::vector<Aabb>& boxes, std::vector<uint32_t>& out) const;
+  /// Appends every item whose box overlaps q in x and y to `out` (callers test z with the shape).
+  void query(const Aabb& q, std::vector<uint32_t>& out) const;
   bool empty() const { return nx_ == 0; }
 
  private:
@@ -26,7 +26,11 @@ class Grid {
   int nx_ = 0, ny_ = 0;
   std::vector<uint32_t> start_;   // nx*ny + 1 offsets into entries_
   std::vector<uint32_t> cursor_;  // fill positions while building
-  std::vector<uint32_t> entries_;
+  struct Entry {
+    uint32_t id;
+    float minX, minY, maxX, maxY;  // the item's box, kept beside it for a quick test
+  };
+  std::vector<Entry> entries_;
 };
 
 }  // namespace smash::physics::detail

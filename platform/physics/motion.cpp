@@ -13,9 +13,8 @@ namespace {
 float minf(float a, float b) { return a < b ? a : b; }
 float maxf(float a, float b) { return a > b ? a : b; }
 
-Pose composePose(const Body& b, const Pose& local) {
-  return {b.position + b.rotation.rotate(local.position), b.rotation * local.rotation, local.scale};
-}
+// A collider's frame on a body turned by q, relative to the body's position.
+Pose composePose(Quat q, const Pose& local) { return {q.rotate(local.position), q * local.rotation, local.scale}; }
 
 // The sphere a dynamic collider collides as.
 float proxyRadiusOf(const WorldShape& s) {
@@ -181,26 +180,12 @@ void recordContact(World::Impl& w, uint32_t a, uint32_t b) {
   w.contactPairs.push_back(a < b ? PairKey{a, b} : PairKey{b, a});
 }
 
-float segmentEndTime(const World::Impl& w, uint32_t si, uint32_t k) {
-  const BodyStep& s = w.steps[si];
-  return k + 1 < s.segCount ? w.segsOf(si)[k + 1].t0 : w.dt;
-}
-
-Vec3 segmentEndPoint(const World::Impl& w, uint32_t si, uint32_t k) {
-  const BodyStep& s = w.steps[si];
-  return k + 1 < s.segCount ? w.segsOf(si)[k + 1].p0 : s.endPos;
-}
-
 Vec3 pathPoint(const World::Impl& w, uint32_t si, float t) {
   const BodyStep& s = w.steps[si];
   const Segment* sg = w.segsOf(si);
   uint32_t k = 0;
   while (k + 1 < s.segCount && sg[k + 1].t0 <= t) ++k;
-  float t1 = segmentEndTime(w, si, k);
-  if (sg[k].still || !(t1 > sg[k].t0)) return sg[k].p0;
-  float f = (t - sg[k].t0) / (t1 - sg[k].t0);
-  f = f < 0 ? 0 : (f > 1 ? 1 : f);
-  return sg[k].p0 + (segmentEndPoint(w, si, k) - sg[k].p0) * f;
+  return segmentPoint(w, si, k, t);
 }
 
 void prepareBodies(World::Impl& w) {
@@ -217,7 +202,12 @@ void prepareBodies(World::Impl& w) {
       Collider& c = w.colliders[ci];
       if (!c.enabled) continue;
       any = true;
-      c.shape = makeWorldShape(c.desc, composePose(b, c.pose));
+      if (c.bodyShapeDirty || !(c.bodyShapeRot == b.rotation)) {
+        c.bodyShape = makeWorldShape(c.desc, composePose(b.rotation, c.pose));
+        c.bodyShapeRot = b.rotation;
+        c.bodyShapeDirty = false;
+      }
+      c.shape = translated(c.bodyShape, b.position);
       c.box = shapeAabb(c.shape);
       Vec3 off = c.shape.center - b.position;
       s.extent = maxf(s.extent, length(off) + c.shape.boundingRadius());
@@ -242,6 +232,21 @@ void prepareBodies(World::Impl& w) {
   w.stats.bodies = uint32_t(w.steps.size());
 }
 
+void orderByX(World::Impl& w) {
+  // Same bodies as last step: start from last step's order, nearly sorted already.
+  bool same = w.xOrderBodies.size() == w.steps.size();
+  for (size_t i = 0; same && i < w.steps.size(); ++i) same = w.xOrderBodies[i] == w.steps[i].body;
+  if (!same) {
+    w.xOrder.clear();
+    w.xOrderBodies.clear();
+    for (uint32_t si = 0; si < w.steps.size(); ++si) {
+      w.xOrder.push_back(si);
+      w.xOrderBodies.push_back(w.steps[si].body);
+    }
+  }
+  sortByKey(w.keys, w.xOrder, [&](uint32_t si) { return w.bodies[w.steps[si].body].position.x; });
+}
+
 void pushByMovers(World::Impl& w) {
   if (w.movingGrid.empty()) return;
   for (BodyStep& s : w.steps) {
@@ -251,7 +256,7 @@ void pushByMovers(World::Impl& w) {
     Vec3 c = b.position + s.proxyOffset;
     float r = s.proxyRadius;
     w.nearA.clear();
-    w.movingGrid.query(Aabb::around(c, r + kTouch), w.gridBoxes, w.nearA);
+    w.movingGrid.query(Aabb::around(c, r + kTouch), w.nearA);
     if (w.nearA.empty()) continue;
     std::sort(w.nearA.begin(), w.nearA.end());
     bool pushed = false;
@@ -276,17 +281,14 @@ void pushByMovers(World::Impl& w) {
 void separateBodies(World::Impl& w) {
   // Sort-and-sweep on x over the proxies at their start positions.
   w.order.clear();
-  for (uint32_t si = 0; si < w.steps.size(); ++si)
+  for (uint32_t si : w.xOrder)
     if (w.steps[si].proxy >= 0) w.order.push_back(si);
   if (w.order.size() < 2) return;
   auto minX = [&](uint32_t si) {
     const BodyStep& s = w.steps[si];
     return w.bodies[s.body].position.x + s.proxyOffset.x - s.proxyRadius;
   };
-  std::sort(w.order.begin(), w.order.end(), [&](uint32_t a, uint32_t b) {
-    float xa = minX(a), xb = minX(b);
-    return xa != xb ? xa < xb : a < b;
-  });
+  sortByKey(w.keys, w.order, minX);
   for (size_t i = 0; i < w.order.size(); ++i) {
     BodyStep& si = w.steps[w.order[i]];
     for (size_t j = i + 1; j < w.order.size(); ++j) {

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/physics/world_state.h"
 
@@ -37,9 +38,45 @@ void commitBodies(World::Impl& w);
 
 /// Position of body `si`'s path at time t of the step.
 Vec3 pathPoint(const World::Impl& w, uint32_t si, float t);
+
 /// End time and end position of segment k of body `si`.
-float segmentEndTime(const World::Impl& w, uint32_t si, uint32_t k);
-Vec3 segmentEndPoint(const World::Impl& w, uint32_t si, uint32_t k);
+inline float segmentEndTime(const World::Impl& w, uint32_t si, uint32_t k) {
+  return k + 1 < w.steps[si].segCount ? w.segsOf(si)[k + 1].t0 : w.dt;
+}
+inline Vec3 segmentEndPoint(const World::Impl& w, uint32_t si, uint32_t k) {
+  return k + 1 < w.steps[si].segCount ? w.segsOf(si)[k + 1].p0 : w.steps[si].endPos;
+}
+/// Position at time t on segment k (t within the segment).
+inline Vec3 segmentPoint(const World::Impl& w, uint32_t si, uint32_t k, float t) {
+  const Segment& seg = w.segsOf(si)[k];
+  float t1 = segmentEndTime(w, si, k);
+  if (seg.still || !(t1 > seg.t0)) return seg.p0;
+  if (t >= t1) return segmentEndPoint(w, si, k);
+  float f = (t - seg.t0) / (t1 - seg.t0);
+  if (!(f > 0)) return seg.p0;
+  return seg.p0 + (segmentEndPoint(w, si, k) - seg.p0) * f;
+}
+
+/// Walks the pieces of time over which two bodies both move along one straight segment each:
+/// calls f(t0, t1, pa0, pa1, pb0, pb1) with both bodies' positions at the piece's ends, until f
+/// returns true (then true) or the step ends (false).
+template <class F>
+bool walkTogether(const World::Impl& w, uint32_t a, uint32_t b, F&& f) {
+  uint32_t ka = 0, kb = 0;
+  const uint32_t na = w.steps[a].segCount, nb = w.steps[b].segCount;
+  float ta = 0;
+  for (;;) {
+    float ea = segmentEndTime(w, a, ka), eb = segmentEndTime(w, b, kb);
+    float tb = ea < eb ? ea : eb;
+    if (tb > ta && f(ta, tb, segmentPoint(w, a, ka, ta), segmentPoint(w, a, ka, tb), segmentPoint(w, b, kb, ta),
+                     segmentPoint(w, b, kb, tb)))
+      return true;
+    if (!(tb < w.dt)) return false;
+    if (ea <= tb && ka + 1 < na) ++ka;
+    if (eb <= tb && kb + 1 < nb) ++kb;
+    ta = tb;
+  }
+}
 
 /// Squared speed a speed-keeping hit at fraction u of a chord (duration T, acceleration a) must
 /// leave with: the arc's speed there plus the energy of the chord's shortfall below the arc.
@@ -49,6 +86,25 @@ double speedKeep2(Vec3 vAtHit, Vec3 a, float T, float u);
 Vec3 elasticReflect(Vec3 v, Vec3 n, double keep2);
 /// Squared length in double.
 inline double lengthSqD(Vec3 v) { return double(v.x) * v.x + double(v.y) * v.y + double(v.z) * v.z; }
+
+/// Sorts `order` by key(i), ties by i, through the (key, index) scratch `keys`, which holds the
+/// sorted keys afterwards. Insertion sort: `order` comes in already close to sorted (the bodies in
+/// the order of their x at the start of the step), so this is about one pass.
+template <class F>
+void sortByKey(std::vector<SortKey>& keys, std::vector<uint32_t>& order, F key) {
+  keys.clear();
+  for (uint32_t i : order) keys.push_back({key(i), i});
+  for (size_t k = 1; k < keys.size(); ++k) {
+    SortKey v = keys[k];
+    size_t j = k;
+    for (; j > 0 && v < keys[j - 1]; --j) keys[j] = keys[j - 1];
+    keys[j] = v;
+  }
+  for (size_t k = 0; k < keys.size(); ++k) order[k] = keys[k].i;
+}
+
+/// Step indices of the simulated bodies, by x at the start of the step (kept from step to step).
+void orderByX(World::Impl& w);
 
 bool sameGroup(const Collider& a, const Collider& b);
 /// The in-plane part of a normal, unit length, or zero when the normal points along z.

@@ -17,13 +17,17 @@ bool samePose(const Pose& a, const Pose& b) {
 }
 
 // Body-less colliders: what moved since the last step, their shapes at both ends of the step, and
-// the two grids (resting ones rebuilt only when that set changes).
+// the two grids (resting ones rebuilt only when that set changes). Only colliders whose pose was
+// set to something new, or that moved lately, are looked at: a still scene costs nothing here.
 void refreshBodyless(World::Impl& w) {
-  w.gridBoxes.resize(w.colliders.size());
-  w.movingItems.clear();
-  for (uint32_t i = 0; i < w.colliders.size(); ++i) {
+  w.nextMoving.clear();
+  auto visit = [&](uint32_t i) {
     Collider& c = w.colliders[i];
-    if (!c.alive || c.body >= 0 || !c.enabled) continue;
+    if (c.visitStep == w.stepCount) return;
+    c.visitStep = w.stepCount;
+    c.queued = false;
+    c.moved = false;
+    if (!c.alive || c.body >= 0 || !c.enabled) return;
     c.moved = !samePose(c.pose, c.prevPose);
     if (c.moved) {
       c.prevShape = c.shape;
@@ -32,14 +36,18 @@ void refreshBodyless(World::Impl& w) {
       c.lastMoveStep = w.stepCount;
       w.gridBoxes[i] = Aabb::merge(detail::shapeAabb(c.prevShape), c.box);
     } else {
-      c.prevShape = c.shape;
       w.gridBoxes[i] = c.box;
     }
     bool lingering = c.moved || (c.lingering && w.stepCount - c.lastMoveStep < detail::kMoverLinger);
     if (lingering != c.lingering) w.restingDirty = true;
     c.lingering = lingering;
-    if (lingering) w.movingItems.push_back(i);
-  }
+    if (lingering) w.nextMoving.push_back(i);
+  };
+  for (uint32_t i : w.movingItems) visit(i);
+  for (uint32_t i : w.posed) visit(i);
+  w.posed.clear();
+  std::sort(w.nextMoving.begin(), w.nextMoving.end());
+  w.movingItems.swap(w.nextMoving);
   if (w.restingDirty) {
     w.restingItems.clear();
     for (uint32_t i = 0; i < w.colliders.size(); ++i) {
@@ -80,6 +88,7 @@ void World::step(float dt) {
 
   refreshBodyless(w);
   detail::prepareBodies(w);
+  detail::orderByX(w);
   detail::pushByMovers(w);
   detail::separateBodies(w);
   detail::gatherCandidates(w);
@@ -95,8 +104,10 @@ void World::step(float dt) {
   detail::updateTriggers(w);
   finishContacts(w);
 
-  for (Collider& c : w.colliders)
-    if (c.alive && c.body < 0) c.prevPose = c.pose;
+  for (uint32_t i : w.movingItems) {
+    Collider& c = w.colliders[i];
+    if (c.moved) c.prevPose = c.pose;
+  }
 }
 
 }  // namespace smash::physics

@@ -41,35 +41,31 @@ bool touchedOnPath(const World::Impl& w, uint32_t si, const Collider& c, Vec3 of
   return false;
 }
 
-// Whether colliders ca (on body a) and cb (on body b) touched at any time of the step.
-bool pathsTouch(const World::Impl& w, uint32_t a, uint32_t b, const Collider& ca, const Collider& cb) {
+// Closest the points offA (on body a) and offB (on body b) come during the step.
+float closestApproach(const World::Impl& w, uint32_t a, uint32_t b, Vec3 offA, Vec3 offB) {
+  float best = -1;
+  walkTogether(w, a, b, [&](float, float, Vec3 a0, Vec3 a1, Vec3 b0, Vec3 b1) {
+    Vec3 r0 = (b0 + offB) - (a0 + offA);
+    Vec3 d = ((b1 + offB) - (a1 + offA)) - r0;
+    float dd = dot(d, d);
+    float u = dd > 0 ? -dot(r0, d) / dd : 0;
+    u = u < 0 ? 0 : (u > 1 ? 1 : u);
+    float dist = length(r0 + d * u);
+    if (best < 0 || dist < best) best = dist;
+    return false;
+  });
+  return best;
+}
+
+// Whether box colliders (or a box and a sphere) on bodies a and b touched at a corner of either
+// path; spheres are handled exactly by closestApproach.
+bool cornersTouch(const World::Impl& w, uint32_t a, uint32_t b, const Collider& ca, const Collider& cb) {
   const BodyStep& sa = w.steps[a];
   const BodyStep& sb = w.steps[b];
-  Vec3 offA = ca.shape.center - sa.endPos, offB = cb.shape.center - sb.endPos;
-  bool spheres = ca.shape.kind == Shape::Sphere && cb.shape.kind == Shape::Sphere;
-  WorldShape meet;
-  meet.kind = Shape::Sphere;
-  meet.radius = ca.shape.radius + cb.shape.radius;
-  uint32_t ka = 0, kb = 0;
-  float ta = 0;
-  for (;;) {
-    float ea = segmentEndTime(w, a, ka), eb = segmentEndTime(w, b, kb);
-    float tb = ea < eb ? ea : eb;
-    if (spheres && tb > ta) {
-      Vec3 r0 = (pathPoint(w, b, ta) + offB) - (pathPoint(w, a, ta) + offA);
-      Vec3 r1 = (pathPoint(w, b, tb) + offB) - (pathPoint(w, a, tb) + offA);
-      if (touchesAlong(meet, r0, r1 - r0, 0, kTriggerSkin)) return true;
-    }
-    if (!(tb < w.dt)) return false;
-    if (!spheres) {
-      WorldShape atA = translated(ca.shape, pathPoint(w, a, tb) - sa.endPos);
-      WorldShape atB = translated(cb.shape, pathPoint(w, b, tb) - sb.endPos);
-      if (shapesOverlap(atA, atB, kTriggerSkin)) return true;
-    }
-    if (ea <= tb && ka + 1 < sa.segCount) ++ka;
-    if (eb <= tb && kb + 1 < sb.segCount) ++kb;
-    ta = tb;
-  }
+  return walkTogether(w, a, b, [&](float, float t1, Vec3, Vec3 a1, Vec3, Vec3 b1) {
+    if (!(t1 < w.dt)) return false;  // the end pose is tested on its own
+    return shapesOverlap(translated(ca.shape, a1 - sa.endPos), translated(cb.shape, b1 - sb.endPos), kTriggerSkin);
+  });
 }
 
 void sightDynamicVsBodyless(World::Impl& w) {
@@ -97,7 +93,7 @@ void sightDynamicVsDynamic(World::Impl& w) {
   std::vector<Aabb>& boxes = w.pathBoxes;
   boxes.resize(w.steps.size());
   w.order.clear();
-  for (uint32_t si = 0; si < w.steps.size(); ++si) {
+  for (uint32_t si : w.xOrder) {
     const BodyStep& s = w.steps[si];
     const Segment* sg = w.segsOf(si);
     float r = s.extent + kTriggerSkin;
@@ -106,23 +102,39 @@ void sightDynamicVsDynamic(World::Impl& w) {
     boxes[si] = box;
     w.order.push_back(si);
   }
-  std::sort(w.order.begin(), w.order.end(), [&](uint32_t a, uint32_t b) {
-    return boxes[a].min.x != boxes[b].min.x ? boxes[a].min.x < boxes[b].min.x : a < b;
-  });
+  sortByKey(w.keys, w.order, [&](uint32_t i) { return boxes[i].min.x; });
   for (size_t i = 0; i < w.order.size(); ++i) {
     for (size_t j = i + 1; j < w.order.size(); ++j) {
       uint32_t a = w.order[i], b = w.order[j];
       if (boxes[b].min.x > boxes[a].max.x) break;
       if (!boxes[a].overlaps(boxes[b])) continue;
       if (a > b) std::swap(a, b);
-      for (uint32_t ci : w.bodies[w.steps[a].body].colliders) {
+      const BodyStep& sa = w.steps[a];
+      const BodyStep& sb = w.steps[b];
+      // A ball's solid and trigger usually share its centre: one closest approach serves all
+      // the sphere pairs with the same two offsets.
+      Vec3 lastA, lastB;
+      float lastDist = -1;
+      for (uint32_t ci : w.bodies[sa.body].colliders) {
         const Collider& ca = w.colliders[ci];
         if (!ca.enabled) continue;
-        for (uint32_t cj : w.bodies[w.steps[b].body].colliders) {
+        for (uint32_t cj : w.bodies[sb.body].colliders) {
           const Collider& cb = w.colliders[cj];
           if (!cb.enabled || !wantsPair(ca, cb)) continue;
           bool atEnd = shapesOverlap(ca.shape, cb.shape, kTriggerSkin);
-          if (atEnd || pathsTouch(w, a, b, ca, cb)) w.sightings.push_back({keyOf(ci, cj), atEnd});
+          bool touched = atEnd;
+          if (!touched && ca.shape.kind == Shape::Sphere && cb.shape.kind == Shape::Sphere) {
+            Vec3 offA = ca.shape.center - sa.endPos, offB = cb.shape.center - sb.endPos;
+            if (lastDist < 0 || !(offA == lastA) || !(offB == lastB)) {
+              lastDist = closestApproach(w, a, b, offA, offB);
+              lastA = offA;
+              lastB = offB;
+            }
+            touched = lastDist <= ca.shape.radius + cb.shape.radius + kTriggerSkin;
+          } else if (!touched) {
+            touched = cornersTouch(w, a, b, ca, cb);
+          }
+          if (touched) w.sightings.push_back({keyOf(ci, cj), atEnd});
         }
       }
     }

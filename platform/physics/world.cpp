@@ -222,6 +222,8 @@ ColliderId World::createCollider(const ColliderDesc& desc, BodyId body, const Po
     c.shape = detail::makeWorldShape(c.desc, c.pose);
     c.prevShape = c.shape;
     c.box = detail::shapeAabb(c.shape);
+    if (w.gridBoxes.size() < w.colliders.size()) w.gridBoxes.resize(w.colliders.size());
+    w.gridBoxes[index] = c.box;
     w.restingDirty = true;
   }
   return {index, c.generation};
@@ -265,20 +267,29 @@ void World::setColliderEnabled(ColliderId id, bool enabled) {
       c->shape = detail::makeWorldShape(c->desc, c->pose);
       c->prevShape = c->shape;
       c->box = detail::shapeAabb(c->shape);
+      w.gridBoxes[id.index] = c->box;
     }
   }
 }
 
 void World::setColliderPose(ColliderId id, const Pose& pose) {
-  Collider* c = liveCollider(*impl_, id);
+  Impl& w = *impl_;
+  Collider* c = liveCollider(w, id);
   if (!c) return;
   Quat q;
   if (!detail::finitePose(pose) || !detail::normalizedQuat(pose.rotation, &q)) {
-    ++impl_->refused;
+    ++w.refused;
     return;
   }
-  c->pose = pose;
-  c->pose.rotation = q;
+  Pose p = pose;
+  p.rotation = q;
+  if (p.position == c->pose.position && p.rotation == c->pose.rotation && p.scale == c->pose.scale) return;
+  c->pose = p;
+  c->bodyShapeDirty = true;
+  if (c->body < 0 && !c->queued) {
+    c->queued = true;
+    w.posed.push_back(id.index);
+  }
 }
 
 void World::resetColliderPose(ColliderId id, const Pose& pose) {
@@ -292,11 +303,13 @@ void World::resetColliderPose(ColliderId id, const Pose& pose) {
   }
   c->pose = pose;
   c->pose.rotation = q;
+  c->bodyShapeDirty = true;
   if (c->body >= 0) return;
   c->prevPose = c->pose;
   c->shape = detail::makeWorldShape(c->desc, c->pose);
   c->prevShape = c->shape;
   c->box = detail::shapeAabb(c->shape);
+  w.gridBoxes[id.index] = c->box;
   if (!c->lingering) w.restingDirty = true;
 }
 

@@ -37,8 +37,15 @@ struct Collider {
   WorldShape prevShape;  // body-less: world shape at the start of the current step
   Aabb box;              // world bounds of `shape`
   bool moved = false;    // body-less: its pose changed for the current step
+  // Bodied: the shape relative to the body's position, worked out for `bodyShapeRot`; redone when
+  // the local pose or the body's rotation changes.
+  WorldShape bodyShape;
+  Quat bodyShapeRot;
+  bool bodyShapeDirty = true;
   bool lingering = false;  // body-less: in the moving grid (moved within kMoverLinger steps)
+  bool queued = false;     // body-less: its pose was changed since the last step
   uint32_t lastMoveStep = 0;
+  uint32_t visitStep = 0;
 };
 
 /// One straight piece of a body's path in a step: from p0 at time t0 to the next segment's p0
@@ -71,6 +78,19 @@ struct PairKey {
   uint32_t a = 0, b = 0;  // collider slots, a < b
   bool operator==(const PairKey&) const = default;
   bool operator<(const PairKey& o) const { return a != o.a ? a < o.a : b < o.b; }
+};
+
+struct SortKey {
+  float x = 0;
+  uint32_t i = 0;
+  bool operator<(const SortKey& o) const { return x != o.x ? x < o.x : i < o.i; }
+};
+
+/// The first hit found between two dynamic bodies' paths (a < b, step indices).
+struct PairHit {
+  float t = 0;
+  Vec3 n;
+  uint32_t a = 0, b = 0;
 };
 
 /// A trigger pair overlapping at the end of the last step.
@@ -106,6 +126,8 @@ struct World::Impl {
   detail::Grid restingGrid, movingGrid;
   bool restingDirty = true;
   std::vector<uint32_t> restingItems, movingItems;
+  std::vector<uint32_t> posed;  // body-less colliders whose pose changed since the last step
+  std::vector<uint32_t> nextMoving;
   std::vector<detail::Aabb> gridBoxes;  // by collider slot: bounds, swept for movers
 
   // Step scratch.
@@ -117,7 +139,13 @@ struct World::Impl {
   std::vector<uint32_t> nearA, nearB;  // short-lived neighbour lists
   std::vector<detail::PairKey> contactPairs;
   std::vector<uint32_t> order;  // bodies sorted for the body-body sweep
+  std::vector<uint32_t> xOrder;  // step indices by x at the start of the step, kept between steps
+  std::vector<uint32_t> xOrderBodies;  // the body of each step index when xOrder was made
   std::vector<detail::Aabb> pathBoxes;  // by step index
+  std::vector<detail::PairHit> pairHits;
+  std::vector<detail::SortKey> keys;
+  std::vector<uint8_t> repathed;  // by step index, during the body-body phase
+  std::vector<uint32_t> repathedList;
 
   // Trigger tracking.
   std::vector<detail::Overlap> overlaps, nextOverlaps;
@@ -128,8 +156,8 @@ struct World::Impl {
   }
   /// Appends body-less colliders whose broadphase bounds overlap q.
   void queryColliders(const detail::Aabb& q, std::vector<uint32_t>& out) const {
-    restingGrid.query(q, gridBoxes, out);
-    movingGrid.query(q, gridBoxes, out);
+    restingGrid.query(q, out);
+    movingGrid.query(q, out);
   }
   detail::Segment* segsOf(uint32_t stepIndex) { return &segs[size_t(stepIndex) * detail::kMaxSegments]; }
   const detail::Segment* segsOf(uint32_t stepIndex) const {
