@@ -4,6 +4,7 @@
 #include "ballpaddle/paddle.h"
 #include "core/billboard_manager.h"
 #include "core/game_menu.h"
+#include "core/level_cycle.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 
@@ -24,6 +25,9 @@ void BallManager::update() {
     UpdateLives();
     ballisactive = false;
   }
+  // While a level-up clears the balls, a serve still pending would bring in a ball that clears
+  // itself at once and costs a life; the next level's countdown serves instead.
+  if (droponeball == 1 && LevelCycle::destroyball) droponeball = 0;
   if (droponeball == 1) {
     if (balldropcounter <= 0) {
       BallDrops();

@@ -120,6 +120,24 @@ TEST_F(BallManagerTest, GunPaddleRefusesTheServeButKeepsTheWatch) {
   EXPECT_EQ(P::pp_lives, 3);
 }
 
+TEST_F(BallManagerTest, LevelUpDropsAServeStillPending) {
+  loadAt(2, 3);
+  P::pp_lives = 2;
+  ballManager().InstantiateBall();
+  framesUntilBall();
+  world->destroy(servedBall());
+  frames(2);  // lost: a new serve is pending
+  ASSERT_EQ(ballManager().droponeball, 1);
+  EXPECT_EQ(P::pp_lives, 1);
+  cycle().LevelUp();  // the last falling brick left the arena meanwhile
+  frames(30);
+  EXPECT_EQ(servedBall(), nullptr);
+  EXPECT_FALSE(BallManager::ballisactive);
+  EXPECT_EQ(P::pp_lives, 1);
+  // The next level's countdown serves the ball.
+  EXPECT_GT(framesUntilBall(300), 0);
+}
+
 TEST_F(BallManagerTest, LevelUpWithTheBallInPlayCostsNoLife) {
   loadAt(1, 3);
   sweep("StaticBrick");
