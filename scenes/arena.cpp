@@ -6,8 +6,8 @@
 //      2.2..3.6  the static wall at rest;  0.9 wall 3;  -0.6 wall 4;  -2.2 wall 2 (higher wall)
 //     -3.6  paddle carrier (segments' tops at about -3.36); -4.1 walls 1 and 11 (player wall)
 //     -4.5  balls are lost below this; -5.5 catch zone; -6.0 floor
-//   x  side walls' inner faces at -2.3 and 2.3, each 3 thick, so that the paddle off-screen at
-//      x = -3.5 or 3.5 and every safety wall at rest sit inside them, out of sight.
+//   x  side walls' inner faces at -2.3 and 2.3, each 3 thick, so that every safety wall at rest
+//      sits inside them, out of sight; the paddle leaves through a tunnel at its own height.
 //
 // Every safety wall slides along its parent's x axis; each parent stands and is scaled so that
 // the wall manager's local bounds put the wall exactly in or out of the arena.
@@ -72,6 +72,14 @@ GameObject* solidBox(World& w, GameObject* parent, const char* name, const char*
   return o;
 }
 
+// The side walls are solid except for a low tunnel at the paddle's height: the paddle leaves
+// through it on a swap run (off-screen at x = -3.5 or 3.5), and its mouth is closed by a sliding
+// panel. A ball that gets past the panel falls onto a catch strip in the tunnel's floor. No ball
+// can be squeezed between the moving paddle and a thick wall: the panel is thin, so a squeezed
+// ball comes out on the tunnel side and is caught.
+constexpr float kTunnelTop = -3.25f;
+constexpr float kTunnelBottom = -3.95f;
+
 void buildShell(World& w) {
   MaterialRef wallLook = look("arenawall", {0.16f, 0.19f, 0.3f, 1}, {0.01f, 0.015f, 0.04f, 1}, 0.5f, 0.55f);
   MaterialRef trimLook = look("arenatrim", {0.3f, 0.75f, 1.0f, 1}, {0.15f, 0.45f, 0.8f, 1}, 0.1f, 0.8f);
@@ -82,18 +90,35 @@ void buildShell(World& w) {
   float sideX = W + kSideThickness / 2;
   float height = kTop - kBottom;
   float midY = (kTop + kBottom) / 2;
-  solidBox(w, arena, "LeftWall", "Wall", {-sideX, midY, kWallZ}, {kSideThickness, height, kWallDepth}, wallLook);
-  solidBox(w, arena, "RightWall", "Wall", {sideX, midY, kWallZ}, {kSideThickness, height, kWallDepth}, wallLook);
+  for (float sx : {-1.0f, 1.0f}) {
+    bool left = sx < 0;
+    float upperH = kTop - kTunnelTop;
+    solidBox(w, arena, left ? "LeftWall" : "RightWall", "Wall", {sx * sideX, kTunnelTop + upperH / 2, kWallZ},
+             {kSideThickness, upperH, kWallDepth}, wallLook);
+    float lowerH = kTunnelBottom - kBottom;
+    solidBox(w, arena, left ? "LeftWallLow" : "RightWallLow", "Wall", {sx * sideX, kBottom + lowerH / 2, kWallZ},
+             {kSideThickness, lowerH, kWallDepth}, wallLook);
+    // The tunnel's face plate hides the paddle and the resting safety walls (no collider).
+    GameObject* plate = child(w, arena, left ? "LeftTunnelPlate" : "RightTunnelPlate");
+    plate->setLocalPosition({sx * (sideX - 0.05f), (kTunnelTop + kTunnelBottom) / 2, -0.64f});
+    plate->setLocalScale({kSideThickness + 0.1f, kTunnelTop - kTunnelBottom, 0.06f});
+    plate->addComponent<MeshRenderer>().material = wallLook;
+    // The catch strip along the tunnel's floor, clear of the paddle and of the panel's volume.
+    GameObject* strip = child(w, arena, left ? "LeftTunnelCatch" : "RightTunnelCatch");
+    strip->setLocalPosition({sx * (W + 0.4f + (kSideThickness - 0.4f) / 2), kTunnelBottom + 0.025f, 0});
+    strip->setLocalScale({kSideThickness - 0.4f, 0.05f, 1.0f});
+    Collider::box(*strip, {1, 1, 1}, true);
+    strip->addComponent<ColliderDestroy>();
+    // A glowing trim along the wall's inner edge (no collider: the walls bounce).
+    GameObject* trim = child(w, arena, left ? "LeftTrim" : "RightTrim");
+    float trimH = kTop - kTunnelTop;
+    trim->setLocalPosition({sx * (W + 0.02f), kTunnelTop + trimH / 2, -0.62f});
+    trim->setLocalScale({0.05f, trimH, 0.04f});
+    trim->addComponent<MeshRenderer>().material = trimLook;
+  }
   solidBox(w, arena, "Floor", "Wall", {0, -6.2f, kWallZ}, {2 * W, 0.4f, kWallDepth}, floorLook);
   solidBox(w, arena, "BackWall", "Wall", {0, midY, 1.35f}, {2 * W + 2 * kSideThickness, height, 0.3f}, backLook);
   solidBox(w, arena, "Roof", "Wall", {0, 7.45f, kWallZ}, {2 * W, 0.3f, kWallDepth}, wallLook);
-  // Glowing trims along the inner edges of the side walls (no colliders: the walls bounce).
-  for (float sx : {-1.0f, 1.0f}) {
-    GameObject* trim = child(w, arena, sx < 0 ? "LeftTrim" : "RightTrim");
-    trim->setLocalPosition({sx * (W + 0.02f), midY, -0.62f});
-    trim->setLocalScale({0.05f, height, 0.04f});
-    trim->addComponent<MeshRenderer>().material = trimLook;
-  }
 }
 
 // The ceiling is one sliding panel across the arena; the bricks of the static wall sink through it.
@@ -141,9 +166,11 @@ void buildBallCover(World& w) {
 }
 
 // The shape-shifting body: nine segments side by side, each a column whose top faces a little
-// outwards the further it is from the centre, so the flat paddle reads as a gentle arc and sends
-// a ball that lands off-centre away at an angle (a dead-flat paddle would let a ball bounce
-// straight up and down one column of the wall for ever).
+// inwards the further it is from the centre, so the flat paddle reads as a shallow trough. A ball
+// landing off-centre is sent back towards the middle: the autopilot, which stands the paddle a
+// little right of the ball and a frame or two behind it, then meets every ball near the centre
+// instead of driving it ever faster sideways, and no ball bounces straight up and down one column
+// of the wall for ever (a dead-flat paddle would allow both).
 constexpr float kSegmentWidth = 0.14f;
 constexpr float kTiltStepDeg = 5.0f;
 
@@ -159,11 +186,11 @@ GameObject* buildPaddleMix(World& w, GameObject* carrier) {
   auto& mix = body->addComponent<PaddleMix>();
   const char* names[9] = {"l4", "l3", "l2", "l1", "centre", "r1", "r2", "r3", "r4"};
   GameObject** slots[9] = {&mix.l4, &mix.l3, &mix.l2, &mix.l1, &mix.centre, &mix.r1, &mix.r2, &mix.r3, &mix.r4};
-  float arc = 0;  // sag of the arc at segment |k|, from the slopes of the segments inside it
-  float sag[5] = {0, 0, 0, 0, 0};
+  float arc = 0;  // rise of the trough at segment |k|, from the slopes of the segments inside it
+  float rise[5] = {0, 0, 0, 0, 0};
   for (int k = 1; k <= 4; ++k) {
     arc += kSegmentWidth * std::tan((kTiltStepDeg * (float(k) - 0.5f)) * kDeg2Rad);
-    sag[k] = arc;
+    rise[k] = arc;
   }
   for (int i = 0; i < 9; ++i) {
     int k = i - 4;  // -4 (l4) .. 4 (r4)
@@ -172,9 +199,9 @@ GameObject* buildPaddleMix(World& w, GameObject* carrier) {
     *slots[i] = seg;
     GameObject* face = child(w, seg, "face");
     face->setTag("Player");
-    face->setLocalPosition({0, -0.09f - sag[k < 0 ? -k : k], 0});
-    face->setLocalEulerAngles({0, 0, -float(k) * kTiltStepDeg});
-    face->setLocalScale({kSegmentWidth + 0.006f, 0.3f, 0.4f});
+    face->setLocalPosition({0, -0.05f + rise[k < 0 ? -k : k], 0});
+    face->setLocalEulerAngles({0, 0, float(k) * kTiltStepDeg});
+    face->setLocalScale({kSegmentWidth + 0.006f, 0.22f, 0.4f});
     Collider& c = Collider::box(*face, {1, 1, 1});
     c.bounciness = 1.0f;
     c.friction = 0.0f;
@@ -216,7 +243,7 @@ void buildPaddle(World& w) {
   carrier->setTag("Player");
   carrier->setPosition({0, kPaddleY, 0});
   // The paddle's own sensing volume: hits are counted here, whatever body is shown.
-  Collider::box(*carrier, {9 * kSegmentWidth + 0.04f, 0.95f, 0.6f}, true, {0, 0.175f, 0});
+  Collider::box(*carrier, {9 * kSegmentWidth + 0.04f, 0.9f, 0.6f}, true, {0, 0.2f, 0});
   auto& paddle = carrier->addComponent<Paddle>();
   paddle.paddlemixplayer = buildPaddleMix(w, carrier);
   paddle.aagun = buildGunBody(w, carrier);
@@ -232,17 +259,28 @@ void buildPaddle(World& w) {
   paddle.balldummy = dummy;
 }
 
-// Glowing strips on the side walls at the paddle's height, sliding back as the paddle passes.
+// The sliding panels closing the tunnels' mouths: thin solid plates that slide back out of the
+// play plane while the paddle is in their volume, which reaches well into the arena so that a
+// panel is open by the time the paddle gets there.
 void buildSidePanels(World& w) {
   MaterialRef doorLook = look("sidepanel", {0.3f, 0.9f, 1.0f, 1}, {0.2f, 0.6f, 0.8f, 1}, 0.2f, 0.8f);
+  constexpr float kDoorThick = 0.06f;
+  constexpr float kDoorH = kTunnelTop - kTunnelBottom;
   for (float sx : {-1.0f, 1.0f}) {
     GameObject* rail = w.create(sx < 0 ? "SidePanelRailLeft" : "SidePanelRailRight");
-    rail->setPosition({sx * (W - 0.02f), kPaddleY + 0.1f, 0.5f});
+    rail->setPosition({sx * (W + kDoorThick / 2), (kTunnelTop + kTunnelBottom) / 2, 0.5f});
     GameObject* door = child(w, rail, sx < 0 ? "sidepanelleft" : "sidepanelright");
+    door->setTag("Wall");
     door->setLocalPosition({0, 0, -0.5f});
-    door->setLocalScale({0.05f, 0.55f, 0.3f});
+    door->setLocalScale({kDoorThick, kDoorH, 0.2f});
+    Collider& solid = Collider::box(*door, {1, 1, 1});
+    solid.bounciness = 1.0f;
+    solid.friction = 0.0f;
     door->addComponent<MeshRenderer>().material = doorLook;
-    Collider::box(*door, {6.0f, 1.6f, 3.2f}, true);
+    // Sensing volume: from 1.4 inside the arena to 0.25 into the tunnel (short of its catch strip).
+    constexpr float inside = 1.4f, beyond = 0.25f;
+    float cx = sx * ((beyond - inside) / 2) / kDoorThick;
+    Collider::box(*door, {(inside + beyond) / kDoorThick, 1.1f / kDoorH, 5.0f}, true, {cx, 0.1f / kDoorH, 0});
     door->addComponent<SliderMovementSides>();
   }
 }

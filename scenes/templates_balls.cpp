@@ -20,6 +20,8 @@ constexpr float kBallDiameter = 0.2f;
 // In the ball's own (scaled) frame: a solid of radius 0.1 and a sensing skin 0.02 beyond it.
 constexpr float kSolidRadius = 0.5f;
 constexpr float kSenseRadius = 0.6f;
+constexpr float kBallBounciness = 1.0f;
+constexpr float kBallFriction = 0.0f;
 
 MaterialRef glowing(const char* name, Color c, Color glow, float metallic = 0.3f) {
   MaterialRef m = makeMaterial(name, c);
@@ -60,8 +62,8 @@ GameObject* ballBody(World& w, const char* name, const char* tag, const Material
   rb.mass = 1.0f;
   rb.useGravity = true;
   Collider& solid = Collider::sphere(*b, kSolidRadius);
-  solid.bounciness = 1.0f;
-  solid.friction = 0.0f;
+  solid.bounciness = kBallBounciness;
+  solid.friction = kBallFriction;
   Collider::sphere(*b, kSenseRadius, true);
   auto& r = b->addComponent<MeshRenderer>();
   r.mesh.shape = MeshShape::Sphere;
