@@ -144,7 +144,7 @@ struct Renderer::Impl {
   void uploadSprites();
   void drawSprites(const Mat4& matrix, bool depthTest);
   void gatherLights(const World& w);
-  void lightsFor(const GameObject& o);
+  void lightsFor(const DrawItem& item);
   void drawItem(const DrawItem& item, const Material*& last);
 };
 
@@ -251,11 +251,12 @@ void Renderer::Impl::gatherLights(const World& w) {
   stats.lights = int(frameLights.size());
 }
 
-// Each mesh is shaded by the lights that reach its bounding sphere: every directional light and
-// the point and spot lights in range, the strongest kMaxLights of them when more reach it.
-void Renderer::Impl::lightsFor(const GameObject& o) {
-  Vec3 centre = o.position(), sc = o.lossyScale();
-  float radius = std::max({std::fabs(sc.x), std::fabs(sc.y), std::fabs(sc.z)}) * 0.87f;
+// Each mesh is shaded by the lights that reach it: every directional light, and the point and
+// spot lights whose range touches the mesh's box (every shape fits its unit box), the strongest
+// kMaxLights of them when more reach it. A large floor is then not shaded by far lamps.
+void Renderer::Impl::lightsFor(const DrawItem& item) {
+  const Mat4& model = item.model;
+  Mat4 toLocal = model.inverse();
   picks.clear();
   for (int i = 0; i < int(frameLights.size()); ++i) {
     const FrameLight& f = frameLights[size_t(i)];
@@ -263,9 +264,11 @@ void Renderer::Impl::lightsFor(const GameObject& o) {
       picks.push_back({i, 1e30f});
       continue;
     }
-    float d = distance(f.position, centre);
-    if (d > f.range + radius) continue;
-    float x = std::max(d - radius, 0.0f) / f.range;
+    Vec3 local = toLocal.transformPoint(f.position);
+    Vec3 nearest{std::clamp(local.x, -0.5f, 0.5f), std::clamp(local.y, -0.5f, 0.5f), std::clamp(local.z, -0.5f, 0.5f)};
+    float d = distance(model.transformPoint(nearest), f.position);
+    if (d >= f.range) continue;
+    float x = d / f.range;
     picks.push_back({i, f.brightness / (1 + 4 * x * x)});
   }
   if (int(picks.size()) > kMaxLights) {
@@ -306,7 +309,7 @@ void Renderer::Impl::drawItem(const DrawItem& item, const Material*& last) {
     int shading = m.shader == "Unlit" ? 1 : m.shader == "Glow" ? 2 : 0;
     glUniform1i(mu.shading, shading);
   }
-  lightsFor(item.renderer->gameObject());
+  lightsFor(item);
   float nm[9];
   bool cw = normalMatrix(item.model, nm);
   if (cw != frontIsCw) {
