@@ -107,9 +107,11 @@ void ambience(World& w, const char* name, const char* clip) {
 }
 
 void buildCameraAndLights(World& w) {
-  // The camera follows the stored view; before the store is first filled it uses the defaults.
-  const float updown = PlayerPrefsManager::pp_zoom > 0 ? PlayerPrefsManager::pp_updown : 0.18f;
-  const float zoom = PlayerPrefsManager::pp_zoom > 0 ? PlayerPrefsManager::pp_zoom : 67.0f;
+  // The camera stands where the stored view puts it (the store loads only once the scene is
+  // live, so read the keys here); before the first run is marked, the first-run view.
+  const bool firstRun = PlayerPrefsManager::GetMasterFirstRun() == 0;
+  const float updown = firstRun ? 0.18f : PlayerPrefsManager::GetMasterUpDown();
+  const float zoom = firstRun || PlayerPrefsManager::GetMasterZoom() <= 0 ? 67.0f : PlayerPrefsManager::GetMasterZoom();
   GameObject* cam = w.create("Main Camera");
   cam->setPosition({0, updown, -10});
   cam->addComponent<Camera>().fieldOfView = zoom;

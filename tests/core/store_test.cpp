@@ -184,6 +184,27 @@ TEST_F(StoreTest, WithoutAStoreGettersReadZeroAndSettersDoNothing) {
   EXPECT_FLOAT_EQ(P::GetMasterZoom(), 0);
 }
 
+TEST_F(StoreTest, CameraStandsWhereTheStoredViewPutsIt) {
+  struct Case {
+    bool firstRunDone;
+    float zoom, updown;
+    float expectedZoom, expectedUpdown;
+  };
+  for (Case c : {Case{false, 40, 2, 67, 0.18f}, Case{true, 50, 1.5f, 50, 1.5f}, Case{true, 0, -1, 67, -1}}) {
+    SetUp();
+    store.setInt("Master_FirstRun", c.firstRunDone ? 1 : 0);
+    store.setFloat("Master_Zoom", c.zoom);
+    store.setFloat("Master_Updown", c.updown);
+    load();
+    GameObject* cam = world->find("Main Camera");
+    ASSERT_NE(cam, nullptr);
+    EXPECT_FLOAT_EQ(cam->getComponent<Camera>()->fieldOfView, c.expectedZoom);
+    EXPECT_FLOAT_EQ(cam->position().x, 0);
+    EXPECT_FLOAT_EQ(cam->position().y, c.expectedUpdown);
+    EXPECT_FLOAT_EQ(cam->position().z, -10);
+  }
+}
+
 TEST_F(StoreTest, ChosenWorldStillPlaysSlotOne) {
   P::levelselected = 4;
   storeProgress(6);
