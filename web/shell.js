@@ -70,8 +70,11 @@
     var ccall = window.Module.ccall;
     window.smash3d = {
       ready: true,
-      /** The harness's dump of the running game, as an object. */
+      /** The harness's dump of the running game, as an object (its log and sounds are those since
+          the last dump). */
       dump: function () { return JSON.parse(ccall("smash3d_dump", "string", [], [])); },
+      /** Game frames run so far. */
+      frame: function () { return ccall("smash3d_frame", "number", [], []); },
       /** Presses the on-screen button NAME as a tap would; false when there is no such button. */
       press: function (name) { return ccall("smash3d_press", "number", ["string"], [String(name)]) === 1; },
       /** Runs one harness command (load, press, slider, set, call ...); null, or the error text. */

@@ -134,6 +134,12 @@ EMSCRIPTEN_KEEPALIVE const char* smash3d_dump() {
   return web->reply.c_str();
 }
 
+/// The number of game frames run so far (cheap to poll, and unlike a dump it takes nothing away).
+EMSCRIPTEN_KEEPALIVE double smash3d_frame() {
+  using smash::web;
+  return web ? double(web->game->world().frameCount()) : -1.0;
+}
+
 /// Runs one harness command; "" when it ran, else its error message.
 EMSCRIPTEN_KEEPALIVE const char* smash3d_run(const char* line) {
   using smash::web;
