@@ -35,7 +35,7 @@ void ballStarts(int count, std::vector<P2>& pos, std::vector<P2>& vel) {
 }
 
 float paddleX(int step) {
-  const float speed = 0.09f, reach = 2.4f;
+  const float speed = 0.09f, reach = 2.2f;  // leaves a ball room at either wall
   float t = std::fmod(float(step) * speed, 4 * reach);  // one round trip
   return t < 2 * reach ? -reach + t : 3 * reach - t;
 }

@@ -194,10 +194,9 @@ void resolveBodyHits(World::Impl& w) {
       }
     }
     va.z = vb.z = 0;
-    recordContact(w, uint32_t(sa.proxy), uint32_t(sb.proxy));
     ++w.stats.bodyContacts;
-    moveBody(w, bestA, best.t, pa, va);
-    moveBody(w, bestB, best.t, pb, vb);
+    moveBody(w, bestA, best.t, pa, va, sb.proxy);
+    moveBody(w, bestB, best.t, pb, vb, sa.proxy);
     boxes[bestA] = proxyPathBox(w, bestA);
     boxes[bestB] = proxyPathBox(w, bestB);
     size_t keep = 0;

@@ -130,6 +130,20 @@ Vec3 bounce(Vec3 v, Vec3 n, float e, float mu, Vec3 surfaceVel, double keep2, fl
   return vt - n * (e * vn);
 }
 
+// Moves body b to `to`. A speed-keeping body (bounciness 1, friction 0) keeps its energy through the
+// move: lifted against the step's acceleration it slows a little, dropped it speeds up, so pushes
+// by moving colliders never pump a ball's energy up or drain it away.
+void keepEnergyThroughMove(const BodyStep& s, Body& b, Vec3 to) {
+  Vec3 delta = to - b.position;
+  b.position = to;
+  if (!(s.bounciness >= 1 && s.friction <= 0)) return;
+  double v2 = lengthSqD(b.velocity);
+  double want = v2 + 2.0 * (double(s.acc.x) * delta.x + double(s.acc.y) * delta.y);
+  if (v2 <= 0) return;
+  double f = want > 0 ? std::sqrt(want / v2) : 0;
+  b.velocity = {float(b.velocity.x * f), float(b.velocity.y * f), 0};
+}
+
 // Velocity of a body-less collider's surface at world point x over this step.
 Vec3 surfaceVelocity(const Collider& c, Vec3 x, float dt) {
   if (!c.moved) return {};
@@ -272,8 +286,9 @@ void pushByMovers(World::Impl& w) {
     }
     if (pushed) {
       ++w.stats.pushes;
-      b.position = c - s.proxyOffset;
-      b.position.z = 0;
+      Vec3 to = c - s.proxyOffset;
+      to.z = 0;
+      keepEnergyThroughMove(s, b, to);
     }
   }
 }
@@ -313,9 +328,10 @@ void separateBodies(World::Impl& w) {
       Vec3 pushJ = n * (total * wj / (wi + wj));
       ci += pushI * pushLimit(w, pi, -1, ci, pushI, si.proxyRadius);
       cj += pushJ * pushLimit(w, pj, -1, cj, pushJ, sj.proxyRadius);
-      bi.position = ci - si.proxyOffset;
-      bj.position = cj - sj.proxyOffset;
-      bi.position.z = bj.position.z = 0;
+      Vec3 toI = ci - si.proxyOffset, toJ = cj - sj.proxyOffset;
+      toI.z = toJ.z = 0;
+      keepEnergyThroughMove(si, bi, toI);
+      keepEnergyThroughMove(sj, bj, toJ);
       recordContact(w, uint32_t(si.proxy), uint32_t(sj.proxy));
     }
   }
@@ -334,7 +350,7 @@ void gatherCandidates(World::Impl& w) {
   }
 }
 
-void moveBody(World::Impl& w, uint32_t si, float t0, Vec3 p, Vec3 v) {
+void moveBody(World::Impl& w, uint32_t si, float t0, Vec3 p, Vec3 v, int32_t cause) {
   const float dt = w.dt;
   BodyStep& s = w.steps[si];
   Segment* sg = w.segsOf(si);
@@ -347,7 +363,7 @@ void moveBody(World::Impl& w, uint32_t si, float t0, Vec3 p, Vec3 v) {
   for (;;) {
     assert(s.segCount < uint32_t(kMaxSegments));
     Segment& seg = sg[s.segCount++];
-    seg = {t, p, v, a, false};
+    seg = {t, p, v, a, false, cause};
     float T = dt - t;
     Vec3 d = v * T + a * (0.5f * T * T);
     d.z = 0;
@@ -414,13 +430,24 @@ void moveBody(World::Impl& w, uint32_t si, float t0, Vec3 p, Vec3 v) {
     Vec3 nv = bounce(hitVel, bestN, e, mu, sv, keep2, press);
     nv.z = 0;
     if (resting) a = a - bestN * an;
-    recordContact(w, uint32_t(s.proxy), uint32_t(best));
-    ++w.stats.bounces;
+    cause = int32_t(best);
     ++s.bounces;
     p = hitPos;
     v = nv;
     t += tau;
     coverReach(w, si, p, v, dt - t);
+  }
+}
+
+void recordPathContacts(World::Impl& w) {
+  for (uint32_t si = 0; si < w.steps.size(); ++si) {
+    const BodyStep& s = w.steps[si];
+    const Segment* sg = w.segsOf(si);
+    for (uint32_t k = 0; k < s.segCount; ++k) {
+      if (sg[k].hit < 0) continue;
+      recordContact(w, uint32_t(s.proxy), uint32_t(sg[k].hit));
+      if (w.colliders[uint32_t(sg[k].hit)].body < 0) ++w.stats.bounces;
+    }
   }
 }
 

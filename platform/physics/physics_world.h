@@ -7,6 +7,17 @@
 //
 // Units: scene units, seconds, kilograms. Dynamic bodies live in the plane z = 0 (the arena's play
 // plane): their z position and z velocity are held at 0.
+//
+// How bodies collide: a dynamic body collides as a sphere, its first enabled solid collider (a box
+// there counts as the sphere inside its smallest half extent; its other colliders take part in
+// triggers only). It is swept through each step against body-less spheres and oriented boxes and
+// against other bodies, so nothing is tunnelled at any speed. Two touching colliders bounce with the
+// larger bounciness and the smaller friction of the two: a ball of bounciness 1 and friction 0
+// keeps its speed (its energy, under gravity) off anything, exactly, bounce after bounce. A
+// body-less collider that moves pushes bodies out of its way without changing their speed (a
+// surface with friction also carries what rests on it), and never through another solid.
+// Everything is deterministic: same calls, same bits, on the desktop and the web. See
+// docs/physics.md.
 #pragma once
 
 #include <cstdint>
@@ -108,6 +119,8 @@ class World {
   /// Bad input (NaN or infinite pose or velocity, mass <= 0): logs nothing itself, returns a null
   /// handle; the adapter reports it with the object's name.
   BodyId createBody(const BodyDesc& desc);
+  /// Also destroys the body's colliders (their handles go stale). A body with no enabled collider
+  /// is left where it is by the step.
   void destroyBody(BodyId id);
   bool bodyValid(BodyId id) const;
 
@@ -117,7 +130,8 @@ class World {
   ColliderId createCollider(const ColliderDesc& desc, BodyId body, const Pose& pose);
   void destroyCollider(ColliderId id);
   bool colliderValid(ColliderId id) const;
-  /// A disabled collider takes part in nothing and ends its overlaps without leave events.
+  /// A disabled collider takes part in nothing and ends its overlaps without leave events. A
+  /// body-less one switched back on starts from its current pose, with no sweep.
   void setColliderEnabled(ColliderId id, bool enabled);
   /// Body-less colliders: the world pose for the next step. The motion since the previous pose is
   /// swept during the step, so a fast mover pushes a ball instead of jumping through it.
@@ -141,7 +155,8 @@ class World {
   /// A force in world axes, applied over the next step (then cleared).
   void addForce(BodyId id, Vec3 force);
 
-  /// Advances the world by dt seconds. Trigger events of this step replace the previous ones.
+  /// Advances the world by dt seconds (dt <= 0 or not finite: refused, nothing moves). Trigger
+  /// events and contacts of this step replace the previous ones.
   void step(float dt);
   const std::vector<TriggerEvent>& triggerEvents() const;
   /// Solid contacts of the last step (see ContactEvent).

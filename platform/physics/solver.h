@@ -28,8 +28,11 @@ void separateBodies(World::Impl& w);
 /// Gathers each body's body-less neighbours for the step (grid query over its reach).
 void gatherCandidates(World::Impl& w);
 /// Sweeps body `si` from time t0 at (p, v) to the end of the step against body-less solids,
-/// appending path segments after the ones it already has.
-void moveBody(World::Impl& w, uint32_t si, float t0, Vec3 p, Vec3 v);
+/// appending path segments after the ones it already has. `cause` is the collider whose hit sent
+/// the body off at t0 (-1 for none); each segment records the hit that began it.
+void moveBody(World::Impl& w, uint32_t si, float t0, Vec3 p, Vec3 v, int32_t cause = -1);
+/// Solid contacts of the final paths (a hit later cut off by a body-body hit does not count).
+void recordPathContacts(World::Impl& w);
 /// Dynamic against dynamic: the earliest hit between any two paths is resolved and both bodies are
 /// swept again from there, until no pair hits (or the step's budget of hits is spent).
 void resolveBodyHits(World::Impl& w);

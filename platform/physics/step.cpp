@@ -60,6 +60,33 @@ void refreshBodyless(World::Impl& w) {
   w.movingGrid.build(w.movingItems, w.gridBoxes);
 }
 
+// Scratch lists vary in length from step to step (a burst of hits, a crowd by one brick). Each
+// keeps room for twice its longest use so far, and at least `perBody` entries a body: a busier
+// step than any before seldom has to allocate, and the growing happens here, between steps.
+template <class T>
+void keepHeadroom(std::vector<T>& v, size_t bodies, size_t perBody) {
+  size_t want = 2 * v.size();
+  size_t floor = perBody * bodies + 64;
+  if (want < floor) want = floor;
+  if (v.capacity() < want) v.reserve(2 * want);
+}
+
+void keepAllHeadroom(World::Impl& w) {
+  size_t n = w.steps.size();
+  keepHeadroom(w.cand, n, 48);
+  keepHeadroom(w.contactPairs, n, 8);
+  keepHeadroom(w.contacts, n, 8);
+  keepHeadroom(w.events, n, 16);
+  keepHeadroom(w.sightings, n, 16);
+  keepHeadroom(w.overlaps, n, 16);
+  keepHeadroom(w.nextOverlaps, n, 16);
+  keepHeadroom(w.pairHits, n, 8);
+  keepHeadroom(w.nearA, 0, 0);
+  keepHeadroom(w.nearB, 0, 0);
+  keepHeadroom(w.keys, n, 1);
+  keepHeadroom(w.repathedList, n, 1);
+}
+
 void finishContacts(World::Impl& w) {
   std::sort(w.contactPairs.begin(), w.contactPairs.end());
   w.contactPairs.erase(std::unique(w.contactPairs.begin(), w.contactPairs.end()), w.contactPairs.end());
@@ -98,6 +125,7 @@ void World::step(float dt) {
     detail::moveBody(w, si, 0, b.position, b.velocity);
   }
   detail::resolveBodyHits(w);
+  detail::recordPathContacts(w);
   detail::commitBodies(w);
   for (const detail::BodyStep& s : w.steps)
     if (s.capped) ++w.stats.cappedBodies;
@@ -108,6 +136,7 @@ void World::step(float dt) {
     Collider& c = w.colliders[i];
     if (c.moved) c.prevPose = c.pose;
   }
+  keepAllHeadroom(w);
 }
 
 }  // namespace smash::physics

@@ -54,6 +54,7 @@ struct Segment {
   float t0 = 0;
   Vec3 p0, v0, acc;
   bool still = false;
+  int32_t hit = -1;  // the collider whose hit began this segment, -1 for none
 };
 
 /// A dynamic body's work for one step.

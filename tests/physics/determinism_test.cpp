@@ -15,7 +15,7 @@
 namespace smash::physics {
 namespace {
 
-constexpr uint64_t kExpectedHash = 0x0ce0bf24b179dadeull;
+constexpr uint64_t kExpectedHash = 0xe66b4c14e2d58901ull;
 
 struct Hasher {
   uint64_t h = 1469598103934665603ull;
