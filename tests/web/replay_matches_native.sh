@@ -12,9 +12,10 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 "$native" --headless --seed 11 --memory-store --script - <"$script" >"$tmp/native.txt" 2>"$tmp/native.err"
 native_rc=$?
-# Debian's emscripten 3.1.6 glue predates node's fetch(): keep it on its file-reading path.
-node --no-experimental-fetch "$web" --headless --seed 11 --memory-store --script - <"$script" \
-  >"$tmp/web.txt" 2>"$tmp/web.err"
+# Debian's emscripten 3.1.6 glue predates node's fetch(): keep it on its file-reading path. Under
+# node the page's data file is looked for in the working folder, so run beside it.
+(cd "$(dirname "$web")" && node --no-experimental-fetch "$(basename "$web")" --headless --seed 11 --memory-store \
+  --script - ) <"$script" >"$tmp/web.txt" 2>"$tmp/web.err"
 web_rc=$?
 if [ "$native_rc" -ne 0 ] || [ "$web_rc" -ne 0 ]; then
   echo "FAIL: exit status native $native_rc, web $web_rc"
