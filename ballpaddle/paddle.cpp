@@ -82,7 +82,9 @@ void Paddle::update() {
     }
   } else {
     if (playermover) playermover->interactable = true;
-    float x = GameMenu::playermovementvector;
+    // The menu copies the slider's value every frame, but it runs after the paddle: read the
+    // slider itself so that a drag moves the paddle on the same frame.
+    float x = playermover ? playermover->value() : GameMenu::playermovementvector;
     if (autopilotonoff != 0) x = activepaddle == 0 ? autopilotx + kAutopilotLead : Staticsandvariables::cosx;
     carrier.setLocalPosition({x, p.y, p.z});
   }

@@ -243,7 +243,8 @@ void buildPaddle(World& w) {
   carrier->setTag("Player");
   carrier->setPosition({0, kPaddleY, 0});
   // The paddle's own sensing volume: hits are counted here, whatever body is shown.
-  Collider::box(*carrier, {9 * kSegmentWidth + 0.04f, 0.9f, 0.6f}, true, {0, 0.2f, 0});
+  // It stops just under the tunnel's roof, so that a swap run through the tunnel counts no hit.
+  Collider::box(*carrier, {9 * kSegmentWidth + 0.04f, 0.59f, 0.6f}, true, {0, 0.045f, 0});
   auto& paddle = carrier->addComponent<Paddle>();
   paddle.paddlemixplayer = buildPaddleMix(w, carrier);
   paddle.aagun = buildGunBody(w, carrier);
@@ -269,8 +270,8 @@ void buildSidePanels(World& w) {
   for (float sx : {-1.0f, 1.0f}) {
     GameObject* rail = w.create(sx < 0 ? "SidePanelRailLeft" : "SidePanelRailRight");
     rail->setPosition({sx * (W + kDoorThick / 2), (kTunnelTop + kTunnelBottom) / 2, 0.5f});
+    // Untagged: the paddle passing through it on a swap run is not a hit.
     GameObject* door = child(w, rail, sx < 0 ? "sidepanelleft" : "sidepanelright");
-    door->setTag("Wall");
     door->setLocalPosition({0, 0, -0.5f});
     door->setLocalScale({kDoorThick, kDoorH, 0.2f});
     Collider& solid = Collider::box(*door, {1, 1, 1});

@@ -1,0 +1,127 @@
+// A game scene in a world of its own (memory store, null audio), with the statics these tests
+// rely on reset, and helpers to place balls and bricks and step the world.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ballpaddle/ball_slider_movement.h"
+#include "ballpaddle/paddle.h"
+#include "ballpaddle/paddle_mix.h"
+#include "core/ball_manager.h"
+#include "core/billboard_manager.h"
+#include "core/game_menu.h"
+#include "core/level_cycle.h"
+#include "core/player_prefs_manager.h"
+#include "core/staticsandvariables.h"
+#include "platform/audio/audio.h"
+#include "platform/core/log.h"
+#include "platform/core/physics_components.h"
+#include "platform/core/physics_system.h"
+#include "platform/core/random.h"
+#include "platform/core/world.h"
+#include "platform/store/store.h"
+#include "platform/ui/widgets.h"
+#include "scenes/game_content.h"
+
+namespace smash::test {
+
+using P = PlayerPrefsManager;
+
+class ArenaTest : public ::testing::Test {
+ protected:
+  KeyValueStore store{makeMemoryBackend()};
+  std::unique_ptr<audio::Device> device = audio::makeNullDevice();
+  std::unique_ptr<World> world;
+
+  void SetUp() override {
+    world.reset();
+    store.deleteAll();
+    Log::clear();
+    Random::seed(777);
+    registerGameContent();
+    resetStatics();
+    WorldServices s;
+    s.store = &store;
+    s.audio = device.get();
+    world = std::make_unique<World>(s);
+  }
+  void TearDown() override { world.reset(); }
+
+  static void resetStatics() {
+    Paddle::activepaddle = 0;
+    Paddle::autopilotonoff = 0;
+    Paddle::autopilotx = 0;
+    Paddle::paddlehits = 0;
+    Paddle::paddleswapper = false;
+    BallSliderMovement::ballcover = false;
+    BallSliderMovement::ballwarning = false;
+    LevelCycle::destroyball = LevelCycle::destroystatics = LevelCycle::destroyfalling = false;
+    GameMenu::ballboost1 = GameMenu::ballboost2 = GameMenu::ballboost3 = false;
+    GameMenu::ballslow1 = GameMenu::ballslow2 = GameMenu::ballslow3 = false;
+    GameMenu::ballmoveleft1 = GameMenu::ballmoveleft2 = GameMenu::ballmoveleft3 = false;
+    GameMenu::ballmoveright1 = GameMenu::ballmoveright2 = GameMenu::ballmoveright3 = false;
+    Staticsandvariables::quarrogeddon = 0;
+  }
+
+  /// Loads the game scene for a returning player at this level and difficulty.
+  void load(int level = 1, float difficulty = 0, int lives = 3) {
+    store.setInt("Master_FirstRun", 1);
+    store.setInt("Master_Level", level);
+    store.setInt("Master_Lives", lives);
+    store.setFloat("Master_Difficulty", difficulty);
+    store.setFloat("Master_VolumeSound", 0.8f);
+    store.setFloat("Master_Light", 2.6f);
+    store.setFloat("Master_Zoom", 67);
+    world->loadScene("03-Game");
+    world->frame();
+    Log::clear();
+    world->takeSoundsStarted();
+  }
+  void frames(int n) { world->runFrames(n); }
+  /// Frames run until `done` holds (at most `limit`); the count, or -1.
+  int framesUntil(const std::function<bool()>& done, int limit = 600) {
+    for (int i = 1; i <= limit; ++i) {
+      world->frame();
+      if (done()) return i;
+    }
+    return -1;
+  }
+  template <typename T>
+  T& the() {
+    T* t = world->findObjectOfType<T>();
+    EXPECT_NE(t, nullptr);
+    return *t;
+  }
+  template <typename T>
+  T& widget(const char* name) {
+    GameObject* o = world->findAny(name);
+    EXPECT_NE(o, nullptr) << name;
+    return *o->getComponent<T>();
+  }
+  /// A template placed out of harm's way (no gravity unless asked), returned with its behaviour.
+  template <typename T>
+  T& spawn(const char* templ, Vec3 at, bool gravity = false) {
+    GameObject* o = world->instantiate(templ, at);
+    EXPECT_NE(o, nullptr) << templ;
+    if (auto* rb = o->getComponent<Rigidbody>()) rb->useGravity = gravity;
+    return *o->getComponent<T>();
+  }
+  int countNamed(const std::string& name) const {
+    int n = 0;
+    for (GameObject* o : world->objects())
+      if (o->name() == name && o->activeInHierarchy() && !o->destroyed()) ++n;
+    return n;
+  }
+  int soundCount(const std::vector<std::string>& sounds, const std::string& clip) const {
+    int n = 0;
+    for (const auto& s : sounds) n += s == clip;
+    return n;
+  }
+};
+
+}  // namespace smash::test

@@ -1,0 +1,86 @@
+#!/usr/bin/env python3
+"""Headless level runs with the autopilot on: each of levels 1, 3, 5, 7 and 9 at difficulties 0, 1
+and 2, from the start button to the level-up, over several seeds.
+
+    level_runs.py SMASH3D [--seeds N] [--first-seed S] [--limit SECONDS] [--report]
+
+A run passes when the level goes up within the limit of game time. With --report it prints, per
+level and difficulty, the game seconds each run took with their median and worst. Balls are also
+checked for getting stuck or out of the arena: a ball that stays put for a whole second, or one
+above the loss line beyond the side walls, fails the run.
+"""
+import argparse
+import json
+import statistics
+import subprocess
+import sys
+from concurrent.futures import ThreadPoolExecutor
+
+LEVELS = (1, 3, 5, 7, 9)
+DIFFICULTIES = (0, 1, 2)
+STEP = 30  # frames between dumps
+INNER_HALF_WIDTH = 2.3
+
+
+def run(exe, level, difficulty, seed, limit):
+    lines = ["load 03-Game", f"set PlayerPrefsManager.pp_level {level}",
+             f"set PlayerPrefsManager.pp_difficulty {difficulty}", "frames 3", "press startgamebtn",
+             "set Paddle.autopilotonoff 1"]
+    lines += [f"frames {STEP}", "dump"] * (int(limit * 30) // STEP)
+    p = subprocess.run([exe, "--headless", "--memory-store", "--seed", str(seed), "--script", "-"],
+                       input="\n".join(lines) + "\n", capture_output=True, text=True, timeout=600)
+    if p.returncode != 0:
+        return None, f"harness failed: {p.stderr.strip()[:200]}"
+    start = None
+    still = {}
+    for line in p.stdout.splitlines():
+        d = json.loads(line)
+        if start is None:
+            start = d["time"] - STEP / 30
+        if d["statics"]["PlayerPrefsManager.pp_level"] != level:
+            return d["time"] - start, None
+        for o in d["objects"]:
+            if o["name"] not in ("Ball", "Ball2", "Ball3") or not o.get("vel"):
+                continue  # the stand-still ball has no body
+            x, y = o["pos"][0], o["pos"][1]
+            if y > -4.5 and abs(x) > INNER_HALF_WIDTH + 0.05:
+                return None, f"ball out of the arena at ({x:.2f}, {y:.2f}), frame {d['frame']}"
+            key = o["name"]
+            prev = still.get(key)
+            moved = prev is None or abs(prev[0] - x) + abs(prev[1] - y) > 1e-3
+            still[key] = (x, y, 0 if moved else prev[2] + 1)
+            if still[key][2] >= 30 // STEP + 1:
+                return None, f"{key} stuck at ({x:.2f}, {y:.2f}), frame {d['frame']}"
+    return None, f"not cleared within {limit} s"
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("exe")
+    ap.add_argument("--seeds", type=int, default=3)
+    ap.add_argument("--first-seed", type=int, default=1)
+    ap.add_argument("--limit", type=float, default=420)
+    ap.add_argument("--report", action="store_true")
+    a = ap.parse_args()
+    jobs = [(l, d, s) for l in LEVELS for d in DIFFICULTIES for s in range(a.first_seed, a.first_seed + a.seeds)]
+    with ThreadPoolExecutor(max_workers=8) as pool:
+        results = list(pool.map(lambda j: (j, run(a.exe, *j, a.limit)), jobs))
+    failures = 0
+    by = {}
+    for (l, d, s), (t, err) in results:
+        if err:
+            failures += 1
+            print(f"level {l} difficulty {d} seed {s}: {err}")
+        else:
+            by.setdefault((l, d), []).append(t)
+    if a.report:
+        for (l, d), ts in sorted(by.items()):
+            ts.sort()
+            print(f"level {l} difficulty {d}: median {statistics.median(ts):.1f} s, worst {ts[-1]:.1f} s "
+                  f"over {len(ts)} runs: {' '.join(f'{t:.0f}' for t in ts)}")
+    print(f"{len(results) - failures} passed, {failures} failed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
