@@ -81,6 +81,8 @@
       run: function (line) { return ccall("smash3d_run", "string", ["string"], [String(line)]) || null; },
       /** Where the widget NAME is drawn, in CSS pixels from the page's top-left corner, or null. */
       widgetRect: function (name) { return JSON.parse(ccall("smash3d_widget_rect", "string", ["string"], [String(name)])); },
+      /** The state of each audio context of the page ("suspended" until a gesture, then "running"). */
+      soundStates: function () { return audioContexts.map(function (c) { return c.state; }); },
       /** Writes an integer into the game's store (saved at the end of the next frame). */
       storeSetInt: function (key, value) { return ccall("smash3d_store_set_int", "number", ["string", "number"], [String(key), value | 0]) === 1; },
     };
@@ -118,6 +120,29 @@
       exposeHook();
     },
   };
+
+  // Browsers start sound only from a tap, a click or a key, and a phone's browser counts the end of
+  // a touch, not its start. The game's sound (emscripten's OpenAL on Web Audio) makes its own audio
+  // context, so every context made on this page is noted and resumed on the first such gesture.
+  var audioContexts = [];
+  ["AudioContext", "webkitAudioContext"].forEach(function (name) {
+    var Original = window[name];
+    if (!Original) return;
+    window[name] = class extends Original {
+      constructor(options) {
+        super(options);
+        audioContexts.push(this);
+      }
+    };
+  });
+  function resumeSound() {
+    audioContexts.forEach(function (c) {
+      if (c.state === "suspended") c.resume().catch(function () {});
+    });
+  }
+  ["touchend", "mousedown", "keydown", "pointerup"].forEach(function (type) {
+    document.addEventListener(type, resumeSound, true);
+  });
 
   canvas.addEventListener("webglcontextlost", function (e) {
     e.preventDefault();
