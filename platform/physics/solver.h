@@ -87,6 +87,13 @@ double speedKeep2(Vec3 vAtHit, Vec3 a, float T, float u);
 /// Mirror image of v about the plane of unit normal n, scaled to speed sqrt(keep2). Worked in
 /// double so that rounding carries no bias: thousands of bounces leave the speed where it was.
 Vec3 elasticReflect(Vec3 v, Vec3 n, double keep2);
+/// Velocity after a hit with unit normal n (pointing at the body): bounciness e and friction mu
+/// of the pair, `surfaceVel` the surface's own velocity (friction drags towards it), `keep2` the
+/// squared speed a bounciness-1 hit leaves with, `pressImpulse` the normal impulse per unit mass a
+/// surface gives a resting body over the rest of the step (friction works against it too).
+Vec3 bounce(Vec3 v, Vec3 n, float e, float mu, Vec3 surfaceVel, double keep2, float pressImpulse);
+/// Velocity of a body-less collider's surface at world point x over this step of dt.
+Vec3 surfaceVelocity(const Collider& c, Vec3 x, float dt);
 /// Squared length in double.
 inline double lengthSqD(Vec3 v) { return double(v.x) * v.x + double(v.y) * v.y + double(v.z) * v.z; }
 

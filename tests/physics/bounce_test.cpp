@@ -160,5 +160,25 @@ TEST(BrickSoak, TotalEnergyHoldsWithGravity) {
   s.expectAllInside();
 }
 
+TEST(BrickSoak, TotalEnergyHoldsWithAPaddleSweepingThroughTheBalls) {
+  // The paddle pushes balls about; a speed-keeping ball pushed up or down pays for the height in
+  // speed, so the paddle neither pumps the balls up nor drains them.
+  BrickSoak s({0, -5, 0}, 20, true);
+  ColliderId paddle = addBox(s.w, {0, -3.4f, 0}, {0.8f, 0.1f, 0.1f});
+  double start = s.energy();
+  float x = 0, dir = 1;
+  uint32_t pushes = 0;
+  for (int i = 0; i < kSoakSteps; ++i) {
+    x += dir * 0.09f;
+    if (x > 2.2f || x < -2.2f) dir = -dir;
+    s.w.setColliderPose(paddle, Pose{{x, -3.4f, 0}, {}, {1, 1, 1}});
+    s.w.step(kDt);
+    pushes += s.w.lastStepStats().pushes;
+  }
+  EXPECT_GT(pushes, 0u);
+  EXPECT_NEAR(s.energy() / start, 1.0, 1e-3);
+  s.expectAllInside();
+}
+
 }  // namespace
 }  // namespace smash::physics
