@@ -9,7 +9,6 @@
 #include <cstdlib>
 
 #include "platform/app/web_pacer.h"
-#include "platform/core/log.h"
 
 namespace smash {
 namespace {
@@ -22,7 +21,6 @@ struct PageState {
   WebFramePacer pacer;
   int width = 0, height = 0;  // canvas pixels
   double cssWidth = 1, cssHeight = 1;
-  double ratio = 1;
   bool mouseDown = false;
 };
 PageState* page = nullptr;
@@ -37,11 +35,13 @@ void fitToPage() {
   if (!(ratio > 0)) ratio = 1;
   cssW = std::max(cssW, 1.0);
   cssH = std::max(cssH, 1.0);
-  int w = std::clamp(int(std::lround(cssW * ratio)), 1, kMaxCanvasSide);
-  int h = std::clamp(int(std::lround(cssH * ratio)), 1, kMaxCanvasSide);
+  // A very large screen gets fewer pixels than it has, the same share each way, so that the
+  // picture keeps its shape.
+  ratio = std::min(ratio, double(kMaxCanvasSide) / std::max(cssW, cssH));
+  int w = std::max(1, int(std::lround(cssW * ratio)));
+  int h = std::max(1, int(std::lround(cssH * ratio)));
   page->cssWidth = cssW;
   page->cssHeight = cssH;
-  page->ratio = ratio;
   if (w == page->width && h == page->height) return;
   page->width = w;
   page->height = h;

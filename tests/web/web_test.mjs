@@ -237,6 +237,16 @@ test("the page starts on WebGL2 with no console errors, and the loading bar goes
     return { w: c.width, h: c.height, cssW: c.clientWidth, cssH: c.clientHeight };
   });
   assert.deepEqual(size, { w: 810, h: 1440, cssW: 405, cssH: 720 });
+  // A turned or resized window: the canvas follows at the same density and the game goes on.
+  await page.setViewportSize({ width: 640, height: 360 });
+  await framesPass(page, 2);
+  const turned = await page.evaluate(() => {
+    const c = document.getElementById("canvas");
+    return { w: c.width, h: c.height };
+  });
+  assert.deepEqual(turned, { w: 1280, h: 720 });
+  await page.setViewportSize({ width: 405, height: 720 });
+  await framesPass(page, 2);
   assert.ok(await page.evaluate(() => document.getElementById("loader").classList.contains("done")));
   // The game draws: the page shows a picture of many colours, not one flat fill.
   const shot = decodePng(await page.screenshot());
