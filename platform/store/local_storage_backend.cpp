@@ -43,7 +43,10 @@ class LocalStorageBackend final : public StoreBackend {
 
   std::string load(StoreMap& out) override {
     char* raw = smash_local_storage_read(key_.c_str());
-    if (!raw) return "is refused by this browser; progress lasts only until the page closes";
+    if (!raw) {
+      refused_ = true;
+      return "is refused by this browser; progress lasts only until the page closes";
+    }
     std::string text(raw);
     std::free(raw);
     std::string warning = decodeStore(text, out);
@@ -52,7 +55,10 @@ class LocalStorageBackend final : public StoreBackend {
     return warning;
   }
 
+  // A browser that refused the storage outright was announced once at load; the game then plays
+  // on from memory instead of failing every save. A full quota fails the save, which is retried.
   bool save(const StoreMap& entries) override {
+    if (refused_) return true;
     return smash_local_storage_write(key_.c_str(), encodeStore(entries).c_str()) == 1;
   }
 
@@ -60,6 +66,7 @@ class LocalStorageBackend final : public StoreBackend {
 
  private:
   std::string key_;
+  bool refused_ = false;
 };
 
 }  // namespace

@@ -367,6 +367,25 @@ test("a damaged store costs one warning, keeps its valid entries and the game ru
   await context.close();
 });
 
+test("a browser that refuses localStorage costs one log line; the game plays on from memory", async () => {
+  const context = await newContext();
+  await context.addInitScript(() => {
+    Object.defineProperty(window, "localStorage", {
+      get() { throw new DOMException("The user denied storage", "SecurityError"); },
+    });
+  });
+  const { page, problems } = await openGame(context, "?scene=" + fixture.scene);
+  const first = await dump(page);
+  assert.equal(first.log.filter((l) => /store/i.test(l)).length, 1, "log: " + JSON.stringify(first.log));
+  assert.equal(await page.evaluate(() => window.smash3d.storeSetInt("WebTestScore", 9)), true);
+  await framesPass(page, 3);
+  const later = await dump(page);
+  assert.equal(later.store.WebTestScore, 9);
+  assert.deepEqual(later.log.filter((l) => /store/i.test(l)), [], "the store complains every frame");
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
 test("once loaded, the page starts offline from the service worker", async () => {
   const context = await newContext();
   const { page } = await openGame(context, "?scene=" + fixture.scene);
