@@ -247,7 +247,15 @@ test("the page starts on WebGL2 with no console errors, and the loading bar goes
   assert.deepEqual(turned, { w: 1280, h: 720 });
   await page.setViewportSize({ width: 405, height: 720 });
   await framesPass(page, 2);
-  assert.ok(await page.evaluate(() => document.getElementById("loader").classList.contains("done")));
+  // The loading bar counted the code's and the data's bytes to the end, then went away.
+  const loader = await page.evaluate(() => ({
+    done: document.getElementById("loader").classList.contains("done"),
+    percent: document.getElementById("loader").getAttribute("aria-valuenow"),
+    status: document.getElementById("loader-status").textContent,
+  }));
+  assert.equal(loader.done, true);
+  assert.equal(loader.percent, "100");
+  assert.match(loader.status, /Loading… (\d+\.\d) \/ \1 MB/);
   // The game draws: the page shows a picture of many colours, not one flat fill.
   const shot = decodePng(await page.screenshot());
   const counts = new Map();
