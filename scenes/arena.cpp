@@ -28,6 +28,7 @@
 #include "platform/core/physics_components.h"
 #include "platform/core/render_components.h"
 #include "platform/core/world.h"
+#include "scenes/templates_gun.h"
 
 namespace smash {
 
@@ -222,22 +223,6 @@ GameObject* buildPaddleMix(World& w, GameObject* carrier) {
   return body;
 }
 
-// The gun body's shape (its behaviour comes with the gun).
-GameObject* buildGunBody(World& w, GameObject* carrier) {
-  MaterialRef gunLook = look("aagun", {0.45f, 0.5f, 0.45f, 1}, {0.03f, 0.05f, 0.03f, 1}, 0.7f, 0.6f);
-  GameObject* gun = child(w, carrier, "aagun");
-  solidBox(w, gun, "gunbase", "Player", {0, 0.1f, 0}, {1.1f, 0.22f, 0.4f}, gunLook, MeshShape::RoundedBox);
-  GameObject* barrel = child(w, gun, "gunbarrel");
-  barrel->setTag("Player");
-  barrel->setLocalPosition({0, 0.38f, 0});
-  barrel->setLocalScale({0.12f, 0.36f, 0.12f});
-  auto& br = barrel->addComponent<MeshRenderer>();
-  br.mesh.shape = MeshShape::Cylinder;
-  br.material = gunLook;
-  gun->setActive(false);
-  return gun;
-}
-
 void buildPaddle(World& w) {
   GameObject* carrier = w.create("Paddle");
   carrier->setTag("Player");
@@ -247,7 +232,9 @@ void buildPaddle(World& w) {
   Collider::box(*carrier, {9 * kSegmentWidth + 0.04f, 0.59f, 0.6f}, true, {0, 0.045f, 0});
   auto& paddle = carrier->addComponent<Paddle>();
   paddle.paddlemixplayer = buildPaddleMix(w, carrier);
-  paddle.aagun = buildGunBody(w, carrier);
+  // The gun body comes from the gun's own scene data, hidden until a swap run brings it in.
+  paddle.aagun = buildAAGunBody(w);
+  paddle.aagun->setParent(carrier, false);
   // The stand-still ball: named "Ball" so that the ball manager counts it while it is shown; no
   // collider and no tag, so nothing else takes it for a ball.
   GameObject* dummy = child(w, carrier, "Ball");

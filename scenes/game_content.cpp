@@ -7,6 +7,7 @@
 #include "scenes/sounds.h"
 #include "scenes/templates_balls.h"
 #include "scenes/templates_bricks.h"
+#include "scenes/templates_gun.h"
 #include "scenes/test_scene.h"
 
 namespace smash {
@@ -29,6 +30,7 @@ GameContent registerGameContent() {
     registerDemoScene();
     registerBallTemplates();
     registerBrickTemplates();
+    registerGunTemplates();
     registerGameScenes();
   }
   GameContent g;

@@ -1,0 +1,124 @@
+#include "ballpaddle/aa_gun.h"
+
+#include "ballpaddle/paddle.h"
+#include "core/ball_manager.h"
+#include "core/level_cycle.h"
+#include "core/player_prefs_manager.h"
+#include "platform/core/world.h"
+
+namespace smash {
+
+void AAGun::awake() {
+  aagunisfiring = false;
+  triggeronce = 0;
+  barrelfiring = 1;
+  firingrate = 0;
+  fire1 = fire2 = fire3 = fire4 = false;
+  fire1int = fire2int = fire3int = fire4int = 0;
+  offset = {0, 1, 0};
+  paddle = world().findObjectOfType<Paddle>();
+  ballmanager = world().findObjectOfType<BallManager>();
+}
+
+void AAGun::onEnable() {
+  // The barrels' cycles are kept: a barrel hidden in mid-recoil finishes it once shown again.
+  aagunisfiring = false;
+  barrelfiring = 1;
+  firingrate = 0;
+  offset = {0, 1, 0};
+  paddle = world().findObjectOfType<Paddle>();
+  triggeronce = 0;
+}
+
+void AAGun::onDisable() {
+  aagunisfiring = false;
+  triggeronce = 0;
+  barrelfiring = 1;
+  firingrate = 0;
+}
+
+void AAGun::fixedUpdate() {
+  if (LevelCycle::levelisactive) {
+    // The stock is checked before any shot, so firing never takes it below 0.
+    if (PlayerPrefsManager::pp_aagunrounds <= 0) {
+      OutofAmmoSwapBack();
+    } else {
+      if (aagunisfiring) IsFiringActive();
+      if (fire1) Fire1Barrel();
+      if (fire2) Fire2Barrel();
+      if (fire3) Fire3Barrel();
+      if (fire4) Fire4Barrel();
+    }
+  }
+  // Refreshed after the shots: the first shot leaves on the second step after the run.
+  aagunisfiring = Paddle::guninplace == 1;
+  PaddleHits();
+}
+
+void AAGun::IsFiringActive() {
+  firingrate -= 1;
+  if (firingrate > 0) return;
+  firingrate = kFiringInterval;
+  switch (barrelfiring) {
+    case 1: fire1 = true; break;
+    case 2: fire2 = true; break;
+    case 3: fire3 = true; break;
+    case 4: fire4 = true; break;
+    default: break;
+  }
+  barrelfiring = barrelfiring >= 4 ? 1 : barrelfiring + 1;
+}
+
+void AAGun::fireBarrel(GameObject* barrel, bool& fire, int& stage) {
+  if (!barrel) return;
+  if (stage == 0) {
+    world().instantiate(shot, barrel->position() + offset, Quat::identity());
+    PlayerPrefsManager::pp_aagunrounds -= 1;
+    PlayerPrefsManager::SetMasterAARounds(PlayerPrefsManager::pp_aagunrounds);
+    stage = 1;
+  } else if (stage == 1) {
+    if (barrel->localPosition().y > kRecoilBottom) barrel->translate({0, -kRecoilStep, 0});
+    else stage = 3;
+  } else if (stage == 3) {
+    if (barrel->localPosition().y < kRestHeight) {
+      barrel->translate({0, kReturnStep, 0});
+    } else {
+      fire = false;
+      stage = 0;
+    }
+  }
+}
+
+void AAGun::Fire1Barrel() { fireBarrel(barrel1, fire1, fire1int); }
+void AAGun::Fire2Barrel() { fireBarrel(barrel2, fire2, fire2int); }
+void AAGun::Fire3Barrel() { fireBarrel(barrel3, fire3, fire3int); }
+void AAGun::Fire4Barrel() { fireBarrel(barrel4, fire4, fire4int); }
+
+void AAGun::OutofAmmoSwapBack() {
+  if (triggeronce != 0) return;
+  triggeronce = 1;
+  if (paddle) paddle->PaddleSwap(0, 0);
+  // The swap run starts on the paddle's next frame: the gun is still the paddle in use here.
+  if (ballmanager) ballmanager->InstantiateBall();
+}
+
+void AAGun::PaddleHits() {
+  const int hits = Paddle::paddlehits;
+  MaterialRef wear;
+  if (hits < 100) wear = one;
+  else if (hits < 200) wear = two;
+  else if (hits < 300) wear = three;
+  else if (hits < 400) wear = four;
+  else if (hits < 500) wear = five;
+  else return;  // about to be destroyed: keep the last look
+  if (!wear) return;
+  for (GameObject* part : materialswapper) {
+    if (!part) continue;
+    if (auto* r = part->getComponent<MeshRenderer>())
+      if (r->material != wear) r->material = wear;
+  }
+}
+
+SMASH_REGISTER(AAGun)
+
+}  // namespace smash
