@@ -14,7 +14,6 @@
 #include "platform/app/launch.h"
 #include "platform/app/web_page.h"
 #include "platform/app/windowed.h"
-#include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/harness/harness.h"
 #include "platform/store/store.h"
