@@ -31,6 +31,7 @@ void Grid::build(const std::vector<uint32_t>& items, const std::vector<Aabb>& bo
   }
   Aabb all = boxes[items[0]];
   for (uint32_t id : items) all = Aabb::merge(all, boxes[id]);
+  all_ = all;
   float w = all.max.x - all.min.x, h = all.max.y - all.min.y;
   float extent = w > h ? w : h;
   float cell = extent / float(kMaxCellsPerAxis);
@@ -62,7 +63,7 @@ void Grid::build(const std::vector<uint32_t>& items, const std::vector<Aabb>& bo
 }
 
 void Grid::query(const Aabb& q, std::vector<uint32_t>& out) const {
-  if (nx_ == 0) return;
+  if (!mayOverlap(q)) return;
   int x1 = cellX(q.min.x), x2 = cellX(q.max.x), y1 = cellY(q.min.y), y2 = cellY(q.max.y);
   for (int y = y1; y <= y2; ++y) {
     for (int x = x1; x <= x2; ++x) {

@@ -17,11 +17,16 @@ class Grid {
   /// Appends every item whose box overlaps q in x and y to `out` (callers test z with the shape).
   void query(const Aabb& q, std::vector<uint32_t>& out) const;
   bool empty() const { return nx_ == 0; }
+  /// Whether q reaches the bounds of all items at all (a cheap first test before a query).
+  bool mayOverlap(const Aabb& q) const {
+    return nx_ != 0 && q.min.x <= all_.max.x && all_.min.x <= q.max.x && q.min.y <= all_.max.y && all_.min.y <= q.max.y;
+  }
 
  private:
   int cellX(float x) const;
   int cellY(float y) const;
 
+  Aabb all_;  // bounds of every item
   float x0_ = 0, y0_ = 0, invCell_ = 1;
   int nx_ = 0, ny_ = 0;
   std::vector<uint32_t> start_;   // nx*ny + 1 offsets into entries_

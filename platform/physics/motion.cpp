@@ -85,13 +85,14 @@ void prepareBodies(World::Impl& w) {
       any = true;
       if (c.bodyShapeDirty || !(c.bodyShapeRot == b.rotation)) {
         c.bodyShape = makeWorldShape(c.desc, composePose(b.rotation, c.pose));
+        c.bodyReach = length(c.bodyShape.center) + c.bodyShape.boundingRadius();
         c.bodyShapeRot = b.rotation;
         c.bodyShapeDirty = false;
       }
       c.shape = translated(c.bodyShape, b.position);
       c.box = shapeAabb(c.shape);
       Vec3 off = c.shape.center - b.position;
-      s.extent = maxf(s.extent, length(off) + c.shape.boundingRadius());
+      s.extent = maxf(s.extent, c.bodyReach);
       if (s.proxy < 0 && !c.desc.trigger) {
         s.proxy = int32_t(ci);
         s.proxyOffset = off;

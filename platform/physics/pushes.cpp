@@ -140,15 +140,15 @@ void separateBodies(World::Impl& w) {
       Body& bi = w.bodies[si.body];
       Body& bj = w.bodies[sj.body];
       Vec3 ci = bi.position + si.proxyOffset, cj = bj.position + sj.proxyOffset;
-      if (minX(w.order[j]) > ci.x + si.proxyRadius) break;
-      const Collider& pi = w.colliders[uint32_t(si.proxy)];
-      const Collider& pj = w.colliders[uint32_t(sj.proxy)];
-      if (sameGroup(pi, pj)) continue;
+      if (w.keys[j].x > ci.x + si.proxyRadius) break;
       float R = si.proxyRadius + sj.proxyRadius;
       Vec3 d = cj - ci;
       d.z = 0;
+      if (d.y > R || d.y < -R || lengthSq(d) >= (R - kTouch) * (R - kTouch)) continue;
+      const Collider& pi = w.colliders[uint32_t(si.proxy)];
+      const Collider& pj = w.colliders[uint32_t(sj.proxy)];
+      if (sameGroup(pi, pj)) continue;
       float dist = length(d);
-      if (dist >= R - kTouch) continue;
       // Apart along the line of centres, shared by inverse mass; coincident centres split on x.
       Vec3 n = dist > 0 ? d / dist : Vec3{si.body < sj.body ? 1.0f : -1.0f, 0, 0};
       float wi = 1.0f / bi.mass, wj = 1.0f / bj.mass;

@@ -14,13 +14,13 @@ bool wantsPair(const Collider& a, const Collider& b) {
   return (a.desc.trigger || b.desc.trigger) && !sameGroup(a, b);
 }
 
-// Bounds of everything a dynamic collider (centre at the body position + off) swept this step.
-Aabb colliderPathBox(const World::Impl& w, uint32_t si, const Collider& c, Vec3 off) {
+// Bounds of everything body si's colliders swept this step.
+Aabb bodyPathBox(const World::Impl& w, uint32_t si) {
   const BodyStep& s = w.steps[si];
   const Segment* sg = w.segsOf(si);
-  float r = c.shape.boundingRadius() + kTriggerSkin;
-  Aabb box = Aabb::around(s.endPos + off, r);
-  for (uint32_t k = 0; k < s.segCount; ++k) box = Aabb::merge(box, Aabb::around(sg[k].p0 + off, r));
+  float r = s.extent + kTriggerSkin;
+  Aabb box = Aabb::around(s.endPos, r);
+  for (uint32_t k = 0; k < s.segCount; ++k) box = Aabb::merge(box, Aabb::around(sg[k].p0, r));
   return box;
 }
 
@@ -72,17 +72,32 @@ void sightDynamicVsBodyless(World::Impl& w) {
   for (uint32_t si = 0; si < w.steps.size(); ++si) {
     const BodyStep& s = w.steps[si];
     const Body& b = w.bodies[s.body];
-    for (uint32_t ci : b.colliders) {
-      const Collider& c = w.colliders[ci];
-      if (!c.enabled) continue;
-      Vec3 off = c.shape.center - s.endPos;
-      Aabb path = colliderPathBox(w, si, c, off);
-      for (uint32_t k = 0; k < s.candCount; ++k) {
-        uint32_t o = w.cand[s.candBegin + k];
-        const Collider& oc = w.colliders[o];
-        if (!oc.enabled || !wantsPair(c, oc) || !oc.box.overlaps(path)) continue;
-        bool atEnd = shapesOverlap(c.shape, oc.shape, kTriggerSkin);
-        if (atEnd || touchedOnPath(w, si, c, off, oc.shape)) w.sightings.push_back({keyOf(ci, o), atEnd});
+    const Aabb& reach = w.pathBoxes[si];
+    for (uint32_t k = 0; k < s.candCount; ++k) {
+      uint32_t o = w.cand[s.candBegin + k];
+      const Collider& oc = w.colliders[o];
+      if (!oc.enabled || !oc.box.overlaps(reach)) continue;
+      // A ball's solid and its trigger sphere are usually the same sphere: the geometry is
+      // worked out once for both.
+      const Collider* last = nullptr;
+      bool lastAtEnd = false, lastTouched = false;
+      for (uint32_t ci : b.colliders) {
+        const Collider& c = w.colliders[ci];
+        if (!c.enabled || !wantsPair(c, oc)) continue;
+        bool atEnd, touched;
+        if (last && c.shape.kind == Shape::Sphere && last->shape.kind == Shape::Sphere &&
+            c.shape.center == last->shape.center && c.shape.radius == last->shape.radius) {
+          atEnd = lastAtEnd;
+          touched = lastTouched;
+        } else {
+          Vec3 off = c.shape.center - s.endPos;
+          atEnd = shapesOverlap(c.shape, oc.shape, kTriggerSkin);
+          touched = atEnd || touchedOnPath(w, si, c, off, oc.shape);
+          last = &c;
+          lastAtEnd = atEnd;
+          lastTouched = touched;
+        }
+        if (touched) w.sightings.push_back({keyOf(ci, o), atEnd});
       }
     }
   }
@@ -90,18 +105,9 @@ void sightDynamicVsBodyless(World::Impl& w) {
 
 void sightDynamicVsDynamic(World::Impl& w) {
   if (w.steps.size() < 2) return;
-  std::vector<Aabb>& boxes = w.pathBoxes;
-  boxes.resize(w.steps.size());
+  const std::vector<Aabb>& boxes = w.pathBoxes;
   w.order.clear();
-  for (uint32_t si : w.xOrder) {
-    const BodyStep& s = w.steps[si];
-    const Segment* sg = w.segsOf(si);
-    float r = s.extent + kTriggerSkin;
-    Aabb box = Aabb::around(s.endPos, r);
-    for (uint32_t k = 0; k < s.segCount; ++k) box = Aabb::merge(box, Aabb::around(sg[k].p0, r));
-    boxes[si] = box;
-    w.order.push_back(si);
-  }
+  for (uint32_t si : w.xOrder) w.order.push_back(si);
   sortByKey(w.keys, w.order, [&](uint32_t i) { return boxes[i].min.x; });
   for (size_t i = 0; i < w.order.size(); ++i) {
     for (size_t j = i + 1; j < w.order.size(); ++j) {
@@ -170,6 +176,8 @@ TriggerEvent makeEvent(const World::Impl& w, TriggerEvent::Kind kind, PairKey k,
 
 void updateTriggers(World::Impl& w) {
   w.sightings.clear();
+  w.pathBoxes.resize(w.steps.size());
+  for (uint32_t si = 0; si < w.steps.size(); ++si) w.pathBoxes[si] = bodyPathBox(w, si);
   sightDynamicVsBodyless(w);
   sightDynamicVsDynamic(w);
   sightMovedBodyless(w);

@@ -40,6 +40,7 @@ struct Collider {
   // Bodied: the shape relative to the body's position, worked out for `bodyShapeRot`; redone when
   // the local pose or the body's rotation changes.
   WorldShape bodyShape;
+  float bodyReach = 0;  // distance from the body position to the shape's farthest point
   Quat bodyShapeRot;
   bool bodyShapeDirty = true;
   bool lingering = false;  // body-less: in the moving grid (moved within kMoverLinger steps)
