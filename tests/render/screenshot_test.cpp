@@ -17,6 +17,10 @@
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
 
+#ifndef SMASH_SCREENSHOT_ENV
+#define SMASH_SCREENSHOT_ENV ""
+#endif
+
 namespace smash {
 namespace {
 
@@ -98,7 +102,7 @@ class DemoScreenshots : public ::testing::Test {
   static void SetUpTestSuite() {
     for (int frames : {24, 40}) {
       std::string path = ::testing::TempDir() + "demo_" + std::to_string(getpid()) + "_" + std::to_string(frames) + ".png";
-      std::string cmd = std::string(SMASH_XVFB_RUN) + " -a -s '-screen 0 1280x1024x24' " + SMASH3D_EXE +
+      std::string cmd = std::string("env ") + SMASH_SCREENSHOT_ENV + " " + SMASH_XVFB_RUN + " -a -s '-screen 0 1280x1024x24' " + SMASH3D_EXE +
                         " --memory-store --scene 00-Demo --screenshot " + path + " --frames " + std::to_string(frames) +
                         " > /dev/null 2>&1";
       int rc = std::system(cmd.c_str());
