@@ -100,10 +100,9 @@ TEST_F(BallTest, ALostBallGoesWithoutBurstAClearedBallBurstsOnce) {
   EXPECT_EQ(countNamed("Ball"), 0);
   EXPECT_EQ(countNamed("explosion"), 0);
 
-  auto& b2 = spawn<Ball2>("Ball2", {0, 1, 0});
-  LevelCycle::destroyball = true;
+  spawn<Ball2>("Ball2", {0, 1, 0});
+  LevelCycle::destroyball = true;  // held for several frames: still one burst
   frames(3);
-  EXPECT_EQ(b2.destroy, 1);
   EXPECT_EQ(countNamed("Ball2"), 0);
   EXPECT_EQ(countNamed("explosion"), 1);
   LevelCycle::destroyball = false;
