@@ -206,13 +206,14 @@ void buildDemoScene(World& w) {
   auto& lightShow = show->addComponent<DemoLightShow>();
 
   // --- the set: floor, back wall, a wall of lamps ---
-  solid(w, "Floor", {MeshShape::Box}, {0, -3.3f, 1}, {16, 0.4f, 16}, material("floor", {0.34f, 0.35f, 0.42f, 1}, 0.1f, 0.7f));
+  solid(w, "Floor", {MeshShape::Box}, {0, -3.3f, 1}, {34, 0.4f, 16}, material("floor", {0.34f, 0.35f, 0.42f, 1}, 0.1f, 0.7f));
   // The back wall is a grid of panels, each shaded only by the lamps near it.
   MaterialRef wall = material("wall", {0.14f, 0.14f, 0.2f, 1}, 0, 0.3f);
+  // Nine panels across so that a landscape window sees wall too.
   for (int row = 0; row < 6; ++row)
-    for (int col = 0; col < 5; ++col) {
-      std::string name = "WallPanel" + std::to_string(row * 5 + col);
-      solid(w, name.c_str(), {MeshShape::Box}, {-7.2f + 3.6f * float(col), 12.5f - 3.0f * float(row), 7}, {3.6f, 3.0f, 0.4f}, wall);
+    for (int col = 0; col < 9; ++col) {
+      std::string name = "WallPanel" + std::to_string(row * 9 + col);
+      solid(w, name.c_str(), {MeshShape::Box}, {-14.4f + 3.6f * float(col), 12.5f - 3.0f * float(row), 7}, {3.6f, 3.0f, 0.4f}, wall);
     }
   for (int i = 0; i < 28; ++i) {
     int col = i % 7, row = i / 7;
