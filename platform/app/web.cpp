@@ -89,8 +89,14 @@ int runWindowed(const LaunchOptions& opts, const GameContent& content) {
     smash_web_show_failure("This browser cannot draw the game: it has no WebGL 2.");
     return 1;
   }
+  // A page address naming no scene (a typo, an old bookmark) opens the game's first scene.
+  LaunchOptions options = opts;
+  if (!options.scene.empty() && !SceneRegistry::findScene(options.scene)) {
+    std::cerr << "smash3d: no scene named \"" << options.scene << "\"; starting " << content.firstScene << "\n";
+    options.scene.clear();
+  }
   web = new WebGame;
-  web->game = std::make_unique<WindowedGame>(opts, content);
+  web->game = std::make_unique<WindowedGame>(options, content);
   int width = 0, height = 0;
   WebPage::fitCanvas(width, height);
   if (!web->game->start(kFontDir, width, height)) {

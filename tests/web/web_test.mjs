@@ -137,8 +137,8 @@ function newContext(options = {}) {
 
 // Opens the page and waits for the game to run. Collects what the console says, and which drawing
 // contexts the page asks its canvases for.
-async function openGame(context, query) {
-  const page = await context.newPage();
+async function openGame(context, query, page) {
+  page = page || (await context.newPage());
   const problems = [];
   page.on("console", (m) => {
     if (m.type() === "error") problems.push("console error: " + m.text());
@@ -270,6 +270,20 @@ test("the page starts on WebGL2 with no console errors, and the loading bar goes
   const commonest = Math.max(...counts.values());
   assert.ok(counts.size >= 32, `only ${counts.size} colours on the page`);
   assert.ok(commonest < 0.9 * samples, "one colour fills the page");
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test("an address naming no scene opens the game's first scene, with one warning", async () => {
+  const context = await newContext();
+  const page = await context.newPage();
+  const warnings = [];
+  page.on("console", (m) => { if (m.type() === "warning" && /scene/.test(m.text())) warnings.push(m.text()); });
+  const { problems } = await openGame(context, "?scene=NoSuchScene", page);
+  await framesPass(page, 2);
+  assert.notEqual((await dump(page)).scene, "NoSuchScene");
+  assert.equal(warnings.length, 1, JSON.stringify(warnings));
+  assert.match(warnings[0], /^smash3d: no scene named "NoSuchScene"; starting \S+$/);
   assert.deepEqual(problems, []);
   await context.close();
 });
