@@ -84,18 +84,7 @@ void GameMenu::start() {
     s->setValueWithoutNotify(0);
   }
 
-  // Power-up set-up.
-  paddlemix = w.findObjectOfType<PaddleMix>();
-  quarrogeddontimer = 0;
-  audiosource = gameObject().getComponent<AudioSource>();
-  autopilotswitch = 0;
-  if (aagunbtn)
-    if (auto* b = aagunbtn->getComponent<Button>())
-      b->text = Prefs::pp_aagunrounds > 998 ? "999" : std::to_string(Prefs::pp_aagunrounds);
-  ballboost1 = ballboost2 = ballboost3 = false;
-  ballslow1 = ballslow2 = ballslow3 = false;
-  ballmoveleft1 = ballmoveleft2 = ballmoveleft3 = false;
-  ballmoveright1 = ballmoveright2 = ballmoveright3 = false;
+  powerUpSetUp();
   controlpanels = 0;
 
   show(resetpanel, false);
@@ -134,16 +123,6 @@ void GameMenu::fade() {
   }
   if (faderpanel)
     if (auto* image = faderpanel->getComponent<Image>()) image->color = Color{0, 0, 0, alpha < 0 ? 0 : (alpha > 1 ? 1 : alpha)};
-}
-
-void GameMenu::powerUpButtonStates() {
-  // Before the start button every power-up is unusable, whatever the stocks. What they do once
-  // the game has started comes with the power-up work.
-  if (LevelCycle::gameisstarted) return;
-  for (ObjectRef* b : {&slowbtn, &boostbtn, &moveleftbtn, &moverightbtn, &paddlebtn, &autopilotbtn, &aagunbtn,
-                       &quarrogeddonbtn})
-    if (*b)
-      if (auto* button = (*b)->getComponent<Button>()) button->interactable = false;
 }
 
 void GameMenu::playBeep() {
@@ -407,8 +386,6 @@ void GameMenu::describe(ClassBuilder<GameMenu>& c) {
   c.field("slidermin", &GameMenu::slidermin);
   c.field("slidermax", &GameMenu::slidermax);
   c.field("beep", &GameMenu::beep);
-  c.field("quarrogeddontimer", &GameMenu::quarrogeddontimer);
-  c.field("autopilotswitch", &GameMenu::autopilotswitch);
   c.op("AddScore", &GameMenu::AddScore);
   c.op("DecreaseScore", &GameMenu::DecreaseScore);
   c.op("AddLives", &GameMenu::AddLives);
@@ -437,6 +414,7 @@ void GameMenu::describe(ClassBuilder<GameMenu>& c) {
   c.op("TestDestroyFalling", &GameMenu::TestDestroyFalling);
   c.op("TestResetToDefaults", &GameMenu::TestResetToDefaults);
   c.op("TestSwapPlayer", &GameMenu::TestSwapPlayer);
+  describePowerUps(c);
 }
 
 SMASH_REGISTER(GameMenu)

@@ -1,6 +1,6 @@
 // The game scene's on-screen layer: the HUD, the operations through which score, lives and level
 // change (each stored at once), the pause / options / reset panels, the black fades with their
-// scene exits, the developer panel, the maker's page, and the power-up buttons' shared flags.
+// scene exits, the developer panel, the maker's page, and the power-up buttons (power_up_buttons.cpp).
 #pragma once
 
 #include <string>
@@ -56,7 +56,7 @@ class GameMenu : public Behaviour {
   AudioSource* audiosource = nullptr;
   std::string beep = "beep";
 
-  // Power-up buttons (their rules come with the power-up work; the menu holds their flags).
+  // Power-up buttons: the twelve ball flags the balls consume, the buttons, the stocks' rewards.
   static inline bool ballboost1 = false, ballboost2 = false, ballboost3 = false;
   ObjectRef boostbtn;
   static inline bool ballslow1 = false, ballslow2 = false, ballslow3 = false;
@@ -66,12 +66,45 @@ class GameMenu : public Behaviour {
   ObjectRef moveleftbtn;
   ObjectRef moverightbtn;
   PaddleMix* paddlemix = nullptr;
+  /// The picture on the paddle-shape button (an Image whose sprite names the shape shown).
+  ObjectRef paddleimage;
+  // Pictures of shapes 0..8.
+  std::string onesprite = "paddleshape1", twosprite = "paddleshape2", threesprite = "paddleshape3";
+  std::string foursprite = "paddleshape4", fivesprite = "paddleshape5", sixsprite = "paddleshape6";
+  std::string sevensprite = "paddleshape7", eightsprite = "paddleshape8", ninesprite = "paddleshape9";
   ObjectRef paddlebtn;
   ObjectRef aagunbtn;
   ObjectRef quarrogeddonbtn;
+  /// The round count shown on the gun button (a Label).
+  ObjectRef gunbuttontext;
+  /// Rendered frames of Quarrogeddon power left.
   int quarrogeddontimer = 0;
+  std::string boostaudio = "boost", slowaudio = "slow", autopilotaudio = "autopilot", quarroaudio = "quarrogeddon";
+  std::string paddlechangeaudio = "paddlechange", aagunaudio = "aagun", retropaddleaudio = "retropaddle";
+  /// 1 while the autopilot is on.
   int autopilotswitch = 0;
   ObjectRef autopilotbtn;
+  /// The lamp on the autopilot button, tinted by state.
+  ObjectRef autopilotimage;
+  Color autopilotcolor{1, 0, 0, 1};
+
+  /// Frames the Quarrogeddon power lasts (10 s at 30 frames a second).
+  static constexpr int kQuarrogeddonFrames = 300;
+  /// Points the Quarrogeddon needs; pressing it spends them all.
+  static constexpr int kQuarrogeddonCost = 100;
+
+  // Power-up buttons.
+  void Boost();
+  void Slow();
+  void Left();
+  void Right();
+  void PaddleShapeSwap();
+  void AAGun();
+  void Quarrogeddon();
+  void AutopilotOnOff();
+  // Stock rewards, from the reward bricks.
+  void AddGunRounds(int rounds);
+  void AddQuarroPoints(int quarrorounds);
 
   // Bookkeeping: every change is stored at once; nothing caps or floors a value.
   void AddScore(int score);
@@ -107,15 +140,20 @@ class GameMenu : public Behaviour {
   void TestResetToDefaults();
   void TestSwapPlayer();
 
+  void awake() override;
   void start() override;
   void update() override;
 
   static void describe(ClassBuilder<GameMenu>& c);
+  static void describePowerUps(ClassBuilder<GameMenu>& c);
 
  private:
   void showHud();
   void fade();
+  void powerUpSetUp();
   void powerUpButtonStates();
+  void showGunRounds();
+  void playClip(const std::string& clip);
   void playBeep();
   void resetStore();
   void show(ObjectRef& o, bool visible);

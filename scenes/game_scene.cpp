@@ -27,6 +27,7 @@
 #include "platform/core/world.h"
 #include "platform/ui/widgets.h"
 #include "scenes/arena.h"
+#include "scenes/power_up_row.h"
 
 namespace smash {
 
@@ -160,25 +161,18 @@ void buildHud(World& w, GameMenu& menu, LevelCycle& cycle) {
   auto& slider = child(w, canvas, "playermover")->addComponent<Slider>();
   slider.minValue = -1.68f;
   slider.maxValue = 1.68f;
-  slider.rect = at(0.5f, 0.05f, 960, 110);
+  slider.rect = at(0.5f, 0.04f, 960, 110);
   for (auto [name, x, icon] : {std::tuple{"playerleft", 0.2f, "<"}, std::tuple{"playerright", 0.8f, ">"}}) {
     GameObject* o = child(w, canvas, name);
     auto& l = o->addComponent<Label>();
     l.text = icon;
     l.fontSize = 90;
-    l.rect = at(x, 0.05f, 200, 110);
+    l.rect = at(x, 0.04f, 200, 110);
     o->setActive(false);
   }
 
-  // The power-up row above the slider; usable only once play has started.
-  const char* names[] = {"boostbtn", "slowbtn", "leftbtn", "rightbtn",
-                         "shapebtn", "aagunbtn", "quarrogeddonbtn", "autopilotbtn"};
-  const char* captions[] = {"Boost", "Slow", "<<", ">>", "Shape", "0", "Q", "Auto"};
-  for (int i = 0; i < 8; ++i) {
-    auto& b = button(w, canvas, names[i], captions[i], at((float(i) + 0.5f) / 8.0f, 0.125f, 122, 122), {});
-    b.interactable = false;
-    b.fontSize = 30;
-  }
+  // The power-up buttons above the slider; usable only once play has started.
+  buildPowerUpRow(w, canvas, menu);
 
   // Pause and options: a backdrop behind the options panel.
   GameObject* blur = child(w, canvas, "blurpanel");

@@ -1,0 +1,224 @@
+// The game menu's power-up buttons: which of the eight are usable (every rendered frame), what each
+// press does, the round count on the gun button, the Quarrogeddon timer and the stock rewards.
+#include <cstdio>
+
+#include "ballpaddle/paddle.h"
+#include "ballpaddle/paddle_mix.h"
+#include "core/game_menu.h"
+#include "core/level_cycle.h"
+#include "core/player_prefs_manager.h"
+#include "core/staticsandvariables.h"
+#include "platform/core/audio_source.h"
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+#include "platform/ui/widgets.h"
+
+namespace smash {
+
+using Prefs = PlayerPrefsManager;
+
+namespace {
+
+void setUsable(const ObjectRef& o, bool usable) {
+  if (!o) return;
+  if (auto* b = o->getComponent<Button>()) b->interactable = usable;
+}
+
+constexpr Color kAutopilotOn{0, 1, 0.1394582f, 1};
+constexpr Color kAutopilotOff{1, 0, 0, 1};
+constexpr int kRoundsShownUpTo = 998;  // above this the button reads "999"
+
+}  // namespace
+
+void GameMenu::awake() {
+  paddleimage = world().findAny("paddleimage");
+  if (paddleimage)
+    if (auto* image = paddleimage->getComponent<Image>()) image->sprite = onesprite;
+}
+
+void GameMenu::powerUpSetUp() {
+  World& w = world();
+  boostbtn = w.findAny("boostbtn");
+  slowbtn = w.findAny("slowbtn");
+  moveleftbtn = w.findAny("leftbtn");
+  moverightbtn = w.findAny("rightbtn");
+  paddlebtn = w.findAny("shapebtn");
+  aagunbtn = w.findAny("aagunbtn");
+  quarrogeddonbtn = w.findAny("quarrogeddonbtn");
+  autopilotbtn = w.findAny("autopilotbtn");
+  gunbuttontext = w.findAny("gunbuttontext");
+  autopilotimage = w.findAny("autopilotimage");
+
+  paddlemix = w.findObjectOfType<PaddleMix>();
+  quarrogeddontimer = 0;
+  audiosource = gameObject().getComponent<AudioSource>();
+  autopilotswitch = 0;
+  showGunRounds();
+  ballboost1 = ballboost2 = ballboost3 = false;
+  ballslow1 = ballslow2 = ballslow3 = false;
+  ballmoveleft1 = ballmoveleft2 = ballmoveleft3 = false;
+  ballmoveright1 = ballmoveright2 = ballmoveright3 = false;
+}
+
+void GameMenu::showGunRounds() {
+  if (!gunbuttontext) return;
+  auto* label = gunbuttontext->getComponent<Label>();
+  if (!label) return;
+  char text[16];
+  if (Prefs::pp_aagunrounds > kRoundsShownUpTo) std::snprintf(text, sizeof text, "999");
+  else std::snprintf(text, sizeof text, "%d", Prefs::pp_aagunrounds);
+  if (label->text != text) label->text = text;  // in place: no allocation on a quiet frame
+}
+
+void GameMenu::powerUpButtonStates() {
+  // Before the start button every power-up is unusable, whatever the stocks; nothing else runs.
+  if (!LevelCycle::gameisstarted) {
+    for (ObjectRef* b : {&slowbtn, &boostbtn, &moveleftbtn, &moverightbtn, &paddlebtn, &autopilotbtn, &aagunbtn,
+                         &quarrogeddonbtn})
+      setUsable(*b, false);
+    return;
+  }
+  setUsable(autopilotbtn, true);
+  if (Paddle::activepaddle != 0) {
+    // The gun paddle is in use: the ball and shape powers wait for the normal paddle.
+    for (ObjectRef* b : {&slowbtn, &boostbtn, &moveleftbtn, &moverightbtn, &paddlebtn}) setUsable(*b, false);
+  } else {
+    setUsable(moveleftbtn, true);
+    setUsable(moverightbtn, true);
+    setUsable(paddlebtn, true);
+    // One speed change at a time: boost and slow wait until the balls have cleared the flags.
+    const bool speedChangeRunning =
+        ballboost1 || ballboost2 || ballboost3 || ballslow1 || ballslow2 || ballslow3;
+    setUsable(boostbtn, !speedChangeRunning);
+    setUsable(slowbtn, !speedChangeRunning);
+  }
+  setUsable(quarrogeddonbtn, Prefs::pp_quarrogeddon >= kQuarrogeddonCost);
+  showGunRounds();
+  setUsable(aagunbtn, Prefs::pp_aagunrounds > 0);
+  // The timer counts rendered frames, so the power runs on through a pause.
+  if (quarrogeddontimer >= 1) {
+    Staticsandvariables::quarrogeddon = 1;
+    --quarrogeddontimer;
+  } else {
+    Staticsandvariables::quarrogeddon = 0;
+  }
+}
+
+void GameMenu::playClip(const std::string& clip) {
+  if (!audiosource) return;
+  audiosource->clip = clip;
+  if (!audiosource->isPlaying()) audiosource->play();
+}
+
+void GameMenu::Boost() {
+  ballboost1 = ballboost2 = ballboost3 = true;
+  playClip(boostaudio);
+}
+
+void GameMenu::Slow() {
+  ballslow1 = ballslow2 = ballslow3 = true;
+  playClip(slowaudio);
+}
+
+void GameMenu::Left() {
+  ballmoveleft1 = ballmoveleft2 = ballmoveleft3 = true;
+  playClip(boostaudio);
+}
+
+void GameMenu::Right() {
+  ballmoveright1 = ballmoveright2 = ballmoveright3 = true;
+  playClip(boostaudio);
+}
+
+void GameMenu::PaddleShapeSwap() {
+  playClip(paddlechangeaudio);
+  if (Paddle::activepaddle != 0) return;  // the gun body has no shapes
+  const int shape = PaddleMix::paddleshape;
+  if (shape < 0 || shape > 8) return;  // an unknown shape is left for the paddle to report
+  const int next = shape == 8 ? 0 : shape + 1;
+  PaddleMix::paddleshape = next;
+  if (paddlemix) paddlemix->PaddleShapeChange(next);
+  const std::string* pictures[9] = {&onesprite,  &twosprite,   &threesprite, &foursprite, &fivesprite,
+                                    &sixsprite, &sevensprite, &eightsprite, &ninesprite};
+  if (paddleimage)
+    if (auto* image = paddleimage->getComponent<Image>()) image->sprite = *pictures[next];
+}
+
+void GameMenu::AAGun() {
+  if (Paddle::activepaddle != 0) {
+    if (paddle) paddle->PaddleSwap(0, Prefs::pp_aagunrounds);
+    playClip(retropaddleaudio);
+  } else {
+    if (paddle) paddle->PaddleSwap(1, Prefs::pp_aagunrounds);
+    playClip(aagunaudio);
+  }
+}
+
+void GameMenu::Quarrogeddon() {
+  quarrogeddontimer = kQuarrogeddonFrames;
+  Prefs::pp_quarrogeddon = 0;
+  Prefs::SetMasterQuarrogeddon(Prefs::pp_quarrogeddon);
+  playClip(quarroaudio);
+}
+
+void GameMenu::AutopilotOnOff() {
+  const bool turningOn = autopilotswitch == 0;
+  Paddle::autopilotonoff = turningOn ? 1 : 0;
+  autopilotswitch = turningOn ? 1 : 0;
+  show(playerslider, !turningOn);
+  show(playerleft, turningOn);
+  show(playerright, turningOn);
+  autopilotcolor = turningOn ? kAutopilotOn : kAutopilotOff;
+  if (autopilotimage)
+    if (auto* image = autopilotimage->getComponent<Image>()) image->color = autopilotcolor;
+  playClip(autopilotaudio);
+}
+
+void GameMenu::AddGunRounds(int rounds) {
+  // The stock tops up to 999 and stays there; the check uses the reward size, not `rounds`.
+  if (Prefs::pp_aagunrounds + Staticsandvariables::aaroundincrement < 1000) {
+    Prefs::pp_aagunrounds += rounds;
+  } else {
+    Prefs::pp_aagunrounds = 999;
+    Log::line("reached max aa rounds");
+  }
+  Prefs::SetMasterAARounds(Prefs::pp_aagunrounds);
+}
+
+void GameMenu::AddQuarroPoints(int quarrorounds) {
+  Prefs::pp_quarrogeddon += quarrorounds;
+  Prefs::SetMasterQuarrogeddon(Prefs::pp_quarrogeddon);
+}
+
+void GameMenu::describePowerUps(ClassBuilder<GameMenu>& c) {
+  c.field("onesprite", &GameMenu::onesprite);
+  c.field("twosprite", &GameMenu::twosprite);
+  c.field("threesprite", &GameMenu::threesprite);
+  c.field("foursprite", &GameMenu::foursprite);
+  c.field("fivesprite", &GameMenu::fivesprite);
+  c.field("sixsprite", &GameMenu::sixsprite);
+  c.field("sevensprite", &GameMenu::sevensprite);
+  c.field("eightsprite", &GameMenu::eightsprite);
+  c.field("ninesprite", &GameMenu::ninesprite);
+  c.field("quarrogeddontimer", &GameMenu::quarrogeddontimer);
+  c.field("boostaudio", &GameMenu::boostaudio);
+  c.field("slowaudio", &GameMenu::slowaudio);
+  c.field("autopilotaudio", &GameMenu::autopilotaudio);
+  c.field("quarroaudio", &GameMenu::quarroaudio);
+  c.field("paddlechangeaudio", &GameMenu::paddlechangeaudio);
+  c.field("aagunaudio", &GameMenu::aagunaudio);
+  c.field("retropaddleaudio", &GameMenu::retropaddleaudio);
+  c.field("autopilotswitch", &GameMenu::autopilotswitch);
+  c.op("Boost", &GameMenu::Boost);
+  c.op("Slow", &GameMenu::Slow);
+  c.op("Left", &GameMenu::Left);
+  c.op("Right", &GameMenu::Right);
+  c.op("PaddleShapeSwap", &GameMenu::PaddleShapeSwap);
+  c.op("AAGun", &GameMenu::AAGun);
+  c.op("Quarrogeddon", &GameMenu::Quarrogeddon);
+  c.op("AutopilotOnOff", &GameMenu::AutopilotOnOff);
+  c.op("AddGunRounds", &GameMenu::AddGunRounds);
+  c.op("AddQuarroPoints", &GameMenu::AddQuarroPoints);
+}
+
+}  // namespace smash
