@@ -263,6 +263,17 @@ void buildDemoScene(World& w) {
   coreLight.range = 4.5f;
   coreLight.intensity = 1.6f;
 
+  // An additive ring of light orbiting the core, turning against the brass one.
+  MaterialRef aura = material("aura", {0.35f, 0.85f, 1.0f, 0.55f}, 0, 0);
+  aura->shader = "Unlit";
+  aura->blend = BlendMode::Additive;
+  GameObject* orbit = solid(w, "Orbit", {MeshShape::Torus, 0.03f}, {0, 1.0f, 0.5f}, {1.5f, 1.5f, 1.5f}, aura);
+  orbit->setEulerAngles({70, 0, 0});
+  auto& orbitSpin = orbit->addComponent<DemoSpinner>();
+  orbitSpin.axisX = 0;
+  orbitSpin.axisY = 1;
+  orbitSpin.degreesPerSecond = -90;
+
   solid(w, "Pillar", {MeshShape::Cylinder}, {-2.5f, -1.9f, 3.0f}, {0.7f, 2.4f, 0.7f},
         material("stone", {0.7f, 0.7f, 0.75f, 1}, 0, 0.35f));
   solid(w, "Cone", {MeshShape::Cone}, {2.5f, -2.05f, 3.0f}, {0.9f, 2.1f, 0.9f},

@@ -48,6 +48,10 @@ void ParticleSystem::update(const World& world, float dt) {
       fresh.owner = id;
       fresh.emitter = e;
       fresh.look = *e;
+      if (!spare_.empty()) {
+        fresh.particles = std::move(spare_.back());
+        spare_.pop_back();
+      }
       fresh.rng = (e->seed * 2654435761u) ^ (id.index * 40503u + id.generation * 977u) ^ 0x9E3779B9u;
       if (fresh.rng == 0) fresh.rng = 1;
       emitters_.push_back(std::move(fresh));
@@ -76,9 +80,18 @@ void ParticleSystem::update(const World& world, float dt) {
                                      [life](const Particle& p) { return p.age >= life; }),
                       s.particles.end());
   }
-  emitters_.erase(std::remove_if(emitters_.begin(), emitters_.end(),
-                                 [](const EmitterState& s) { return !s.emitter && s.particles.empty(); }),
-                  emitters_.end());
+  // Finished emitters go; their particle lists are kept for the next ones (an explosion every
+  // few frames then allocates nothing).
+  for (size_t i = 0; i < emitters_.size();) {
+    EmitterState& s = emitters_[i];
+    if (s.emitter || !s.particles.empty()) {
+      ++i;
+      continue;
+    }
+    if (spare_.size() < 16) spare_.push_back(std::move(s.particles));
+    if (i + 1 != emitters_.size()) s = std::move(emitters_.back());
+    emitters_.pop_back();
+  }
 }
 
 void ParticleSystem::draw(SpriteBatch& batch, Vec3 right, Vec3 up) const {

@@ -47,6 +47,7 @@ class ParticleSystem {
 
   std::vector<EmitterState> emitters_;
   std::vector<const ParticleEmitter*> scratch_;
+  std::vector<std::vector<Particle>> spare_;  // particle lists of finished emitters, for reuse
 };
 
 }  // namespace smash::render
