@@ -2,8 +2,11 @@
 
 #include <chrono>
 #include <iostream>
+#include <string>
+#include <string_view>
 
 #include "platform/audio/audio.h"
+#include "platform/audio/audio_log.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/world.h"
@@ -20,10 +23,20 @@ std::unique_ptr<StoreBackend> makeStoreBackend(const LaunchOptions& opts) {
   return makeFileBackend(opts.storePath.empty() ? defaultStorePath() : opts.storePath);
 }
 
+// What the OpenAL device said while it tried to open, so the fallback is one line, not two.
+std::string g_openFailure;
+
 std::unique_ptr<audio::Device> makeAudioDevice() {
+  g_openFailure.clear();
+  audio::setLogHandler([](std::string_view line) { g_openFailure = line; });
   std::unique_ptr<audio::Device> d = audio::makeOpenALDevice();
-  if (d) return d;
-  Log::line("Audio: no sound output could be opened; playing silently");
+  audio::setLogHandler([](std::string_view line) { Log::line(line); });
+  if (d) {
+    if (!g_openFailure.empty()) Log::line(g_openFailure);
+    return d;
+  }
+  Log::line((g_openFailure.empty() ? std::string("Audio: no sound output could be opened") : g_openFailure) +
+            "; playing silently");
   return audio::makeNullDevice();
 }
 
