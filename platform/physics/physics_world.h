@@ -66,9 +66,10 @@ struct ColliderDesc {
   float bounciness = 0.0f;  // 1 = perfectly elastic
   float friction = 0.6f;    // 0 = frictionless
   uint64_t user = 0;        // handed back in events
-  /// Colliders sharing a nonzero group never pair with each other (no events, no contacts). The
-  /// adapter passes one key per game object, so a brick's solid and its own trigger stay quiet
-  /// while the container they sit in sinks. Colliders on the same body never pair anyway.
+  /// Colliders sharing a nonzero group never pair with each other: they pass through each other and
+  /// report no events or contacts. The adapter passes one key per game object, so a brick's solid
+  /// and its own trigger stay quiet while the container they sit in sinks. Colliders on the same
+  /// body never pair anyway.
   uint64_t group = 0;
 };
 
