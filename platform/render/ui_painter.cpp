@@ -169,6 +169,12 @@ void UiPainter::icon(std::string_view name, const ScreenRect& r, Color c) {
     batch_->roundedRect(x0, y0, x1, y1, r.w * 0.2f, c, c);
   } else if (name == "glow") {
     batch_->shape(kSpriteGlow, x0, y0, x1, y1, c);
+  } else if (name.substr(0, 11) == "paddleshape") {
+    // The paddle pictures: a paddle's bar, with the shape's number under it.
+    float bh = r.h * 0.2f;
+    batch_->roundedRect(x0 + r.w * 0.1f, y0 + r.h * 0.55f, x1 - r.w * 0.1f, y0 + r.h * 0.55f + bh, bh * 0.5f, c, c);
+    if (name.size() > 11)
+      text(name.substr(11), r.h * 0.38f, FontFace::Bold, c, {x0, y0, r.w, r.h * 0.5f}, TextAlign::Center, false, false);
   } else {
     // Any other icon is drawn as its symbol: the name itself when it is one character ("★"),
     // else its first letter.
