@@ -5,7 +5,10 @@
 
 #include <GLFW/glfw3.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <memory>
+#include <new>
 
 #include "platform/audio/audio.h"
 #include "platform/core/world.h"
@@ -13,6 +16,18 @@
 #include "platform/render/renderer.h"
 #include "platform/store/store.h"
 #include "scenes/game_content.h"
+
+// Every allocation of the process is counted, so the benchmarks can report allocations per frame.
+// (GCC takes the replaced global operators' malloc and free for a mismatch.)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+static std::atomic<long> g_allocations{0};
+void* operator new(std::size_t n) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace smash {
 namespace {
@@ -37,7 +52,10 @@ struct Demo {
 
 void BM_DemoFrameHeadless(benchmark::State& state) {
   Demo demo;
+  long before = g_allocations.load();
   for (auto _ : state) demo.world->frame();
+  state.counters["allocs/frame"] =
+      benchmark::Counter(double(g_allocations.load() - before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_DemoFrameHeadless)->Unit(benchmark::kMicrosecond);
 
@@ -74,12 +92,16 @@ void BM_DemoFrameRendered(benchmark::State& state) {
       int fw = 0, fh = 0;
       glfwGetFramebufferSize(window, &fw, &fh);
       for (int i = 0; i < 3; ++i) renderer.render(*demo.world, fw, fh);  // warm the caches
+      long before = g_allocations.load();
       for (auto _ : state) {
         demo.world->frame();
         renderer.render(*demo.world, fw, fh);
         glFinish();
         glfwSwapBuffers(window);
       }
+      // Mesa's own allocations count too (its driver runs in this process).
+      state.counters["allocs/frame"] =
+          benchmark::Counter(double(g_allocations.load() - before), benchmark::Counter::kAvgIterations);
       state.counters["meshes"] = renderer.stats().meshes;
       state.counters["lights"] = renderer.stats().lights;
       state.counters["draws"] = renderer.stats().drawCalls;
