@@ -43,8 +43,8 @@ class Listener : public b2ContactListener {
 
 class Box2dScene : public BrickScene {
  public:
-  explicit Box2dScene(const SceneSpec& spec) : spec_(spec), world_(b2Vec2(0, spec.gravity)) {
-    listener_.track = spec.track;
+  explicit Box2dScene(const SceneSetup& setup) : setup_(setup), world_(b2Vec2(0, setup.gravity)) {
+    listener_.track = setup.track;
     world_.SetContactListener(&listener_);
     b2BodyDef sd;
     b2Body* walls = world_.CreateBody(&sd);
@@ -53,7 +53,7 @@ class Box2dScene : public BrickScene {
     box(walls, {kWallX + t / 2, 1.25f}, {t / 2, 6.5f}, false, kOther, 0);
     box(walls, {0, kCeilingY + t / 2}, {kWallX + t, t / 2}, false, kOther, 0);
     box(walls, {0, kFloorY - t / 2}, {kWallX + t, t / 2}, false, kOther, 0);
-    std::vector<P2> bricks = brickCenters(spec.bricks);
+    std::vector<P2> bricks = brickCenters(setup.bricks);
     for (size_t i = 0; i < bricks.size(); ++i) {
       b2BodyDef bd;
       bd.position.Set(bricks[i].x, bricks[i].y);
@@ -68,8 +68,8 @@ class Box2dScene : public BrickScene {
     box(paddle_, {0, 0}, {kPaddleHalfW, kPaddleHalfH}, false, kOther, 0);
 
     std::vector<P2> pos, vel;
-    ballStarts(spec.balls, pos, vel);
-    for (int i = 0; i < spec.balls; ++i) {
+    ballStarts(setup.balls, pos, vel);
+    for (int i = 0; i < setup.balls; ++i) {
       b2BodyDef bd;
       bd.type = b2_dynamicBody;
       bd.bullet = true;
@@ -86,11 +86,11 @@ class Box2dScene : public BrickScene {
       fd.restitution = 1;
       fd.restitutionThreshold = 0;
       fd.userData.pointer = tag(kBallSolid, i);
-      if (!spec.ballsCollide) fd.filter.groupIndex = -1;
+      if (!setup.ballsCollide) fd.filter.groupIndex = -1;
       b->CreateFixture(&fd);
       balls_.push_back(b);
     }
-    tracker_.reset(spec.balls, spec.bricks);
+    tracker_.reset(setup.balls, setup.bricks);
   }
 
   void step(int n) override {
@@ -98,7 +98,7 @@ class Box2dScene : public BrickScene {
     paddle_->SetLinearVelocity(b2Vec2((target - paddle_->GetPosition().x) / kStep, 0));
     listener_.events.clear();
     world_.Step(kStep, 8, 3);
-    if (!spec_.track) return;
+    if (!setup_.track) return;
     for (const auto& e : listener_.events)
       if (e.begin && e.brickKind == kBrickTrigger) tracker_.triggerEnter(n, e.ball, e.brick);
     for (const auto& e : listener_.events)
@@ -122,7 +122,7 @@ class Box2dScene : public BrickScene {
     for (const b2Body* b : balls_) {
       b2Vec2 v = b->GetLinearVelocity();
       e += 0.5 * double(b->GetMass()) * double(v.x * v.x + v.y * v.y) -
-           double(b->GetMass()) * double(spec_.gravity) * double(b->GetPosition().y);
+           double(b->GetMass()) * double(setup_.gravity) * double(b->GetPosition().y);
     }
     return e;
   }
@@ -143,7 +143,7 @@ class Box2dScene : public BrickScene {
     body->CreateFixture(&fd);
   }
 
-  SceneSpec spec_;
+  SceneSetup setup_;
   b2World world_;
   Listener listener_;
   b2Body* paddle_ = nullptr;
@@ -153,6 +153,6 @@ class Box2dScene : public BrickScene {
 
 }  // namespace
 
-std::unique_ptr<BrickScene> makeBox2dScene(const SceneSpec& spec) { return std::make_unique<Box2dScene>(spec); }
+std::unique_ptr<BrickScene> makeBox2dScene(const SceneSetup& setup) { return std::make_unique<Box2dScene>(setup); }
 
 }  // namespace smash::bench

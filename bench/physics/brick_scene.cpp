@@ -40,7 +40,7 @@ float paddleX(int step) {
   return t < 2 * reach ? -reach + t : 3 * reach - t;
 }
 
-TunnelWatch::TunnelWatch(const SceneSpec& spec, int balls) : bricks_(brickCenters(spec.bricks)), bad_(size_t(balls), false) {}
+TunnelWatch::TunnelWatch(const SceneSetup& setup, int balls) : bricks_(brickCenters(setup.bricks)), bad_(size_t(balls), false) {}
 
 void TunnelWatch::check(int step, const std::vector<P2>& balls) {
   float px = paddleX(step);

@@ -14,7 +14,7 @@ struct P2 {
   float x = 0, y = 0;
 };
 
-struct SceneSpec {
+struct SceneSetup {
   int bricks = 49;         // 49 (7 x 7) or 200 (10 x 20)
   int balls = 3;
   float gravity = -5;      // along y
@@ -48,16 +48,16 @@ class BrickScene {
   virtual int missedEntries() const = 0;
 };
 
-std::unique_ptr<BrickScene> makeOurScene(const SceneSpec& spec);
+std::unique_ptr<BrickScene> makeOurScene(const SceneSetup& setup);
 #ifdef SMASH_BENCH_BOX2D
-std::unique_ptr<BrickScene> makeBox2dScene(const SceneSpec& spec);
+std::unique_ptr<BrickScene> makeBox2dScene(const SceneSetup& setup);
 #endif
 
 /// Counts balls that go through something: centre inside a brick or the paddle, or outside the
 /// arena. Each ball counts once per time it goes wrong.
 class TunnelWatch {
  public:
-  TunnelWatch(const SceneSpec& spec, int balls);
+  TunnelWatch(const SceneSetup& setup, int balls);
   void check(int step, const std::vector<P2>& balls);
   int count() const { return count_; }
 

@@ -15,22 +15,22 @@ using physics::Shape;
 
 class OurScene : public BrickScene {
  public:
-  explicit OurScene(const SceneSpec& spec) : spec_(spec) {
-    w_.setGravity({0, spec.gravity, 0});
+  explicit OurScene(const SceneSetup& setup) : setup_(setup) {
+    w_.setGravity({0, setup.gravity, 0});
     float t = 0.2f;
     box({-kWallX - t / 2, 1.25f}, {t / 2, 6.5f}, false);
     box({kWallX + t / 2, 1.25f}, {t / 2, 6.5f}, false);
     box({0, kCeilingY + t / 2}, {kWallX + t, t / 2}, false);
     box({0, kFloorY - t / 2}, {kWallX + t, t / 2}, false);
     paddle_ = box({0, kPaddleY}, {kPaddleHalfW, kPaddleHalfH}, false);
-    std::vector<P2> bricks = brickCenters(spec.bricks);
+    std::vector<P2> bricks = brickCenters(setup.bricks);
     for (size_t i = 0; i < bricks.size(); ++i) {
       mark(box(bricks[i], {kBrickHalfW, kBrickHalfH}, false), Kind::BrickSolid, int(i));
       mark(box(bricks[i], {kBrickHalfW + kTriggerGrow, kBrickHalfH + kTriggerGrow}, true), Kind::BrickTrigger, int(i));
     }
     std::vector<P2> pos, vel;
-    ballStarts(spec.balls, pos, vel);
-    for (int i = 0; i < spec.balls; ++i) {
+    ballStarts(setup.balls, pos, vel);
+    for (int i = 0; i < setup.balls; ++i) {
       physics::BodyDesc bd;
       bd.position = {pos[size_t(i)].x, pos[size_t(i)].y, 0};
       bd.velocity = {vel[size_t(i)].x, vel[size_t(i)].y, 0};
@@ -40,19 +40,19 @@ class OurScene : public BrickScene {
       d.radius = kRadius;
       d.bounciness = 1;
       d.friction = 0;
-      d.group = spec.ballsCollide ? 0 : 1;
+      d.group = setup.ballsCollide ? 0 : 1;
       mark(w_.createCollider(d, b, Pose{}), Kind::BallSolid, i);
       d.trigger = true;  // the game's balls carry a trigger sphere too
       w_.createCollider(d, b, Pose{});
       balls_.push_back(b);
     }
-    tracker_.reset(spec.balls, spec.bricks);
+    tracker_.reset(setup.balls, setup.bricks);
   }
 
   void step(int n) override {
     w_.setColliderPose(paddle_, Pose{{paddleX(n), kPaddleY, 0}, {}, {1, 1, 1}});
     w_.step(kStep);
-    if (!spec_.track) return;
+    if (!setup_.track) return;
     using K = physics::TriggerEvent::Kind;
     for (const auto& e : w_.triggerEvents()) {
       int ball, brick;
@@ -81,7 +81,7 @@ class OurScene : public BrickScene {
   }
   double energy() const override {
     double e = 0;
-    for (auto b : balls_) e += 0.5 * double(lengthSq(w_.bodyVelocity(b))) - double(spec_.gravity) * w_.bodyPosition(b).y;
+    for (auto b : balls_) e += 0.5 * double(lengthSq(w_.bodyVelocity(b))) - double(setup_.gravity) * w_.bodyPosition(b).y;
     return e;
   }
   int hits() const override { return tracker_.hits(); }
@@ -122,7 +122,7 @@ class OurScene : public BrickScene {
     return false;
   }
 
-  SceneSpec spec_;
+  SceneSetup setup_;
   physics::World w_;
   ColliderId paddle_;
   std::vector<physics::BodyId> balls_;
@@ -133,6 +133,6 @@ class OurScene : public BrickScene {
 
 }  // namespace
 
-std::unique_ptr<BrickScene> makeOurScene(const SceneSpec& spec) { return std::make_unique<OurScene>(spec); }
+std::unique_ptr<BrickScene> makeOurScene(const SceneSetup& setup) { return std::make_unique<OurScene>(setup); }
 
 }  // namespace smash::bench

@@ -26,12 +26,12 @@ const char* kEngineName[] = {"ours", "Box2D 2.4.1"};
 constexpr int kTimedSteps = 15000;   // 300 s of game time
 constexpr int kQualitySteps = 10000;
 
-std::unique_ptr<BrickScene> make(Engine e, const SceneSpec& spec) {
+std::unique_ptr<BrickScene> make(Engine e, const SceneSetup& setup) {
 #ifdef SMASH_BENCH_BOX2D
-  if (e == kBox2d) return makeBox2dScene(spec);
+  if (e == kBox2d) return makeBox2dScene(setup);
 #endif
   (void)e;
-  return makeOurScene(spec);
+  return makeOurScene(setup);
 }
 
 struct Quality {
@@ -53,14 +53,14 @@ Quality measure(Engine e, int bricks, int balls) {
   Quality q;
   std::vector<P2> pos;
   for (int run = 0; run < 2; ++run) {
-    SceneSpec spec;
-    spec.bricks = bricks;
-    spec.balls = balls;
-    spec.gravity = run == 0 ? 0.0f : -5.0f;
-    spec.ballsCollide = run == 1;
-    spec.track = true;
-    auto scene = make(e, spec);
-    TunnelWatch watch(spec, balls);
+    SceneSetup setup;
+    setup.bricks = bricks;
+    setup.balls = balls;
+    setup.gravity = run == 0 ? 0.0f : -5.0f;
+    setup.ballsCollide = run == 1;
+    setup.track = true;
+    auto scene = make(e, setup);
+    TunnelWatch watch(setup, balls);
     double speed0 = scene->meanSpeed(), energy0 = scene->energy();
     for (int n = 1; n <= kQualitySteps; ++n) {
       scene->step(n);
@@ -79,10 +79,10 @@ Quality measure(Engine e, int bricks, int balls) {
 void BM_BrickBreaker(benchmark::State& state) {
   Engine e = Engine(state.range(0));
   int bricks = int(state.range(1)), balls = int(state.range(2));
-  SceneSpec spec;
-  spec.bricks = bricks;
-  spec.balls = balls;
-  auto scene = make(e, spec);
+  SceneSetup setup;
+  setup.bricks = bricks;
+  setup.balls = balls;
+  auto scene = make(e, setup);
   int n = 0;
   for (auto _ : state) scene->step(++n);
   state.counters["steps/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);

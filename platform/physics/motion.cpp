@@ -71,7 +71,6 @@ Vec3 pathPoint(const World::Impl& w, uint32_t si, float t) {
 
 void prepareBodies(World::Impl& w) {
   w.steps.clear();
-  w.stepOfBody.assign(w.bodies.size(), -1);
   for (uint32_t bi = 0; bi < w.bodies.size(); ++bi) {
     Body& b = w.bodies[bi];
     if (!b.alive) continue;
@@ -107,7 +106,6 @@ void prepareBodies(World::Impl& w) {
     if (b.useGravity) a += w.gravity;
     a.z = 0;
     s.acc = a;
-    w.stepOfBody[bi] = int32_t(w.steps.size());
     w.steps.push_back(s);
   }
   if (w.segs.size() < w.steps.size() * size_t(kMaxSegments)) w.segs.resize(w.steps.size() * size_t(kMaxSegments));

@@ -135,7 +135,6 @@ struct World::Impl {
   // Step scratch.
   float dt = 0;
   std::vector<detail::BodyStep> steps;
-  std::vector<int32_t> stepOfBody;  // body slot -> index in steps, -1 when not simulated
   std::vector<uint32_t> cand;
   std::vector<detail::Segment> segs;
   std::vector<uint32_t> nearA, nearB;  // short-lived neighbour lists

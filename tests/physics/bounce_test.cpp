@@ -81,6 +81,40 @@ TEST(MaterialBounce, FrictionSlowsTheSlideAlongTheSurface) {
   EXPECT_NEAR(v.y, 2.0f, 1e-4f);
 }
 
+TEST(ShapeBounce, OffARestingSphereTheBallMirrorsAboutTheLineOfCentres) {
+  World w;
+  w.setGravity({});
+  ColliderDesc bumper;
+  bumper.shape = Shape::Sphere;
+  bumper.radius = 0.3f;
+  bumper.bounciness = 1;
+  bumper.friction = 0;
+  w.createCollider(bumper, {}, Pose{});
+  // Aimed 0.2 off centre: it meets the bumper where the line of centres is at 30 degrees.
+  auto ball = addBall(w, {-1, 0.2f, 0}, {5, 0, 0}, 0.1f, false, 1, 0, false);
+  for (int i = 0; i < 20; ++i) w.step(kDt);
+  Vec3 v = w.bodyVelocity(ball.body);
+  EXPECT_NEAR(length(v), 5.0f, 1e-5f);
+  // Normal at contact n = (-cos 30, sin 30): v' = v - 2 (v.n) n = (5 - 7.5, 4.33) = (-2.5, 4.33).
+  EXPECT_NEAR(v.x, -2.5f, 1e-3f);
+  EXPECT_NEAR(v.y, 4.3301f, 1e-3f);
+}
+
+TEST(ShapeBounce, DynamicBoxRestsOnTheSphereInsideItsSmallestHalfExtent) {
+  World w;
+  w.setGravity({0, -5, 0});
+  addBox(w, {0, -0.5f, 0}, {3, 0.5f, 0.5f}, 0, 0.5f);  // floor top at y = 0
+  BodyDesc bd;
+  bd.position = {0, 1, 0};
+  BodyId bomb = w.createBody(bd);
+  ColliderDesc d;
+  d.halfExtents = {0.1f, 0.15f, 0.1f};
+  w.createCollider(d, bomb, Pose{});
+  for (int i = 0; i < 200; ++i) w.step(kDt);
+  EXPECT_NEAR(w.bodyPosition(bomb).y, 0.1f, 1e-3f);
+  EXPECT_NEAR(length(w.bodyVelocity(bomb)), 0.0f, 1e-3f);
+}
+
 // A closed arena with 200 bricks and a handful of balls at 5 to 15 units per second.
 struct BrickSoak {
   World w;
