@@ -38,6 +38,12 @@ void GameMenu::awake() {
 
 void GameMenu::powerUpSetUp() {
   World& w = world();
+  if (!paddleimage) {
+    // The picture may not be live yet when the menu is created.
+    paddleimage = w.findAny("paddleimage");
+    if (paddleimage)
+      if (auto* image = paddleimage->getComponent<Image>()) image->sprite = onesprite;
+  }
   boostbtn = w.findAny("boostbtn");
   slowbtn = w.findAny("slowbtn");
   moveleftbtn = w.findAny("leftbtn");

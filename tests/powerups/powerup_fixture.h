@@ -1,0 +1,133 @@
+// The game scene in a world of its own (memory store, null audio), for the power-up tests.
+// Statics persist across tests, so the fixture resets every one these tests rely on.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ballpaddle/aa_gun.h"
+#include "ballpaddle/ball_slider_movement.h"
+#include "ballpaddle/paddle.h"
+#include "ballpaddle/paddle_mix.h"
+#include "ballpaddle/static_wall_manager.h"
+#include "core/ball_manager.h"
+#include "core/game_menu.h"
+#include "core/level_cycle.h"
+#include "core/player_prefs_manager.h"
+#include "core/staticsandvariables.h"
+#include "platform/audio/audio.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/core/world.h"
+#include "platform/store/store.h"
+#include "platform/ui/widgets.h"
+#include "scenes/game_content.h"
+
+namespace smash::test {
+
+class PowerUpTest : public ::testing::Test {
+ protected:
+  KeyValueStore store{makeMemoryBackend()};
+  std::unique_ptr<audio::Device> device = audio::makeNullDevice();
+  std::unique_ptr<World> world;
+
+  void SetUp() override {
+    world.reset();
+    store.deleteAll();
+    Log::clear();
+    Random::seed(4242);
+    registerGameContent();
+    Paddle::activepaddle = 0;
+    Paddle::autopilotonoff = 0;
+    Paddle::guninplace = 0;
+    Paddle::paddlehits = 0;
+    Paddle::paddleswapper = false;
+    PaddleMix::paddleshape = 0;
+    BallSliderMovement::ballcover = false;
+    BallSliderMovement::ballwarning = false;
+    Staticsandvariables::quarrogeddon = 0;
+    LevelCycle::destroyball = false;
+    WorldServices s;
+    s.store = &store;
+    s.audio = device.get();
+    world = std::make_unique<World>(s);
+    // A returning player on level 1, so the first-run path stays out of the way.
+    store.setInt("Master_FirstRun", 1);
+    store.setInt("Master_Level", 1);
+    store.setInt("Master_Lives", 3);
+    store.setFloat("Master_Light", 2.6f);
+    store.setFloat("Master_Zoom", 67);
+  }
+
+  void load(int rounds = 0, int points = 0) {
+    store.setInt("Master_AAGunRounds", rounds);
+    store.setInt("Master_Quarrogeddon", points);
+    world->loadScene("03-Game");
+    frames(3);
+  }
+  /// Presses the start button and lets the countdown serve the ball.
+  void startPlay(int settle = 160) {
+    ASSERT_TRUE(press("startgamebtn"));
+    frames(settle);
+  }
+  void frames(int n) { world->runFrames(n); }
+
+  bool press(const char* name) {
+    GameObject* o = world->findAny(name);
+    EXPECT_NE(o, nullptr) << name;
+    auto* b = o ? o->getComponent<Button>() : nullptr;
+    return b && b->press();
+  }
+  bool usable(const char* name) {
+    GameObject* o = world->findAny(name);
+    EXPECT_NE(o, nullptr) << name;
+    auto* b = o ? o->getComponent<Button>() : nullptr;
+    return b && b->interactable;
+  }
+  template <typename T>
+  T& get() {
+    T* t = world->findObjectOfType<T>();
+    EXPECT_NE(t, nullptr);
+    return *t;
+  }
+  GameMenu& menu() { return get<GameMenu>(); }
+  Paddle& paddle() { return get<Paddle>(); }
+  PaddleMix& mix() { return get<PaddleMix>(); }
+  StaticWallManager& walls() { return get<StaticWallManager>(); }
+  AAGun& gun() {
+    GameObject* g = world->findAny("aagun");
+    EXPECT_NE(g, nullptr);
+    return *g->getComponent<AAGun>();
+  }
+
+  int countNamed(const std::string& name) {
+    int n = 0;
+    for (GameObject* o : world->objects())
+      if (o->name() == name && o->activeInHierarchy() && !o->destroyed()) ++n;
+    return n;
+  }
+  bool soundStarted(const std::string& clip) {
+    for (const std::string& s : world->takeSoundsStarted())
+      if (s == clip) return true;
+    return false;
+  }
+  /// Runs frames until `done` holds (at most `limit`); the number of frames run, or -1.
+  int framesUntil(const std::function<bool()>& done, int limit = 3000) {
+    for (int i = 1; i <= limit; ++i) {
+      world->frame();
+      if (done()) return i;
+    }
+    return -1;
+  }
+  bool logHas(const std::string& line) {
+    for (const std::string& l : Log::all())
+      if (l == line) return true;
+    return false;
+  }
+};
+
+}  // namespace smash::test
