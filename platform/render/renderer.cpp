@@ -433,10 +433,30 @@ void Renderer::render(const World& world, int fbWidth, int fbHeight) {
     s.opaque.clear();
     s.blended.clear();
     world.componentsOfType(s.renderers);
+    // The view's six planes (a x + b y + c z + d >= 0 inside), from the combined matrix's rows.
+    float planes[6][4];
+    const float* m = viewProj.m;
+    for (int i = 0; i < 3; ++i)
+      for (int sign = 0; sign < 2; ++sign) {
+        float* p = planes[i * 2 + sign];
+        float k = sign ? -1.0f : 1.0f;
+        for (int c = 0; c < 4; ++c) p[c] = m[c * 4 + 3] + k * m[c * 4 + i];
+      }
     for (const MeshRenderer* r : s.renderers) {
       if (!r->enabled || !r->material || !r->gameObject().activeInHierarchy()) continue;
       const GameObject& o = r->gameObject();
-      DrawItem item{r, &s.mesh(r->mesh), o.localToWorld(), dot(o.position() - camPos, camFwd)};
+      Mat4 model = o.localToWorld();
+      // Every shape fits its unit box: a sphere through the box's corners bounds it.
+      Vec3 centre = model.transformPoint({0, 0, 0});
+      float radius = 0.8661f * std::max({length(model.transformDir({1, 0, 0})), length(model.transformDir({0, 1, 0})),
+                                         length(model.transformDir({0, 0, 1}))});
+      bool outside = false;
+      for (const float* p : planes) {
+        float len = std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]);
+        if (p[0] * centre.x + p[1] * centre.y + p[2] * centre.z + p[3] < -radius * len) outside = true;
+      }
+      if (outside) continue;
+      DrawItem item{r, &s.mesh(r->mesh), model, dot(centre - camPos, camFwd)};
       (r->material->blend == BlendMode::Opaque ? s.opaque : s.blended).push_back(item);
     }
     std::sort(s.opaque.begin(), s.opaque.end(), [](const DrawItem& a, const DrawItem& b) {

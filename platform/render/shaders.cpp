@@ -54,7 +54,8 @@ void main() {
   if (uShading == 2) {
     float rim = 1.0 - facing;
     vec3 c = albedo * (0.7 + 1.3 * rim * rim) + emission;
-    fragColor = vec4(toDisplay(c), uColor.a * (0.6 + 0.4 * rim));
+    // A see-through glow thins towards its middle; an opaque one stays opaque.
+    fragColor = vec4(toDisplay(c), uColor.a < 1.0 ? uColor.a * (0.6 + 0.4 * rim) : 1.0);
     return;
   }
   float metallic = clamp(uSurface.x, 0.0, 1.0);
