@@ -128,6 +128,36 @@ TEST(Tunnelling, BrickHoldsAndEveryHitIsSeenByItsTrigger) {
   EXPECT_GT(hits, 6 * 24 * 2);
 }
 
+TEST(Tunnelling, TurnedBrickHoldsFromEveryDirection) {
+  for (float turn : {30.0f, 75.0f}) {
+    for (float speed : {10.0f, 40.0f}) {
+      for (float from = 0; from < 360; from += 15) {
+        World w;
+        w.setGravity({});
+        test::Brick brick = test::addBrick(w, {}, turn);
+        Vec3 start = dirOf(from) * 1.0f;
+        test::Ball ball = addBall(w, start, normalize(Vec3{} - start) * speed, kRadius, true, 1, 0, false);
+        std::vector<TriggerEvent> events;
+        bool hit = false;
+        Vec3 ax = dirOf(turn), ay = dirOf(turn + 90);
+        for (int i = 0; i < 100; ++i) {
+          w.step(kDt);
+          for (const TriggerEvent& e : w.triggerEvents()) events.push_back(e);
+          for (const ContactEvent& c : w.contacts()) hit = hit || c.a == brick.solid || c.b == brick.solid;
+          Vec3 p = w.bodyPosition(ball.body);
+          // Distance from the centre to the turned box, in the brick's own axes.
+          float dx = std::fmax(std::fabs(dot(p, ax)) - 0.225f, 0.0f), dy = std::fmax(std::fabs(dot(p, ay)) - 0.09f, 0.0f);
+          ASSERT_GT(std::sqrt(dx * dx + dy * dy), kRadius - 1e-3f) << "turn " << turn << " speed " << speed << " from " << from;
+        }
+        EXPECT_TRUE(hit) << "turn " << turn << " speed " << speed << " from " << from;
+        using K = TriggerEvent::Kind;
+        EXPECT_EQ(pairEvents(events, ball.solid, brick.trigger), (std::vector<K>{K::Enter, K::Leave}))
+            << "turn " << turn << " speed " << speed << " from " << from;
+      }
+    }
+  }
+}
+
 TEST(Tunnelling, EnterAndLeaveInTheSameStepWhenTheBounceIsInsideOneStep) {
   // At 40 u/s a step covers 0.8: the ball reaches the trigger, bounces and is out again within it.
   World w;
