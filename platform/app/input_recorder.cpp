@@ -1,5 +1,8 @@
 #include "platform/app/input_recorder.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include <charconv>
 #include <ostream>
 
@@ -63,9 +66,14 @@ void InputRecorder::writeWord(std::ostream& out, std::string_view w) {
 void InputRecorder::writeExact(std::ostream& out, float v) {
   // The float's exact value as a double, in the shortest fixed notation that reads back as that
   // double: the harness parses a double and narrows it, which then gives this float again.
+  // (No floating-point to_chars in the web's C++ library: search the digits with snprintf.)
   char buf[400];
-  auto r = std::to_chars(buf, buf + sizeof buf, double(v), std::chars_format::fixed);
-  out.write(buf, r.ptr - buf);
+  int n = 0;
+  for (int digits = 0; digits <= 60; ++digits) {
+    n = std::snprintf(buf, sizeof buf, "%.*f", digits, double(v));
+    if (std::strtod(buf, nullptr) == double(v)) break;
+  }
+  out.write(buf, n);
 }
 
 }  // namespace smash

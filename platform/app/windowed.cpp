@@ -1,5 +1,9 @@
 #include "platform/app/windowed.h"
 
+#ifdef __EMSCRIPTEN__
+#include "platform/store/local_storage_backend.h"
+#endif
+
 #include <chrono>
 #include <iostream>
 #include <string>
@@ -20,6 +24,9 @@ constexpr float kKeySteerPerFrame = 0.035f;
 
 std::unique_ptr<StoreBackend> makeStoreBackend(const LaunchOptions& opts) {
   if (opts.memoryStore) return makeMemoryBackend();
+#ifdef __EMSCRIPTEN__
+  return makeLocalStorageBackend();
+#endif
   return makeFileBackend(opts.storePath.empty() ? defaultStorePath() : opts.storePath);
 }
 
