@@ -75,7 +75,7 @@ class GameMenu : public Behaviour {
   ObjectRef paddlebtn;
   ObjectRef aagunbtn;
   ObjectRef quarrogeddonbtn;
-  /// The round count shown on the gun button (a Label).
+  /// Where the gun button shows the round count: a Label, or the button's own caption.
   ObjectRef gunbuttontext;
   /// Rendered frames of Quarrogeddon power left.
   int quarrogeddontimer = 0;

@@ -52,7 +52,7 @@ void GameMenu::powerUpSetUp() {
   aagunbtn = w.findAny("aagunbtn");
   quarrogeddonbtn = w.findAny("quarrogeddonbtn");
   autopilotbtn = w.findAny("autopilotbtn");
-  gunbuttontext = w.findAny("gunbuttontext");
+  gunbuttontext = aagunbtn;  // the gun button's own caption
   autopilotimage = w.findAny("autopilotimage");
 
   paddlemix = w.findObjectOfType<PaddleMix>();
@@ -67,13 +67,16 @@ void GameMenu::powerUpSetUp() {
 }
 
 void GameMenu::showGunRounds() {
+  // The count goes on the label the scene gives; a bare button shows it as its own caption.
   if (!gunbuttontext) return;
-  auto* label = gunbuttontext->getComponent<Label>();
-  if (!label) return;
+  std::string* shown = nullptr;
+  if (auto* label = gunbuttontext->getComponent<Label>()) shown = &label->text;
+  else if (auto* button = gunbuttontext->getComponent<Button>()) shown = &button->text;
+  if (!shown) return;
   char text[16];
   if (Prefs::pp_aagunrounds > kRoundsShownUpTo) std::snprintf(text, sizeof text, "999");
   else std::snprintf(text, sizeof text, "%d", Prefs::pp_aagunrounds);
-  if (label->text != text) label->text = text;  // in place: no allocation on a quiet frame
+  if (*shown != text) *shown = text;  // in place: no allocation on a quiet frame
 }
 
 void GameMenu::powerUpButtonStates() {

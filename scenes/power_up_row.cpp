@@ -74,7 +74,7 @@ class PowerUpButtonFace : public Behaviour {
   SMASH_BEHAVIOUR(PowerUpButtonFace)
 
  public:
-  Label* labels[2] = {};
+  Label* labels[1] = {};
 
   void update() override {
     auto* b = gameObject().getComponent<Button>();
@@ -120,10 +120,10 @@ void buildPowerUpRow(World& w, GameObject* canvas, GameMenu& menu) {
   const Spec specs[8] = {
       {"boostbtn", "\u2191", "Fast", &GameMenu::Boost, speed},
       {"slowbtn", "\u2193", "Slow", &GameMenu::Slow, speed},
-      {"leftbtn", "\u2190", "Push", &GameMenu::Left, push},
-      {"rightbtn", "\u2192", "Push", &GameMenu::Right, push},
+      {"leftbtn", "\u2190", "Left", &GameMenu::Left, push},
+      {"rightbtn", "\u2192", "Right", &GameMenu::Right, push},
       {"shapebtn", " ", "Shape", &GameMenu::PaddleShapeSwap, special},
-      {"aagunbtn", " ", "", &GameMenu::AAGun, Color{0.3f, 0.4f, 0.2f, 0.9f}},
+      {"aagunbtn", "\u2191", "0", &GameMenu::AAGun, Color{0.3f, 0.4f, 0.2f, 0.9f}},
       {"quarrogeddonbtn", "\u2605", "Quarro", &GameMenu::Quarrogeddon, Color{0.55f, 0.35f, 0.05f, 0.9f}},
       {"autopilotbtn", " ", "Auto", &GameMenu::AutopilotOnOff, Color{0.15f, 0.3f, 0.3f, 0.9f}},
   };
@@ -165,11 +165,10 @@ void buildPowerUpRow(World& w, GameObject* canvas, GameMenu& menu) {
     drawer.bars[i] = &bar;
   }
 
-  // The gun button: "AA" over the round count.
+  // The gun button: its caption is the round count (the menu writes it), under a small title.
   GameObject* gun = made[5];
   auto& gunFace = gun->addComponent<PowerUpButtonFace>();
-  gunFace.labels[0] = &childLabel(w, gun, "guncaption", "AA Gun", rectAt(0.5f, 0.73f, 240, 50), 30);
-  gunFace.labels[1] = &childLabel(w, gun, "gunbuttontext", "0", rectAt(0.5f, 0.32f, 240, 70), 52);
+  gunFace.labels[0] = &childLabel(w, gun, "guncaption", "AA GUN", rectAt(0.5f, 0.84f, 240, 34), 24);
 
   // The autopilot lamp: red while off, green while on.
   GameObject* autopilot = made[7];

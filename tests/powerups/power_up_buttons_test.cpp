@@ -59,12 +59,12 @@ TEST_F(PowerUpTest, TheGunButtonShowsTheRoundsCappedAt999) {
     bool usable;
   } cases[] = {{0, "0", false}, {1, "1", true}, {998, "998", true}, {999, "999", true}, {1500, "999", true}};
   load(7);
-  EXPECT_EQ(world->findAny("gunbuttontext")->getComponent<Label>()->text, "7") << "the label is set up at the start";
+  EXPECT_EQ(world->findAny("aagunbtn")->getComponent<Button>()->text, "7") << "the count is set up at the start";
   startPlay(5);
   for (const auto& c : cases) {
     PlayerPrefsManager::pp_aagunrounds = c.rounds;
     frames(1);
-    EXPECT_EQ(world->findAny("gunbuttontext")->getComponent<Label>()->text, c.shown) << c.rounds;
+    EXPECT_EQ(world->findAny("aagunbtn")->getComponent<Button>()->text, c.shown) << c.rounds;
     EXPECT_EQ(usable("aagunbtn"), c.usable) << c.rounds;
   }
 }
