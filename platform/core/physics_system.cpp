@@ -189,6 +189,9 @@ void PhysicsSystem::addCollider(Collider& c) {
   d.trigger = c.isTrigger;
   d.bounciness = c.bounciness;
   d.friction = c.friction;
+  // An object's own colliders never pair: a brick's solid must not enter its own trigger.
+  ObjectId oid = c.gameObject().id();
+  d.group = (uint64_t(oid.generation) << 32) | oid.index;
   uint32_t slot;
   if (!freeColliderSlots_.empty()) {
     slot = freeColliderSlots_.back();
