@@ -1,7 +1,6 @@
 #include "bricks/reward_brick_static.h"
 
 #include "bricks/brick_rules.h"
-#include "bricks/reward_stock.h"
 #include "core/billboard_manager.h"
 #include "core/game_menu.h"
 #include "core/level_cycle.h"
@@ -46,14 +45,14 @@ void RewardBrickStatic::Reward() {
     if (gamemenu) gamemenu->AddLives(1);
     text = "New Life Added";
   } else if (randomreward >= 7 && randomreward <= 13 && PlayerPrefsManager::pp_aagunrounds < 989) {
-    rewardstock::addGunRounds(Staticsandvariables::aaroundincrement);
+    if (gamemenu) gamemenu->AddGunRounds(Staticsandvariables::aaroundincrement);
     text = std::to_string(Staticsandvariables::aaroundincrement) + " AA Gun Rounds!";
   } else if (randomreward >= 7 && randomreward <= 13) {
     Log::line("AA rounds exceeded so quarropoints instead");
-    rewardstock::addQuarroPoints(Staticsandvariables::quarrorewardincrement);
+    if (gamemenu) gamemenu->AddQuarroPoints(Staticsandvariables::quarrorewardincrement);
     text = std::to_string(Staticsandvariables::quarrorewardincrement) + " Quarrogeddon Points!";
   } else if (randomreward >= 14 && randomreward <= 19) {
-    rewardstock::addQuarroPoints(Staticsandvariables::quarrorewardincrement);
+    if (gamemenu) gamemenu->AddQuarroPoints(Staticsandvariables::quarrorewardincrement);
     text = std::to_string(Staticsandvariables::quarrorewardincrement) + " Quarrogeddon Points!";
   } else {
     return;  // a prize outside 1..19 grants nothing
