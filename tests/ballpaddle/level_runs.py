@@ -11,6 +11,7 @@ above the loss line beyond the side walls, fails the run.
 """
 import argparse
 import json
+import os
 import statistics
 import subprocess
 import sys
@@ -63,7 +64,7 @@ def main():
     ap.add_argument("--report", action="store_true")
     a = ap.parse_args()
     jobs = [(l, d, s) for l in LEVELS for d in DIFFICULTIES for s in range(a.first_seed, a.first_seed + a.seeds)]
-    with ThreadPoolExecutor(max_workers=8) as pool:
+    with ThreadPoolExecutor(max_workers=max(2, os.cpu_count() or 2)) as pool:
         results = list(pool.map(lambda j: (j, run(a.exe, *j, a.limit)), jobs))
     failures = 0
     by = {}
