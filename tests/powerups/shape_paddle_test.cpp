@@ -70,6 +70,22 @@ TEST_F(PowerUpTest, ShapesThreeAndSixAreTheSameProfile) {
   EXPECT_EQ(targets(mix()), three);
 }
 
+TEST_F(PowerUpTest, AnUnknownShapeFallsBackFlatAndTheButtonLeavesItAlone) {
+  load();
+  startPlay(5);
+  Log::clear();
+  mix().PaddleShapeChange(9);
+  EXPECT_EQ(PaddleMix::paddleshape, 9);
+  for (float t : targets(mix())) EXPECT_FLOAT_EQ(t, 0.18f);
+  EXPECT_EQ(Log::all(), (std::vector<std::string>{"Problem Here, reverted to a default"}));
+  world->takeSoundsStarted();
+  ASSERT_TRUE(press("shapebtn"));
+  EXPECT_TRUE(soundStarted("paddlechange"));
+  EXPECT_EQ(PaddleMix::paddleshape, 9) << "no next shape after an unknown one";
+  EXPECT_EQ(picture(*world), menu().onesprite);
+  EXPECT_EQ(Log::all().size(), 1u);
+}
+
 TEST_F(PowerUpTest, SegmentsEaseAtOneHundredthAFrameAndSnapOntoTheTarget) {
   load();
   startPlay(5);
