@@ -109,7 +109,7 @@ Label& childLabel(World& w, GameObject* parent, const char* name, const char* te
 void buildPowerUpRow(World& w, GameObject* canvas, GameMenu& menu) {
   // 252 x 130 reference units each (about 16 x 8 mm on a phone): two rows across the whole width,
   // above the slider and below the paddle, where either thumb reaches while the other steers.
-  struct Spec {
+  struct ButtonPlan {
     const char* name;
     const char* icon;
     const char* caption;
@@ -117,7 +117,7 @@ void buildPowerUpRow(World& w, GameObject* canvas, GameMenu& menu) {
     Color color;
   };
   const Color speed{0.1f, 0.35f, 0.6f, 0.9f}, push{0.2f, 0.25f, 0.5f, 0.9f}, special{0.45f, 0.2f, 0.55f, 0.9f};
-  const Spec specs[8] = {
+  const ButtonPlan plans[8] = {
       {"boostbtn", "\u2191", "Fast", &GameMenu::Boost, speed},
       {"slowbtn", "\u2193", "Slow", &GameMenu::Slow, speed},
       {"leftbtn", "\u2190", "Left", &GameMenu::Left, push},
@@ -130,7 +130,7 @@ void buildPowerUpRow(World& w, GameObject* canvas, GameMenu& menu) {
   constexpr float kWidth = 252, kHeight = 130;
   GameObject* made[8] = {};
   for (int i = 0; i < 8; ++i) {
-    const Spec& s = specs[i];
+    const ButtonPlan& s = plans[i];
     const float x = (float(i % 4) + 0.5f) / 4.0f;
     const float y = i < 4 ? 0.18f : 0.107f;  // ball powers above, paddle powers below
     GameObject* o = child(w, canvas, s.name);
