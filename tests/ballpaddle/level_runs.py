@@ -26,7 +26,7 @@ INNER_HALF_WIDTH = 2.3
 def run(exe, level, difficulty, seed, limit):
     lines = ["load 03-Game", f"set PlayerPrefsManager.pp_level {level}",
              f"set PlayerPrefsManager.pp_difficulty {difficulty}", "frames 3", "press startgamebtn",
-             "set Paddle.autopilotonoff 1"]
+             "frames 1", "press autopilotbtn"]
     lines += [f"frames {STEP}", "dump"] * (int(limit * 30) // STEP)
     p = subprocess.run([exe, "--headless", "--memory-store", "--seed", str(seed), "--script", "-"],
                        input="\n".join(lines) + "\n", capture_output=True, text=True, timeout=600)
