@@ -99,6 +99,9 @@ void LevelCycle::update() {
 void LevelCycle::StartGame() {
   if (startgamebtn) startgamebtn->setActive(false);
   LevelSelector();
+  // The start brick is gone after the first start: look it up again rather than keep a pointer
+  // to a destroyed object (a second start, from a script or a fast double tap, must be harmless).
+  startbrick = world().findObjectOfType<StartBrick>();
   if (startbrick) startbrick->DestroySelf();
   levelisactive = true;
   gameisstarted = true;

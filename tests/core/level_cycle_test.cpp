@@ -45,6 +45,15 @@ TEST_F(LevelCycleTest, StartButtonStartsTheStoredLevel) {
   EXPECT_EQ(world->find("StartBrick"), nullptr);  // it burst
 }
 
+TEST_F(LevelCycleTest, ASecondStartAfterTheStartBrickBurstIsHarmless) {
+  startAt(1);
+  frames(2);  // the start brick has burst and is gone
+  ASSERT_EQ(world->find("StartBrick"), nullptr);
+  cycle().StartGame();  // a script or a double tap; the sanitizer build sees any use of the old brick
+  frames(2);
+  EXPECT_TRUE(LevelCycle::levelisactive);
+}
+
 struct GravityCase {
   float difficulty;
   float gravity;
