@@ -1,6 +1,198 @@
 #include "frontend/spotlights.h"
 
+#include <cmath>
+
+#include "core/game_menu.h"
+#include "core/level_cycle.h"
+#include "core/player_prefs_manager.h"
+#include "platform/core/world.h"
+
 namespace smash {
+
+using Prefs = PlayerPrefsManager;
+
+namespace {
+
+/// One group's fade: `fadeOut` lowers every light by `down` while it is lit and switches it off
+/// at 0; otherwise every light is switched on and rises by `up` while below `on`.
+void fadeGroup(std::vector<Light*>& group, bool fadeOut, float down, float up, float on) {
+  for (Light* l : group) {
+    if (!l) continue;
+    if (fadeOut) {
+      if (l->intensity > 0) l->intensity -= down;
+      if (l->intensity <= 0) l->enabled = false;
+    } else {
+      l->enabled = true;
+      if (l->intensity < on) l->intensity += up;
+    }
+  }
+}
+
+}  // namespace
+
+void Spotlights::awake() {
+  heightfloor = 3;
+  widthfloor = 5;
+  speedfloor = 1;
+  widthwall = 1.55f;
+  heightwall = 3;
+  speedwall = 1;
+  timecounterfloor = timecounterwall = 0;
+  cosfloor = sinfloor = coswall = sinwall = 0;
+  lookatz_left = lookatz_right = 0;
+  colorr = colorg = colorb = colora = 1;
+  colormix = 0;
+  mainlightup = spotlightupceling = spotlightupfloor = spotlightupwall = false;
+  rotatespots = true;
+  lightcontroller = 0;
+  mainlightintensity = Prefs::pp_light;
+}
+
+void Spotlights::update() {
+  mainlightintensity = Prefs::pp_light;
+  chooseMode();
+  fadeMain();
+  fadeGroups();
+  if (rotatespots) {
+    sweep();
+    cycleColour();
+  }
+  paddleLight();
+}
+
+void Spotlights::chooseMode() {
+  bool lightShow = false;
+  if (LevelCycle::gameisstarted) {
+    mainlightup = true;
+    spotlightupceling = true;
+    spotlightupwall = true;
+    spotlightupfloor = lightcontroller != 1;
+    rotatespots = lightcontroller == 1;
+    if (lightcontroller == 1 && paddlespotlight && paddlelookat) paddlespotlight->lookAt(*paddlelookat.get());
+  } else if (GameMenu::lightadjustment) {
+    // Paused before play: plain light, so the light setting shows as it is adjusted.
+    mainlightup = spotlightupceling = spotlightupfloor = spotlightupwall = true;
+    rotatespots = false;
+  } else {
+    mainlightup = spotlightupceling = spotlightupfloor = spotlightupwall = false;
+    rotatespots = true;
+    lightShow = true;
+  }
+  if (billboardlight) billboardlight->setActive(lightShow);
+}
+
+void Spotlights::fadeMain() {
+  if (!mainlight) return;
+  if (mainlightup) {
+    if (lightcontroller == 1) mainlightintensity = Prefs::pp_light * kAirRaidMainShare;
+    const float target = mainlightintensity;
+    if (mainlight->intensity < target - kMainSnap) mainlight->intensity += kMainStep;
+    else if (mainlight->intensity > target + kMainSnap) mainlight->intensity -= kMainStep;
+    else mainlight->intensity = target;
+  } else if (mainlight->intensity > 0) {
+    mainlight->intensity -= kMainStep;
+  }
+}
+
+void Spotlights::fadeGroups() {
+  fadeGroup(floorlighting, spotlightupfloor, kFloorDown, kFloorUp, kFloorOn);
+  fadeGroup(walllighting, spotlightupwall, kWallDown, kWallUp, kWallOn);
+  fadeGroup(ceilinglighting, spotlightupceling, kCeilingDown, kCeilingUp, kCeilingOn);
+}
+
+void Spotlights::sweep() {
+  const float dt = world().deltaTime();
+  timecounterfloor += dt * speedfloor;
+  cosfloor = std::cos(timecounterfloor) * widthfloor;
+  sinfloor = std::sin(timecounterfloor) * heightfloor;
+  for (ObjectRef& o : spotlightfloor)
+    if (o) o->setLocalEulerAngles({180 + cosfloor, sinfloor, 90});
+
+  timecounterwall += dt * speedwall;
+  coswall = std::cos(timecounterwall) * widthwall;
+  sinwall = std::sin(timecounterwall) * heightwall;
+  lookattransformleft = lookatobjectleft.get();
+  lookattransformright = lookatobjectright.get();
+  if (lookattransformleft) lookattransformleft->setLocalPosition({coswall, sinwall, lookatz_left});
+  if (lookattransformright) lookattransformright->setLocalPosition({-coswall, sinwall, lookatz_right});
+  if (lookattransformleft)
+    for (ObjectRef& o : spotlightwallleft)
+      if (o) o->lookAt(*lookattransformleft);
+  if (lookattransformright)
+    for (ObjectRef& o : spotlightwallright)
+      if (o) o->lookAt(*lookattransformright);
+}
+
+// White, cyan, blue, magenta, red, yellow, white: one channel moves per stage; a stage whose
+// channel is at its bound changes nothing and hands over to the next. Each step stops at the
+// bound, so the colours the cycle visits are exact (fifty steps of 0.02 in floats are not).
+void Spotlights::cycleColour() {
+  auto lower = [this](float& channel) {
+    if (channel > 0) channel = std::fmax(channel - kColourStep, 0.0f);
+    else colormix = (colormix + 1) % 6;
+  };
+  auto raise = [this](float& channel) {
+    if (channel < 1) channel = std::fmin(channel + kColourStep, 1.0f);
+    else colormix = (colormix + 1) % 6;
+  };
+  switch (colormix) {
+    case 0: lower(colorr); break;
+    case 1: lower(colorg); break;
+    case 2: raise(colorr); break;
+    case 3: lower(colorb); break;
+    case 4: raise(colorg); break;
+    default: raise(colorb); break;
+  }
+  const Color c{colorr, colorg, colorb, colora};
+  for (Light* l : allspots)
+    if (l) l->color = c;
+}
+
+void Spotlights::paddleLight() {
+  Light* l = airraidpaddlelight;
+  if (!l) return;
+  if (lightcontroller == 1) {
+    l->enabled = true;
+    if (l->intensity < kPaddleLightOn) l->intensity += kPaddleLightUp;
+  } else {
+    if (l->intensity > 0) l->intensity -= kPaddleLightDown;
+    if (l->intensity <= 0) l->enabled = false;
+  }
+}
+
+void Spotlights::describe(ClassBuilder<Spotlights>& c) {
+  c.field("mainlightup", &Spotlights::mainlightup);
+  c.field("spotlightupceling", &Spotlights::spotlightupceling);
+  c.field("spotlightupfloor", &Spotlights::spotlightupfloor);
+  c.field("spotlightupwall", &Spotlights::spotlightupwall);
+  c.statics("lightcontroller", &lightcontroller);
+  c.field("timecounterfloor", &Spotlights::timecounterfloor);
+  c.field("timecounterwall", &Spotlights::timecounterwall);
+  c.field("speedfloor", &Spotlights::speedfloor);
+  c.field("widthfloor", &Spotlights::widthfloor);
+  c.field("heightfloor", &Spotlights::heightfloor);
+  c.field("cosfloor", &Spotlights::cosfloor);
+  c.field("sinfloor", &Spotlights::sinfloor);
+  c.field("speedwall", &Spotlights::speedwall);
+  c.field("widthwall", &Spotlights::widthwall);
+  c.field("heightwall", &Spotlights::heightwall);
+  c.field("coswall", &Spotlights::coswall);
+  c.field("sinwall", &Spotlights::sinwall);
+  c.field("lookatz_left", &Spotlights::lookatz_left);
+  c.field("lookatz_right", &Spotlights::lookatz_right);
+  c.field("colorr", &Spotlights::colorr);
+  c.field("colorg", &Spotlights::colorg);
+  c.field("colorb", &Spotlights::colorb);
+  c.field("colora", &Spotlights::colora);
+  c.field("colormix", &Spotlights::colormix);
+  c.field("rotatespots", &Spotlights::rotatespots);
+  c.field("mainlightintensity", &Spotlights::mainlightintensity);
+  c.op("EnableMain", &Spotlights::EnableMain);
+  c.op("Disablemain", &Spotlights::Disablemain);
+  c.op("EnableSpots", &Spotlights::EnableSpots);
+  c.op("DisableSpots", &Spotlights::DisableSpots);
+  c.op("TestLighting", &Spotlights::TestLighting);
+}
 
 SMASH_REGISTER(Spotlights)
 

@@ -1,0 +1,33 @@
+#include "frontend/audio_manager.h"
+
+#include "core/level_cycle.h"
+#include "core/player_prefs_manager.h"
+#include "platform/core/audio_source.h"
+#include "platform/core/world.h"
+
+namespace smash {
+
+void AudioManager::awake() {
+  if (loopbeat) {
+    if (!loopbeataudio) loopbeataudio = loopbeat->getComponent<AudioSource>();
+    loopbeat->setActive(false);
+  }
+  beatvolume = 0;
+}
+
+void AudioManager::update() {
+  // The volume set now is the one worked out last frame: the fade reaches the source a frame late.
+  if (loopbeataudio) loopbeataudio->setVolume(beatvolume);
+  if (!LevelCycle::gameisstarted) {
+    if (loopbeat) loopbeat->setActive(true);
+    beatvolume = PlayerPrefsManager::pp_volume;
+  } else if (beatvolume > 0) {
+    beatvolume -= kFadeStep;
+  } else if (loopbeat) {
+    loopbeat->setActive(false);
+  }
+}
+
+SMASH_REGISTER(AudioManager)
+
+}  // namespace smash

@@ -1,0 +1,56 @@
+#include "frontend/splash_script.h"
+
+#include "core/player_prefs_manager.h"
+#include "frontend/robot.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/core/world.h"
+#include "platform/ui/widgets.h"
+
+namespace smash {
+
+namespace {
+Label* labelOf(const ObjectRef& o) { return o ? o->getComponent<Label>() : nullptr; }
+}  // namespace
+
+void SplashScript::start() {
+  robotscript = world().findObjectOfType<Robot>();
+  const int gesture = Random::range(0, 3);
+  if (robotscript) {
+    switch (gesture) {
+      case 0: robotscript->twohandedwave = true; break;
+      case 1: robotscript->onehandwave = true; break;
+      case 2: robotscript->flapping = true; break;
+      default: robotscript->whatgives = true; break;
+    }
+  }
+  for (ObjectRef* text : {&presenting, &title, &arcade})
+    if (Label* l = labelOf(*text)) l->fontSize = 0;
+  FirstRunInitiated();
+}
+
+void SplashScript::update() {
+  GameObject& self = gameObject();
+  Vec3 e = self.localEulerAngles();
+  self.setLocalEulerAngles({e.x, e.y, e.z + 1});
+
+  // The texts grow in turn: each starts once the one before has reached its size.
+  Label* p = labelOf(presenting);
+  Label* t = labelOf(title);
+  Label* a = labelOf(arcade);
+  if (p && p->fontSize < kPresentingSize) p->fontSize += kPresentingStep;
+  else if (t && t->fontSize < kTitleSize) t->fontSize += kTitleStep;
+  else if (a && a->fontSize < kArcadeSize) a->fontSize += kArcadeStep;
+}
+
+void SplashScript::FirstRunInitiated() {
+  using Prefs = PlayerPrefsManager;
+  if (Prefs::pp_firstRun > 0) return;
+  Prefs::pp_firstRun = 1;
+  Prefs::SetMasterFirstrun(Prefs::pp_firstRun);
+  Log::line("First Run Triggered");
+}
+
+SMASH_REGISTER(SplashScript)
+
+}  // namespace smash
