@@ -7,6 +7,7 @@
 #include "scenes/sounds.h"
 #include "scenes/templates_balls.h"
 #include "scenes/templates_bricks.h"
+#include "scenes/templates_falling.h"
 #include "scenes/templates_gun.h"
 #include "scenes/test_scene.h"
 
@@ -32,6 +33,7 @@ GameContent registerGameContent() {
     registerBrickTemplates();
     registerGunTemplates();
     registerGameScenes();
+    registerFallingTemplates();  // after the game scene: it adds the drop points to it
   }
   GameContent g;
   g.firstScene = "01-Splash";

@@ -1,0 +1,48 @@
+#include "bricks/rocket_brick.h"
+
+#include "core/level_cycle.h"
+#include "core/staticsandvariables.h"
+#include "platform/core/physics_components.h"
+#include "platform/core/world.h"
+
+namespace smash {
+
+namespace {
+constexpr float kLaunchSpeed = 3.0f;
+constexpr float kRemoveHeight = -8.0f;
+
+bool burstsOn(const std::string& tag) {
+  return tag == "Ball" || tag == "Ball2" || tag == "Ball3" || tag == "ExplodingBrick" || tag == "Player";
+}
+}  // namespace
+
+void RocketBrick::awake() {
+  if (!meshrenderer && rocketmodel) meshrenderer = rocketmodel->getComponent<MeshRenderer>();
+  if (meshrenderer && one) meshrenderer->material = one;
+  rb = gameObject().getComponent<Rigidbody>();
+  gameObject().setName("Bomb");
+  destroyself = 0;
+  if (rb) rb->setVelocity({0, -kLaunchSpeed, 0});
+}
+
+void RocketBrick::fixedUpdate() {
+  if ((gameObject().position().y < kRemoveHeight || LevelCycle::destroyfalling) && destroyself == 0) {
+    destroyself = 1;
+    DestroySelf();
+  }
+  gameObject().setEulerAngles({0, Staticsandvariables::proprotate, 0});
+}
+
+void RocketBrick::onTriggerEnter(Collider& other) {
+  if (burstsOn(other.gameObject().tag())) DestroySelf();
+}
+
+void RocketBrick::DestroySelf() {
+  if (gameObject().destroyed()) return;  // two contacts in one step leave one burst
+  world().instantiate(explosion, gameObject().position(), Quat::identity());
+  world().destroy(&gameObject());
+}
+
+SMASH_REGISTER(RocketBrick)
+
+}  // namespace smash

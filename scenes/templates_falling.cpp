@@ -1,0 +1,426 @@
+// The dropping bricks in the play plane z = 0. Falling bricks wear the static bricks' looks. A
+// fighter is seen from above, nose down the screen: fuselage, swept wings (the `plane` whose
+// material shows the hits), tailplane, canopy and a propeller spinning at the nose; while diving
+// it trails smoke and whistles. An alien fighter is a saucer facing the camera: a hull (`model1`)
+// ringed with eight lamps (so its quarter-turn spin repeats seamlessly), under a glass dome.
+// Every one has one solid box collider: the ball's sensing skin reports the touch.
+#include "scenes/templates_falling.h"
+
+#include <cmath>
+#include <string>
+
+#include "bricks/alien_falling_joker_brick.h"
+#include "bricks/alien_falling_reward_brick.h"
+#include "bricks/alien_falling_standard_brick.h"
+#include "bricks/blitz_fighter_joker.h"
+#include "bricks/blitz_fighter_reward.h"
+#include "bricks/blitz_fighter_standard.h"
+#include "bricks/dropping_rules.h"
+#include "bricks/joker_brick_falling.h"
+#include "bricks/propeller.h"
+#include "bricks/reward_brick_falling.h"
+#include "bricks/rocket_brick.h"
+#include "bricks/standard_brick_falling.h"
+#include "formations/blitz_fighters.h"
+#include "formations/falling_bricks.h"
+#include "formations/invasion_fighters.h"
+#include "platform/core/audio_source.h"
+#include "platform/core/physics_components.h"
+#include "platform/core/world.h"
+#include "scenes/templates_bricks.h"
+
+namespace smash {
+
+/// Scene data of the rocket: its solid (which the paddle feels) comes on only below the lowest
+/// height of the dropping bricks, so a rocket never bounces off a fighter under the one that
+/// fired it; higher up only its sensing volume works.
+class OrdnanceSolid : public Behaviour {
+  SMASH_BEHAVIOUR(OrdnanceSolid)
+
+ public:
+  Collider* solid = nullptr;
+  float armheight = droppingrules::kFallOutHeight;
+
+  void fixedUpdate() override {
+    const bool armed = gameObject().position().y < armheight;
+    if (solid && solid->enabled() != armed) solid->setEnabled(armed);
+  }
+
+  static void describe(ClassBuilder<OrdnanceSolid>& c) { c.field("armheight", &OrdnanceSolid::armheight); }
+};
+SMASH_REGISTER(OrdnanceSolid)
+
+namespace {
+
+constexpr Vec3 kBrickSize{0.46f, 0.18f, 0.3f};
+constexpr float kDropHeight = 5.6f;     // above the ceiling: a brick enters the arena through it
+constexpr float kFighterHeight = 5.9f;  // fighters and saucers: a little higher, they are taller
+constexpr float kColumnX[7] = {-1.53f, -1.02f, -0.51f, 0.0f, 0.51f, 1.02f, 1.53f};
+
+MaterialRef look(const char* name, Color c, Color glow, float metallic = 0.15f, float smooth = 0.75f) {
+  MaterialRef m = makeMaterial(name, c);
+  m->emission = glow;
+  m->metallic = metallic;
+  m->smoothness = smooth;
+  return m;
+}
+
+// The static bricks' gold and violet, so a falling prize or joker reads the same as a static one.
+const MaterialRef& rewardLook() {
+  static MaterialRef m = look("rewardfalling", {1.0f, 0.8f, 0.15f, 1}, {0.45f, 0.32f, 0.02f, 1});
+  return m;
+}
+const MaterialRef& jokerLook() {
+  static MaterialRef m = look("jokerfalling", {0.72f, 0.3f, 1.0f, 1}, {0.3f, 0.08f, 0.45f, 1});
+  return m;
+}
+
+// Fighter hit stages: olive drab warming to a burning red, like the static bricks' ramp.
+const MaterialRef& fighterLook(int stage) {
+  static MaterialRef stages[5] = {
+      look("fighter1", {0.38f, 0.52f, 0.3f, 1}, {0.03f, 0.06f, 0.02f, 1}, 0.45f, 0.6f),
+      look("fighter2", {0.55f, 0.6f, 0.3f, 1}, {0.06f, 0.07f, 0.02f, 1}, 0.45f, 0.6f),
+      look("fighter3", {0.8f, 0.7f, 0.25f, 1}, {0.12f, 0.09f, 0.01f, 1}, 0.45f, 0.6f),
+      look("fighter4", {0.9f, 0.45f, 0.15f, 1}, {0.25f, 0.08f, 0.0f, 1}, 0.45f, 0.6f),
+      look("fighter5", {1.0f, 0.2f, 0.12f, 1}, {0.4f, 0.04f, 0.02f, 1}, 0.45f, 0.6f),
+  };
+  return stages[stage < 0 ? 0 : stage > 4 ? 4 : stage];
+}
+// Saucer hit stages: acid green through cyan and magenta to a hot red.
+const MaterialRef& alienLook(int stage) {
+  static MaterialRef stages[5] = {
+      look("alien1", {0.35f, 1.0f, 0.35f, 1}, {0.08f, 0.35f, 0.08f, 1}, 0.6f, 0.85f),
+      look("alien2", {0.3f, 0.95f, 0.85f, 1}, {0.06f, 0.3f, 0.28f, 1}, 0.6f, 0.85f),
+      look("alien3", {0.45f, 0.6f, 1.0f, 1}, {0.1f, 0.14f, 0.4f, 1}, 0.6f, 0.85f),
+      look("alien4", {0.95f, 0.4f, 1.0f, 1}, {0.35f, 0.1f, 0.4f, 1}, 0.6f, 0.85f),
+      look("alien5", {1.0f, 0.25f, 0.2f, 1}, {0.45f, 0.05f, 0.03f, 1}, 0.6f, 0.85f),
+  };
+  return stages[stage < 0 ? 0 : stage > 4 ? 4 : stage];
+}
+const MaterialRef& gunmetal() {
+  static MaterialRef m = look("fightermetal", {0.45f, 0.48f, 0.52f, 1}, {0.02f, 0.02f, 0.03f, 1}, 0.8f, 0.6f);
+  return m;
+}
+const MaterialRef& canopyLook() {
+  static MaterialRef m = look("canopy", {0.55f, 0.85f, 1.0f, 1}, {0.15f, 0.3f, 0.45f, 1}, 0.9f, 0.95f);
+  return m;
+}
+const MaterialRef& lampLook() {
+  static MaterialRef m = [] {
+    MaterialRef l = look("saucerlamp", {1.0f, 0.95f, 0.5f, 1}, {0.9f, 0.8f, 0.3f, 1}, 0.0f, 0.9f);
+    l->shader = "Unlit";
+    return l;
+  }();
+  return m;
+}
+const MaterialRef& rocketLook() {
+  static MaterialRef m = look("rocket", {0.85f, 0.85f, 0.8f, 1}, {0.1f, 0.1f, 0.1f, 1}, 0.6f, 0.7f);
+  return m;
+}
+const MaterialRef& flameLook() {
+  static MaterialRef m = [] {
+    MaterialRef f = look("rocketflame", {1.0f, 0.55f, 0.15f, 1}, {1.0f, 0.45f, 0.1f, 1}, 0.0f, 0.5f);
+    f->shader = "Glow";
+    f->blend = BlendMode::Additive;
+    return f;
+  }();
+  return m;
+}
+
+GameObject* part(World& w, GameObject* parent, const char* name, Vec3 pos, Vec3 scale, MeshShape shape,
+                 const MaterialRef& m, Vec3 euler = {}) {
+  GameObject* o = w.create(name);
+  o->setParent(parent, false);
+  o->setLocalPosition(pos);
+  o->setLocalEulerAngles(euler);
+  o->setLocalScale(scale);
+  auto& r = o->addComponent<MeshRenderer>();
+  r.mesh.shape = shape;
+  r.mesh.param = 0.25f;
+  r.material = m;
+  return o;
+}
+
+GameObject* point(World& w, GameObject* parent, const char* name, Vec3 pos) {
+  GameObject* o = w.create(name);
+  o->setParent(parent, false);
+  o->setLocalPosition(pos);
+  return o;
+}
+
+void solidBox(GameObject& o, Vec3 size) {
+  Collider& c = Collider::box(o, size);
+  c.bounciness = 1.0f;
+  c.friction = 0.0f;
+}
+
+void hitSound(World& /*w*/, GameObject& o, const char* clip) { o.addComponent<AudioSource>().clip = clip; }
+
+// --- falling bricks -------------------------------------------------------------------------
+
+GameObject* fallingBody(World& w, const char* name, const MaterialRef& m) {
+  GameObject* b = w.create(name);
+  b->setTag("Brick");
+  b->setLocalScale(kBrickSize);
+  solidBox(*b, {1, 1, 1});
+  auto& r = b->addComponent<MeshRenderer>();
+  r.mesh.shape = MeshShape::RoundedBox;
+  r.mesh.param = 0.25f;
+  r.material = m;
+  return b;
+}
+
+GameObject* buildStandardFalling(World& w) {
+  GameObject* b = fallingBody(w, "StandardBrickFalling", standardBrickMaterial(0));
+  hitSound(w, *b, "brickhit");
+  auto& s = b->addComponent<StandardBrickFalling>();
+  s.one = standardBrickMaterial(0);
+  s.two = standardBrickMaterial(1);
+  s.three = standardBrickMaterial(2);
+  s.four = standardBrickMaterial(3);
+  s.five = standardBrickMaterial(4);
+  s.meshrenderer = b->getComponent<MeshRenderer>();
+  return b;
+}
+
+GameObject* buildRewardFalling(World& w) {
+  GameObject* b = fallingBody(w, "RewardBrickFalling", rewardLook());
+  b->addComponent<RewardBrickFalling>();
+  return b;
+}
+
+// The two extra balls appear just under a joker (local units: the scale divides them).
+template <class J>
+void ballPoints(World& w, GameObject* root, J& j, Vec3 rootScale) {
+  j.instantiate1 = point(w, root, "instantiate1", {-0.12f / rootScale.x, -0.28f / rootScale.y, 0});
+  j.instantiate2 = point(w, root, "instantiate2", {0.12f / rootScale.x, -0.28f / rootScale.y, 0});
+}
+
+GameObject* buildJokerFalling(World& w) {
+  GameObject* b = fallingBody(w, "JokerBrickFalling", jokerLook());
+  auto& j = b->addComponent<JokerBrickFalling>();
+  ballPoints(w, b, j, kBrickSize);
+  return b;
+}
+
+// --- fighters ---------------------------------------------------------------------------------
+
+struct FighterParts {
+  GameObject* plane;
+  GameObject* firingpoint;
+  GameObject* dive;
+};
+
+// Nose towards -y. Sizes in scene units (the root is unscaled).
+FighterParts fighterModel(World& w, GameObject* root, const MaterialRef& paint) {
+  root->setTag("BlitzFighter");
+  solidBox(*root, {0.5f, 0.36f, 0.2f});
+  GameObject* wings = part(w, root, "plane", {0, 0.02f, 0}, {0.5f, 0.1f, 0.035f}, MeshShape::RoundedBox, paint);
+  part(w, root, "fuselage", {0, 0.0f, 0}, {0.085f, 0.36f, 0.085f}, MeshShape::Cylinder, gunmetal());
+  part(w, root, "nose", {0, -0.205f, 0}, {0.085f, 0.06f, 0.085f}, MeshShape::Cone, gunmetal(), {180, 0, 0});
+  part(w, root, "tailplane", {0, 0.16f, 0}, {0.2f, 0.05f, 0.03f}, MeshShape::RoundedBox, paint);
+  part(w, root, "fin", {0, 0.155f, -0.035f}, {0.02f, 0.07f, 0.06f}, MeshShape::RoundedBox, paint);
+  part(w, root, "canopy", {0, -0.05f, -0.04f}, {0.055f, 0.09f, 0.05f}, MeshShape::Sphere, canopyLook());
+  // The propeller: two blades across the nose, spun about the fuselage's axis.
+  GameObject* hub = point(w, root, "propeller", {0, -0.235f, 0});
+  hub->addComponent<Propeller>();
+  part(w, hub, "blades", {0, 0, 0}, {0.22f, 0.012f, 0.025f}, MeshShape::RoundedBox, gunmetal());
+  GameObject* muzzle = point(w, root, "firingpoint", {0, -0.3f, 0});
+  // The dive: smoke from the tail and a falling whistle, shown only while diving.
+  GameObject* dive = point(w, root, "dive", {0, 0.2f, 0});
+  auto& smoke = dive->addComponent<ParticleEmitter>();
+  smoke.burst = 6;
+  smoke.rate = 40;
+  smoke.lifetime = 0.6f;
+  smoke.speed = 0.35f;
+  smoke.size = 0.07f;
+  smoke.gravity = 0.6f;
+  smoke.additive = false;
+  smoke.startColor = {1.0f, 0.55f, 0.2f, 0.9f};
+  smoke.endColor = {0.25f, 0.25f, 0.25f, 0.0f};
+  auto& whistle = dive->addComponent<AudioSource>();
+  whistle.clip = "dive";
+  whistle.playOnAwake = true;
+  dive->setActive(false);
+  return {wings, muzzle, dive};
+}
+
+GameObject* buildFighterStandard(World& w) {
+  GameObject* f = w.create("BlitzFighterStandard");
+  FighterParts p = fighterModel(w, f, fighterLook(0));
+  hitSound(w, *f, "metalhit");
+  auto& s = f->addComponent<BlitzFighterStandard>();
+  s.one = fighterLook(0);
+  s.two = fighterLook(1);
+  s.three = fighterLook(2);
+  s.four = fighterLook(3);
+  s.five = fighterLook(4);
+  s.plane = p.plane;
+  s.meshrenderer = p.plane->getComponent<MeshRenderer>();
+  s.firingpoint = p.firingpoint;
+  s.dive = p.dive;
+  s.diveaudio = p.dive->getComponent<AudioSource>();
+  return f;
+}
+
+template <class F>
+void wireDiver(F& f, const FighterParts& p) {
+  f.plane = p.plane;
+  f.meshrenderer = p.plane->getComponent<MeshRenderer>();
+  f.five = fighterLook(4);
+  f.dive = p.dive;
+  f.diveaudio = p.dive->getComponent<AudioSource>();
+}
+
+GameObject* buildFighterReward(World& w) {
+  GameObject* f = w.create("BlitzFighterReward");
+  FighterParts p = fighterModel(w, f, rewardLook());
+  wireDiver(f->addComponent<BlitzFighterReward>(), p);
+  return f;
+}
+
+GameObject* buildFighterJoker(World& w) {
+  GameObject* f = w.create("BlitzFighterJoker");
+  FighterParts p = fighterModel(w, f, jokerLook());
+  auto& j = f->addComponent<BlitzFighterJoker>();
+  wireDiver(j, p);
+  ballPoints(w, f, j, {1, 1, 1});
+  return f;
+}
+
+// --- alien fighters ---------------------------------------------------------------------------
+
+constexpr Vec3 kHullScale{0.46f, 0.46f, 0.14f};
+
+// The hull faces the camera once turned over (180 degrees about x, as the standard member spins
+// it): what is built at local +z ends up on the camera's side.
+GameObject* saucerModel(World& w, GameObject* root, const MaterialRef& paint) {
+  root->setTag("InvasionFighter");
+  solidBox(*root, {0.46f, 0.3f, 0.2f});
+  GameObject* hull = part(w, root, "model1", {0, 0, 0}, kHullScale, MeshShape::Sphere, paint, {180, 0, 0});
+  part(w, hull, "dome", {0, 0, 0.55f}, {0.42f, 0.42f, 0.9f}, MeshShape::Sphere, canopyLook());
+  for (int i = 0; i < 8; ++i) {
+    const float a = float(i) * 3.14159265f / 4.0f;
+    const float s = 0.07f;
+    part(w, hull, "lamp", {0.43f * std::cos(a), 0.43f * std::sin(a), 0.2f}, {s / kHullScale.x, s / kHullScale.y, s / kHullScale.z},
+         MeshShape::Sphere, lampLook());
+  }
+  return hull;
+}
+
+GameObject* buildAlienStandard(World& w) {
+  GameObject* a = w.create("AlienFallingStandardBrick");
+  GameObject* hull = saucerModel(w, a, alienLook(0));
+  hitSound(w, *a, "alienhit");
+  auto& s = a->addComponent<AlienFallingStandardBrick>();
+  s.one = alienLook(0);
+  s.two = alienLook(1);
+  s.three = alienLook(2);
+  s.four = alienLook(3);
+  s.five = alienLook(4);
+  s.model1 = hull;
+  s.meshrenderer = hull->getComponent<MeshRenderer>();
+  s.firingpoint = point(w, a, "firingpoint", {0, -0.24f, 0});
+  return a;
+}
+
+GameObject* buildAlienReward(World& w) {
+  GameObject* a = w.create("AlienFallingrewardBrick");
+  saucerModel(w, a, rewardLook());
+  a->addComponent<AlienFallingrewardBrick>();
+  return a;
+}
+
+GameObject* buildAlienJoker(World& w) {
+  GameObject* a = w.create("AlienFallingJokerBrick");
+  saucerModel(w, a, jokerLook());
+  ballPoints(w, a, a->addComponent<AlienFallingJokerBrick>(), {1, 1, 1});
+  return a;
+}
+
+// --- the rocket -------------------------------------------------------------------------------
+
+GameObject* buildRocket(World& w) {
+  GameObject* r = w.create("RocketBrick");
+  r->setTag("Bomb");
+  auto& rb = r->addComponent<Rigidbody>();
+  rb.mass = 0.05f;  // a ball it touches hardly notices it
+  rb.useGravity = true;
+  Collider::sphere(*r, 0.07f, true);
+  Collider& solid = Collider::sphere(*r, 0.05f);
+  solid.setEnabled(false);
+  r->addComponent<OrdnanceSolid>().solid = &solid;
+  // Body along y, nose down; the model spins about that axis with the rocket.
+  GameObject* model = part(w, r, "rocketmodel", {0, 0, 0}, {0.045f, 0.16f, 0.045f}, MeshShape::Cylinder, rocketLook());
+  part(w, r, "warhead", {0, -0.1f, 0}, {0.045f, 0.05f, 0.045f}, MeshShape::Cone, flameLook(), {180, 0, 0});
+  part(w, r, "fins", {0, 0.07f, 0}, {0.1f, 0.04f, 0.01f}, MeshShape::Box, gunmetal());
+  auto& trail = r->addComponent<Halo>();
+  trail.color = {1.0f, 0.55f, 0.2f, 0.45f};
+  trail.size = 0.16f;
+  auto& rocket = r->addComponent<RocketBrick>();
+  rocket.rocketmodel = model;
+  rocket.meshrenderer = model->getComponent<MeshRenderer>();
+  rocket.one = rocketLook();
+  return r;
+}
+
+// --- the game scene's drop points -------------------------------------------------------------
+
+GameObject* findBuilt(World& w, std::string_view name) {
+  for (GameObject* o : w.objects())
+    if (o->name() == name) return o;
+  return nullptr;
+}
+
+template <class S>
+void addDropPoints(World& w, S& spawner, float height) {
+  GameObject* host = &spawner.gameObject();
+  GameObject** points[7] = {&spawner.two, &spawner.three, &spawner.four, &spawner.five,
+                            &spawner.six, &spawner.seven, &spawner.eight};
+  const char* names[7] = {"two", "three", "four", "five", "six", "seven", "eight"};
+  for (int i = 0; i < 7; ++i) *points[i] = point(w, host, names[i], {kColumnX[i], height, 0});
+  spawner.fallingbricks = host;
+}
+
+template <class S>
+S* spawnerIn(World& w, const char* name) {
+  GameObject* o = findBuilt(w, name);
+  return o ? o->getComponent<S>() : nullptr;
+}
+
+void addDroppingScenery(World& w) {
+  // The falling bricks and the alien fighters join the falling-brick spawner's own object
+  // ("FallingBricks"); the fighters join a container of their own.
+  if (!findBuilt(w, "BlitzFightersMain")) w.create("BlitzFightersMain");
+  if (auto* s = spawnerIn<FallingBricks>(w, "FallingBricks")) addDropPoints(w, *s, kDropHeight);
+  if (auto* s = spawnerIn<BlitzFighters>(w, "BlitzFighters")) addDropPoints(w, *s, kFighterHeight);
+  if (auto* s = spawnerIn<InvasionFighters>(w, "InvasionFighters")) addDropPoints(w, *s, kFighterHeight);
+}
+
+}  // namespace
+
+void registerFallingTemplates() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  SceneRegistry::addTemplate("StandardBrickFalling", buildStandardFalling);
+  SceneRegistry::addTemplate("RewardBrickFalling", buildRewardFalling);
+  SceneRegistry::addTemplate("JokerBrickFalling", buildJokerFalling);
+  SceneRegistry::addTemplate("BlitzFighterStandard", buildFighterStandard);
+  SceneRegistry::addTemplate("BlitzFighterReward", buildFighterReward);
+  SceneRegistry::addTemplate("BlitzFighterJoker", buildFighterJoker);
+  SceneRegistry::addTemplate("AlienFallingStandardBrick", buildAlienStandard);
+  SceneRegistry::addTemplate("AlienFallingrewardBrick", buildAlienReward);
+  SceneRegistry::addTemplate("AlienFallingJokerBrick", buildAlienJoker);
+  SceneRegistry::addTemplate("RocketBrick", buildRocket);
+  // The drop points belong to the game scene: its builder is wrapped so they come with it.
+  if (const SceneBuilder* game = SceneRegistry::findScene("03-Game")) {
+    SceneBuilder base = *game;
+    SceneRegistry::addScene("03-Game", [base](World& w) {
+      base(w);
+      addDroppingScenery(w);
+    });
+  }
+}
+
+}  // namespace smash
