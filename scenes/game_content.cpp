@@ -4,7 +4,9 @@
 #include "scenes/demo_scene.h"
 #include "scenes/effects.h"
 #include "scenes/game_scene.h"
+#include "scenes/selection_scene.h"
 #include "scenes/sounds.h"
+#include "scenes/splash_scene.h"
 #include "scenes/templates_balls.h"
 #include "scenes/templates_bricks.h"
 #include "scenes/templates_falling.h"
@@ -33,6 +35,8 @@ GameContent registerGameContent() {
     registerBrickTemplates();
     registerGunTemplates();
     registerGameScenes();
+    registerSplashScene();
+    registerSelectionScene();
     registerFallingTemplates();  // after the game scene: it adds the drop points to it
   }
   GameContent g;

@@ -21,36 +21,18 @@
 #include "formations/invasion_fighters.h"
 #include "formations/moving_brick_manager.h"
 #include "formations/snake_manager.h"
-#include "frontend/spotlights.h"
+#include "frontend/camera_script.h"
 #include "platform/core/audio_source.h"
 #include "platform/core/render_components.h"
 #include "platform/core/world.h"
 #include "platform/ui/widgets.h"
+#include "scenes/ambient_audio.h"
 #include "scenes/arena.h"
+#include "scenes/lighting.h"
+#include "scenes/options_ui.h"
 #include "scenes/power_up_row.h"
 
 namespace smash {
-
-/// Scene data of the placeholder scenes: loads the next scene on its first frame.
-class SceneForward : public Behaviour {
-  SMASH_BEHAVIOUR(SceneForward)
-
- public:
-  std::string nextscene = "03-Game";
-  int loadscene = 0;
-
-  void update() override {
-    if (loadscene != 0) return;
-    loadscene = 1;
-    world().loadScene(nextscene);
-  }
-
-  static void describe(ClassBuilder<SceneForward>& c) {
-    c.field("nextscene", &SceneForward::nextscene);
-    c.field("loadscene", &SceneForward::loadscene);
-  }
-};
-SMASH_REGISTER(SceneForward)
 
 namespace {
 
@@ -116,18 +98,7 @@ void buildCameraAndLights(World& w) {
   GameObject* cam = w.create("Main Camera");
   cam->setPosition({0, updown, -10});
   cam->addComponent<Camera>().fieldOfView = zoom;
-
-  GameObject* sun = w.create("Sun");
-  sun->setEulerAngles({50, 20, 0});
-  auto& key = sun->addComponent<Light>();
-  key.type = LightType::Directional;
-  key.intensity = 1.0f;
-  GameObject* fill = w.create("FillLight");
-  fill->setPosition({0, 1, -4});
-  auto& f = fill->addComponent<Light>();
-  f.type = LightType::Point;
-  f.intensity = 0.6f;
-  f.range = 14;
+  cam->addComponent<CameraScript>();
 }
 
 void buildBillboard(World& w) {
@@ -191,6 +162,7 @@ void buildHud(World& w, GameMenu& menu, LevelCycle& cycle) {
   GameObject* testpanelRef = nullptr;  // filled below; the opener only shows it
   auto& devOpen = button(w, opts, "opentestpanel", "Developer", at(0.5f, 0.08f, 400, 90), {}, kDevOrange);
   devOpen.fontSize = 32;
+  buildOptionsUi(w, opts);
 
   // Reset confirmation.
   GameObject* reset = panel(w, canvas, "resetpanel", at(0.5f, 0.5f, 820, 520), Color{0.2f, 0.03f, 0.03f, 0.95f}, 12);
@@ -248,8 +220,9 @@ void buildGameScene(World& w) {
   w.create("Staticsandvariables")->addComponent<Staticsandvariables>();
 
   buildCameraAndLights(w);
-  w.create("Spotlights")->addComponent<Spotlights>();
   buildArena(w);
+  buildArenaLighting(w);
+  buildGameAmbience(w);
 
   // Formations and their containers.
   w.create("FallingBricks")->addComponent<FallingBricks>();
@@ -279,15 +252,10 @@ void buildGameScene(World& w) {
   buildHud(w, menu, cycle);
 }
 
-void buildForwardScene(World& w) { w.create("SceneForward")->addComponent<SceneForward>(); }
-
 }  // namespace
 
 void registerGameScenes() {
   SceneRegistry::addScene("03-Game", buildGameScene);
-  // Until the splash and the world selection are built, both go straight on to the game.
-  SceneRegistry::addScene("01-Splash", buildForwardScene);
-  SceneRegistry::addScene("100-SceneSelection", buildForwardScene);
 }
 
 }  // namespace smash
