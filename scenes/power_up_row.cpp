@@ -128,15 +128,19 @@ void buildPowerUpRow(World& w, GameObject* canvas, GameMenu& menu) {
       {"autopilotbtn", " ", "Auto", &GameMenu::AutopilotOnOff, Color{0.15f, 0.3f, 0.3f, 0.9f}},
   };
   constexpr float kWidth = 252, kHeight = 130;
+  constexpr float kLowerRowY = 205, kUpperRowY = 346;  // centres, reference units above the bottom
   GameObject* made[8] = {};
   for (int i = 0; i < 8; ++i) {
     const ButtonPlan& s = plans[i];
     const float x = (float(i % 4) + 0.5f) / 4.0f;
-    const float y = i < 4 ? 0.18f : 0.107f;  // ball powers above, paddle powers below
+    // Ball powers above, paddle powers below; held at a fixed height over the bottom edge, so on
+    // a taller phone they stay down by the slider, clear of the paddle.
+    const float y = i < 4 ? kUpperRowY : kLowerRowY;
     GameObject* o = child(w, canvas, s.name);
     made[i] = o;
     auto& b = o->addComponent<Button>();
-    b.rect = rectAt(x, y, kWidth, kHeight);
+    b.rect = rectAt(x, 0, kWidth, kHeight);
+    b.rect.offset = {0, y};
     b.icon = s.icon;
     b.text = s.caption;
     b.fontSize = 34;
