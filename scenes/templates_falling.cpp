@@ -189,17 +189,20 @@ GameObject* buildRewardFalling(World& w) {
   return b;
 }
 
-// The two extra balls appear just under a joker (local units: the scale divides them).
+// The two extra balls appear beside a joker's lower corners, clear of its collider: the second ball
+// leaves up and to the left, the third up and to the right, so a joker whose points stand out past
+// its sides is not hit by its own new balls (a fighter that dives after its effect would take that
+// as its second touch). Local units: the scale divides them.
 template <class J>
-void ballPoints(World& w, GameObject* root, J& j, Vec3 rootScale) {
-  j.instantiate1 = point(w, root, "instantiate1", {-0.12f / rootScale.x, -0.28f / rootScale.y, 0});
-  j.instantiate2 = point(w, root, "instantiate2", {0.12f / rootScale.x, -0.28f / rootScale.y, 0});
+void ballPoints(World& w, GameObject* root, J& j, Vec3 rootScale, Vec3 offset) {
+  j.instantiate1 = point(w, root, "instantiate1", {-offset.x / rootScale.x, offset.y / rootScale.y, 0});
+  j.instantiate2 = point(w, root, "instantiate2", {offset.x / rootScale.x, offset.y / rootScale.y, 0});
 }
 
 GameObject* buildJokerFalling(World& w) {
   GameObject* b = fallingBody(w, "JokerBrickFalling", jokerLook());
   auto& j = b->addComponent<JokerBrickFalling>();
-  ballPoints(w, b, j, kBrickSize);
+  ballPoints(w, b, j, kBrickSize, {0.12f, -0.28f, 0});
   return b;
 }
 
@@ -284,7 +287,7 @@ GameObject* buildFighterJoker(World& w) {
   FighterParts p = fighterModel(w, f, jokerLook());
   auto& j = f->addComponent<BlitzFighterJoker>();
   wireDiver(j, p);
-  ballPoints(w, f, j, {1, 1, 1});
+  ballPoints(w, f, j, {1, 1, 1}, {0.4f, -0.2f, 0});
   return f;
 }
 
@@ -334,7 +337,7 @@ GameObject* buildAlienReward(World& w) {
 GameObject* buildAlienJoker(World& w) {
   GameObject* a = w.create("AlienFallingJokerBrick");
   saucerModel(w, a, jokerLook());
-  ballPoints(w, a, a->addComponent<AlienFallingJokerBrick>(), {1, 1, 1});
+  ballPoints(w, a, a->addComponent<AlienFallingJokerBrick>(), {1, 1, 1}, {0.38f, -0.18f, 0});
   return a;
 }
 
