@@ -89,7 +89,7 @@ void ambience(World& w, const char* name, const char* clip) {
   a.playOnAwake = true;
 }
 
-void buildCameraAndLights(World& w) {
+GameObject* buildCameraAndLights(World& w) {
   // The camera stands where the stored view puts it (the store loads only once the scene is
   // live, so read the keys here); before the first run is marked, the first-run view.
   const bool firstRun = PlayerPrefsManager::GetMasterFirstRun() == 0;
@@ -98,7 +98,7 @@ void buildCameraAndLights(World& w) {
   GameObject* cam = w.create("Main Camera");
   cam->setPosition({0, updown, -10});
   cam->addComponent<Camera>().fieldOfView = zoom;
-  cam->addComponent<CameraScript>();
+  return cam;
 }
 
 void buildBillboard(World& w) {
@@ -219,7 +219,7 @@ void buildGameScene(World& w) {
   w.create("PlayerPrefsManager")->addComponent<PlayerPrefsManager>();
   w.create("Staticsandvariables")->addComponent<Staticsandvariables>();
 
-  buildCameraAndLights(w);
+  GameObject* camera = buildCameraAndLights(w);
   buildArena(w);
   buildArenaLighting(w);
   buildGameAmbience(w);
@@ -250,6 +250,8 @@ void buildGameScene(World& w) {
   auto& cycle = cycleObj->addComponent<LevelCycle>();
 
   buildHud(w, menu, cycle);
+  // The camera's behaviour after the options screen's: a slider moved shows in the same frame.
+  camera->addComponent<CameraScript>();
 }
 
 }  // namespace
