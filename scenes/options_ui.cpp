@@ -62,7 +62,7 @@ SMASH_REGISTER(OptionsReadout)
 
 namespace {
 
-constexpr Color kSubPanel{0.06f, 0.08f, 0.16f, 0.98f};
+constexpr Color kSubPanel{0.06f, 0.08f, 0.16f, 1.0f};
 constexpr Color kButton{0.15f, 0.2f, 0.35f, 0.9f};
 constexpr Color kDefaults{0.35f, 0.25f, 0.1f, 0.9f};
 constexpr Color kDone{0.1f, 0.5f, 0.25f, 0.95f};
