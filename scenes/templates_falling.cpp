@@ -78,7 +78,7 @@ const MaterialRef& jokerLook() {
 // Fighter hit stages: olive drab warming to a burning red, like the static bricks' ramp.
 const MaterialRef& fighterLook(int stage) {
   static MaterialRef stages[5] = {
-      look("fighter1", {0.38f, 0.52f, 0.3f, 1}, {0.03f, 0.06f, 0.02f, 1}, 0.45f, 0.6f),
+      look("fighter1", {0.48f, 0.66f, 0.38f, 1}, {0.07f, 0.11f, 0.05f, 1}, 0.45f, 0.6f),
       look("fighter2", {0.55f, 0.6f, 0.3f, 1}, {0.06f, 0.07f, 0.02f, 1}, 0.45f, 0.6f),
       look("fighter3", {0.8f, 0.7f, 0.25f, 1}, {0.12f, 0.09f, 0.01f, 1}, 0.45f, 0.6f),
       look("fighter4", {0.9f, 0.45f, 0.15f, 1}, {0.25f, 0.08f, 0.0f, 1}, 0.45f, 0.6f),
@@ -101,6 +101,14 @@ const MaterialRef& gunmetal() {
   static MaterialRef m = look("fightermetal", {0.45f, 0.48f, 0.52f, 1}, {0.02f, 0.02f, 0.03f, 1}, 0.8f, 0.6f);
   return m;
 }
+const MaterialRef& roundelWhite() {
+  static MaterialRef m = look("roundelwhite", {0.95f, 0.95f, 0.9f, 1}, {0.2f, 0.2f, 0.18f, 1}, 0.1f, 0.6f);
+  return m;
+}
+const MaterialRef& roundelRed() {
+  static MaterialRef m = look("roundelred", {0.9f, 0.12f, 0.12f, 1}, {0.3f, 0.03f, 0.03f, 1}, 0.1f, 0.6f);
+  return m;
+}
 const MaterialRef& canopyLook() {
   static MaterialRef m = look("canopy", {0.55f, 0.85f, 1.0f, 1}, {0.15f, 0.3f, 0.45f, 1}, 0.9f, 0.95f);
   return m;
@@ -111,6 +119,14 @@ const MaterialRef& lampLook() {
     l->shader = "Unlit";
     return l;
   }();
+  return m;
+}
+const MaterialRef& alienSkin() {
+  static MaterialRef m = look("alienskin", {0.5f, 0.95f, 0.3f, 1}, {0.12f, 0.3f, 0.06f, 1}, 0.1f, 0.7f);
+  return m;
+}
+const MaterialRef& alienEye() {
+  static MaterialRef m = look("alieneye", {0.02f, 0.02f, 0.04f, 1}, Color::black(), 0.3f, 0.98f);
   return m;
 }
 const MaterialRef& rocketLook() {
@@ -218,12 +234,17 @@ struct FighterParts {
 FighterParts fighterModel(World& w, GameObject* root, const MaterialRef& paint) {
   root->setTag("BlitzFighter");
   solidBox(*root, {0.5f, 0.36f, 0.2f});
-  GameObject* wings = part(w, root, "plane", {0, 0.02f, 0}, {0.5f, 0.1f, 0.035f}, MeshShape::RoundedBox, paint);
-  part(w, root, "fuselage", {0, 0.0f, 0}, {0.085f, 0.36f, 0.085f}, MeshShape::Cylinder, gunmetal());
-  part(w, root, "nose", {0, -0.205f, 0}, {0.085f, 0.06f, 0.085f}, MeshShape::Cone, gunmetal(), {180, 0, 0});
-  part(w, root, "tailplane", {0, 0.16f, 0}, {0.2f, 0.05f, 0.03f}, MeshShape::RoundedBox, paint);
-  part(w, root, "fin", {0, 0.155f, -0.035f}, {0.02f, 0.07f, 0.06f}, MeshShape::RoundedBox, paint);
-  part(w, root, "canopy", {0, -0.05f, -0.04f}, {0.055f, 0.09f, 0.05f}, MeshShape::Sphere, canopyLook());
+  GameObject* wings = part(w, root, "plane", {0, 0.02f, 0}, {0.54f, 0.12f, 0.035f}, MeshShape::RoundedBox, paint);
+  part(w, root, "fuselage", {0, 0.0f, 0}, {0.095f, 0.38f, 0.095f}, MeshShape::Cylinder, gunmetal());
+  part(w, root, "nose", {0, -0.215f, 0}, {0.095f, 0.06f, 0.095f}, MeshShape::Cone, gunmetal(), {180, 0, 0});
+  part(w, root, "tailplane", {0, 0.17f, 0}, {0.22f, 0.055f, 0.03f}, MeshShape::RoundedBox, paint);
+  part(w, root, "fin", {0, 0.165f, -0.04f}, {0.02f, 0.075f, 0.07f}, MeshShape::RoundedBox, paint);
+  part(w, root, "canopy", {0, -0.05f, -0.045f}, {0.06f, 0.1f, 0.055f}, MeshShape::Sphere, canopyLook());
+  // Roundels on the wings, facing the camera: a white ring round a red dot.
+  for (float x : {-0.18f, 0.18f}) {
+    part(w, root, "roundel", {x, 0.02f, -0.02f}, {0.075f, 0.01f, 0.075f}, MeshShape::Cylinder, roundelWhite(), {90, 0, 0});
+    part(w, root, "roundelcentre", {x, 0.02f, -0.026f}, {0.04f, 0.01f, 0.04f}, MeshShape::Cylinder, roundelRed(), {90, 0, 0});
+  }
   // The propeller: two blades across the nose, spun about the fuselage's axis.
   GameObject* hub = point(w, root, "propeller", {0, -0.235f, 0});
   hub->addComponent<Propeller>();
@@ -296,17 +317,28 @@ GameObject* buildFighterJoker(World& w) {
 constexpr Vec3 kHullScale{0.46f, 0.46f, 0.14f};
 
 // The hull faces the camera once turned over (180 degrees about x, as the standard member spins
-// it): what is built at local +z ends up on the camera's side.
+// it): what is built at local +z ends up on the camera's side. The pilot rides on the root, in
+// front of the hull, so it stays upright while the hull and its lamps spin under it.
 GameObject* saucerModel(World& w, GameObject* root, const MaterialRef& paint) {
   root->setTag("InvasionFighter");
   solidBox(*root, {0.46f, 0.3f, 0.2f});
   GameObject* hull = part(w, root, "model1", {0, 0, 0}, kHullScale, MeshShape::Sphere, paint, {180, 0, 0});
-  part(w, hull, "dome", {0, 0, 0.55f}, {0.42f, 0.42f, 0.9f}, MeshShape::Sphere, canopyLook());
+  part(w, hull, "rim", {0, 0, 0.1f}, {1.04f, 1.04f, 0.5f}, MeshShape::Torus, gunmetal(), {90, 0, 0});
   for (int i = 0; i < 8; ++i) {
     const float a = float(i) * 3.14159265f / 4.0f;
-    const float s = 0.07f;
-    part(w, hull, "lamp", {0.43f * std::cos(a), 0.43f * std::sin(a), 0.2f}, {s / kHullScale.x, s / kHullScale.y, s / kHullScale.z},
-         MeshShape::Sphere, lampLook());
+    const float s = 0.075f;
+    part(w, hull, "lamp", {0.42f * std::cos(a), 0.42f * std::sin(a), 0.35f},
+         {s / kHullScale.x, s / kHullScale.y, s / kHullScale.z}, MeshShape::Sphere, lampLook());
+  }
+  GameObject* pilot = point(w, root, "pilot", {0, 0.0f, -0.08f});
+  part(w, pilot, "dome", {0, 0, 0.01f}, {0.22f, 0.22f, 0.08f}, MeshShape::Sphere, canopyLook());
+  part(w, pilot, "head", {0, 0.0f, -0.03f}, {0.13f, 0.15f, 0.1f}, MeshShape::Sphere, alienSkin());
+  for (float x : {-1.0f, 1.0f}) {
+    part(w, pilot, "eye", {0.032f * x, 0.012f, -0.075f}, {0.045f, 0.065f, 0.02f}, MeshShape::Sphere, alienEye(),
+         {0, 0, -25.0f * x});
+    part(w, pilot, "antenna", {0.04f * x, 0.1f, -0.03f}, {0.008f, 0.07f, 0.008f}, MeshShape::Cylinder, alienSkin(),
+         {0, 0, -20.0f * x});
+    part(w, pilot, "antennatip", {0.053f * x, 0.135f, -0.03f}, {0.025f, 0.025f, 0.025f}, MeshShape::Sphere, lampLook());
   }
   return hull;
 }
@@ -354,12 +386,12 @@ GameObject* buildRocket(World& w) {
   solid.setEnabled(false);
   r->addComponent<OrdnanceSolid>().solid = &solid;
   // Body along y, nose down; the model spins about that axis with the rocket.
-  GameObject* model = part(w, r, "rocketmodel", {0, 0, 0}, {0.045f, 0.16f, 0.045f}, MeshShape::Cylinder, rocketLook());
-  part(w, r, "warhead", {0, -0.1f, 0}, {0.045f, 0.05f, 0.045f}, MeshShape::Cone, flameLook(), {180, 0, 0});
-  part(w, r, "fins", {0, 0.07f, 0}, {0.1f, 0.04f, 0.01f}, MeshShape::Box, gunmetal());
+  GameObject* model = part(w, r, "rocketmodel", {0, 0, 0}, {0.06f, 0.2f, 0.06f}, MeshShape::Cylinder, rocketLook());
+  part(w, r, "warhead", {0, -0.13f, 0}, {0.06f, 0.07f, 0.06f}, MeshShape::Cone, flameLook(), {180, 0, 0});
+  part(w, r, "fins", {0, 0.09f, 0}, {0.13f, 0.05f, 0.012f}, MeshShape::Box, gunmetal());
   auto& trail = r->addComponent<Halo>();
-  trail.color = {1.0f, 0.55f, 0.2f, 0.45f};
-  trail.size = 0.16f;
+  trail.color = {1.0f, 0.55f, 0.2f, 0.6f};
+  trail.size = 0.24f;
   auto& rocket = r->addComponent<RocketBrick>();
   rocket.rocketmodel = model;
   rocket.meshrenderer = model->getComponent<MeshRenderer>();
