@@ -12,7 +12,11 @@ namespace smash {
 void Faderpanel::start() {
   image = gameObject().getComponent<Image>();
   audiosource = gameObject().getComponent<AudioSource>();
-  if (audiosource) audiosource->setVolume(0);
+  // The music starts silent with the intro and swells from here.
+  if (audiosource) {
+    audiosource->setVolume(0);
+    if (!audiosource->isPlaying()) audiosource->play();
+  }
   pause = 0;
   alpha = 1;
   fadeout = false;

@@ -46,6 +46,18 @@ class IntroCameraPath : public Behaviour {
 };
 SMASH_REGISTER(IntroCameraPath)
 
+/// Scene data of the intro: plays its object's sound once, on the intro's first frame.
+class IntroChirp : public Behaviour {
+  SMASH_BEHAVIOUR(IntroChirp)
+
+ public:
+  void start() override {
+    if (auto* src = gameObject().getComponent<AudioSource>()) src->play();
+  }
+  static void describe(ClassBuilder<IntroChirp>&) {}
+};
+SMASH_REGISTER(IntroChirp)
+
 namespace {
 
 UiRect at(float ax, float ay, float w, float h) {
@@ -111,7 +123,7 @@ void buildStage(World& w) {
   chirp->addComponent<AudioGameObject>();
   auto& chirpSource = chirp->addComponent<AudioSource>();
   chirpSource.clip = "robot";
-  chirpSource.playOnAwake = true;
+  chirp->addComponent<IntroChirp>();
 
   // The floor the robot stands on: a glowing disc.
   GameObject* disc = w.create("Podium");
@@ -175,8 +187,7 @@ void buildScreen(World& w, SplashScript& splash) {
   auto& music = fader->addComponent<AudioSource>();
   music.clip = "intro";
   music.loop = true;
-  music.volume = 0;
-  music.playOnAwake = true;
+  music.volume = 0;  // the fader panel starts it and brings it up
   auto& panel = fader->addComponent<Faderpanel>();
   skip.onClick = [&panel] { panel.SkipButton(); };
 }
