@@ -125,9 +125,10 @@ TEST_F(FallingTest, BelowTheArenaEveryMemberGoesWithItsExplosionAndNoScoreOrPriz
     load(2);
     const int lives = P::pp_lives;
     GameObject* b = world->instantiate(t, {0.5f, -2.40f, 0});
+    const std::string name = b->name();
     if (auto* a = b->getComponent<AlienFallingStandardBrick>()) a->firerate = 1000;  // no rocket in the way
     frames(3);  // five steps: -2.425, still in
-    EXPECT_EQ(countNamed(b->name()), 1) << t;
+    EXPECT_EQ(countNamed(name), 1) << t;
     frames(6);  // past -2.45
     EXPECT_EQ(countNamed("FallingBrick") + countNamed("AlienFallingBrick"), 0) << t;
     EXPECT_EQ(countNamed("explosion"), 1) << t;
@@ -196,6 +197,7 @@ TEST_F(FallingTest, RewardMembersGrantOnePrizeForTwoTouchesAtOnce) {
   for (const char* t : {"RewardBrickFalling", "AlienFallingrewardBrick"}) {
     load(2);
     GameObject* o = world->instantiate(t, {0, 1, 0});
+    const std::string name = o->name();
     auto* r1 = o->getComponent<RewardBrickFalling>();
     auto* r2 = o->getComponent<AlienFallingrewardBrick>();
     if (r1) r1->randomreward = 3;
@@ -208,7 +210,7 @@ TEST_F(FallingTest, RewardMembersGrantOnePrizeForTwoTouchesAtOnce) {
     frames(1);
     EXPECT_EQ(world->find("Billboard")->getComponent<WorldText>()->text, "New Life Added") << t;
     frames(3);
-    EXPECT_EQ(countNamed(o->name()), 0) << t;
+    EXPECT_EQ(countNamed(name), 0) << t;
     EXPECT_EQ(P::pp_score, 0) << t;
   }
 }
@@ -247,6 +249,7 @@ TEST_F(FallingTest, JokerEffectsOnAFallingLevel) {
     for (const Case& c : cases) {
       load(2);
       GameObject* o = world->instantiate(t, {0, 1, 0});
+      const std::string name = o->name();
       auto* j1 = o->getComponent<JokerBrickFalling>();
       auto* j2 = o->getComponent<AlienFallingJokerBrick>();
       if (j1) j1->jokerselected = c.jokerselected;
@@ -258,7 +261,7 @@ TEST_F(FallingTest, JokerEffectsOnAFallingLevel) {
       EXPECT_EQ(countNamed("ExplodingBrick"), c.blasts) << t << " " << c.jokerselected;
       EXPECT_EQ(the<StaticWallManager>().wall1isactive, c.wall1) << t << " " << c.jokerselected;
       frames(4);
-      EXPECT_EQ(countNamed(o->name()), 0) << t << " " << c.jokerselected;
+      EXPECT_EQ(countNamed(name), 0) << t << " " << c.jokerselected;
       EXPECT_EQ(countNamed("explosion"), c.explosions) << t << " " << c.jokerselected;
     }
   }
