@@ -21,6 +21,24 @@
 
 namespace smash {
 
+/// Scene data of the paddle's two lights: puts its object on the paddle carrier, at the same
+/// local place, once the scene is live (while a scene builds, its objects cannot be found).
+class PaddleMount : public Behaviour {
+  SMASH_BEHAVIOUR(PaddleMount)
+
+ public:
+  void awake() override {
+    GameObject& self = gameObject();
+    const Vec3 local = self.localPosition();
+    if (GameObject* paddle = world().find("Paddle")) {
+      self.setParent(paddle, false);
+      self.setLocalPosition(local);
+    }
+  }
+  static void describe(ClassBuilder<PaddleMount>&) {}
+};
+SMASH_REGISTER(PaddleMount)
+
 namespace {
 
 Light& spot(GameObject* o, float angle, float range) {
@@ -85,9 +103,8 @@ void buildCeilingSpots(World& w, Spotlights& s) {
 }
 
 void buildPaddleLights(World& w, Spotlights& s) {
-  GameObject* paddle = w.findAny("Paddle");
   GameObject* marker = w.create("paddlelookat");
-  if (paddle) marker->setParent(paddle, false);
+  marker->addComponent<PaddleMount>();
   s.paddlelookat = marker;
 
   GameObject* o = w.create("paddlespotlight");
@@ -98,8 +115,8 @@ void buildPaddleLights(World& w, Spotlights& s) {
   s.paddlespotlight = o;
 
   GameObject* lamp = w.create("airraidpaddlelight");
-  if (paddle) lamp->setParent(paddle, false);
   lamp->setLocalPosition({0, 0.85f, -0.55f});
+  lamp->addComponent<PaddleMount>();
   auto& pl = lamp->addComponent<Light>();
   pl.type = LightType::Point;
   pl.color = {1.0f, 0.45f, 0.15f, 1};

@@ -55,6 +55,11 @@ TEST_F(LightingTest, AirRaidMainLightSettlesOnAQuarterOfTheSetting) {
   EXPECT_TRUE(floor().enabled);
   EXPECT_FLOAT_EQ(spots().airraidpaddlelight->intensity, 100);
   EXPECT_TRUE(spots().airraidpaddlelight->enabled);
+  // The paddle's lamp and marker ride on the paddle carrier.
+  GameObject* paddle = world->find("Paddle");
+  ASSERT_NE(paddle, nullptr);
+  EXPECT_EQ(spots().paddlelookat->parent(), paddle);
+  EXPECT_EQ(spots().airraidpaddlelight->gameObject().parent(), paddle);
   // The paddle spotlight faces the marker on the paddle.
   GameObject* beam = spots().paddlespotlight.get();
   Vec3 to = normalize(spots().paddlelookat->position() - beam->position());
