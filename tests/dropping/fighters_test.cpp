@@ -1,5 +1,7 @@
 // The fighter placement of the three families: cruise, firing, the critical hit and the dive,
 // the reward and joker fighters' dive after their first touch.
+#include <algorithm>
+
 #include "bricks/blitz_fighter_joker.h"
 #include "bricks/blitz_fighter_reward.h"
 #include "bricks/blitz_fighter_standard.h"
@@ -61,11 +63,15 @@ TEST_F(FightersTest, CriticalHitStopsFiringAndDivesSpinningUntilTheNextHit) {
   load(24);  // start value 3: the first hit is critical
   auto& f = spawn<BlitzFighterStandard>("BlitzFighterStandard", {0, 3.5f, 0});
   frames(1);
+  world->takeSoundsStarted();
   f.onTriggerEnter(toucher("Ball"));
   EXPECT_TRUE(f.criticalhit);
   EXPECT_EQ(f.meshrenderer->material, f.five);
   frames(1);
   EXPECT_TRUE(f.dive->activeSelf());
+  const auto sounds = world->takeSoundsStarted();
+  EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "metalhit"), 1);
+  EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "dive"), 1) << "the whistle starts with the dive";
   const int bombs = countNamed("Bomb");
   const float y0 = f.gameObject().position().y;
   frames(10);
