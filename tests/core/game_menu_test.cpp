@@ -256,24 +256,28 @@ TEST_F(GameMenuTest, ResetWipesTheStoreAndStartsOverAtTheSplash) {
   EXPECT_TRUE(shown("resetpanel"));
   const int loads = world->sceneLoads();
   ASSERT_TRUE(press("ResetGame"));
-  for (const char* k : {"Master_Difficulty", "Master_Volume", "Master_VolumeSound", "Master_Light", "Master_Zoom",
-                        "Master_Rotate", "Master_Updown"})
-    EXPECT_FLOAT_EQ(store.getFloat(k), 0) << k;
+  // No fade: pressed between frames, the splash is loaded at once, and its store, finding the
+  // first-run flag wiped, writes the first-run defaults over the empty store straight away.
+  EXPECT_EQ(world->sceneName(), "01-Splash");
+  EXPECT_EQ(world->sceneLoads(), loads + 1);
+  // What the wipe removed and the defaults do not set is gone.
+  EXPECT_FLOAT_EQ(store.getFloat("Master_Difficulty"), 0);
   for (const char* k : {"Master_FirstRun", "Master_Score", "Master_Score2", "Master_Score3", "Master_Score4",
                         "Master_Score5", "Master_AAGunRounds", "Master_Quarrogeddon"})
     EXPECT_EQ(store.getInt(k), 0) << k;
+  // Everything else is back at its first-run default.
   for (const char* k : {"Master_Lives", "Master_Lives2", "Master_Lives3", "Master_Lives4", "Master_Lives5"})
     EXPECT_EQ(store.getInt(k), 3) << k;
   for (const char* k : {"Master_Level", "Master_Level2", "Master_Level3", "Master_Level4", "Master_Level5"})
     EXPECT_EQ(store.getInt(k), 1) << k;
-  EXPECT_FLOAT_EQ(P::pp_zoom, 0);  // the options read 0 until the next store creation
-  // No fade: pressed between frames, the splash is loaded at once.
-  EXPECT_EQ(world->sceneName(), "01-Splash");
-  EXPECT_EQ(world->sceneLoads(), loads + 1);
-  // The splash goes on to the game, whose store applies the first-run defaults again.
-  frames(2);
-  EXPECT_EQ(world->sceneName(), "03-Game");
   EXPECT_FLOAT_EQ(store.getFloat("Master_Zoom"), 67);
+  EXPECT_FLOAT_EQ(store.getFloat("Master_Light"), 2.6f);
+  EXPECT_FLOAT_EQ(P::pp_zoom, 67);
+  // The splash runs its intro, marks the first run done and goes on to the game.
+  for (int i = 0; i < 400 && world->sceneName() != "03-Game"; ++i) frames(1);
+  EXPECT_EQ(world->sceneName(), "03-Game");
+  EXPECT_EQ(store.getInt("Master_FirstRun"), 1);
+  EXPECT_EQ(store.getInt("Master_Level4"), 1);
 }
 
 TEST_F(GameMenuTest, ResetCanBeDeclined) {
