@@ -109,6 +109,7 @@ void buildBillboard(World& w) {
   text.text = "Press Play to Start";
   text.color = BillboardManager::kGreen;
   text.height = 0.42f;
+  text.maxWidth = 4.4f;  // between the arena's side walls
   bb->addComponent<AudioSource>();
   GameObject* beeps = child(w, bb, "countdownbeeps");
   beeps->addComponent<AudioSource>().clip = "countdown";

@@ -89,6 +89,7 @@ class WorldText : public Component {
   std::string text;
   Color color;
   float height = 0.5f;  // world units of one line
+  float maxWidth = 0;   // world units; a longer line is drawn smaller to fit (0: no limit)
   bool bold = true;
   enum class Align : uint8_t { Left, Center, Right } align = Align::Center;
 };

@@ -507,6 +507,16 @@ void Renderer::render(const World& world, int fbWidth, int fbHeight) {
       s.lines.clear();
       s.font.wrap(t->text, em, face, 0, s.lines);
       float lh = t->height;
+      if (t->maxWidth > 0) {
+        // Long messages shrink to the width they have rather than run off the arena.
+        float widest = 0;
+        for (std::string_view line : s.lines) widest = std::max(widest, s.font.measure(line, em, face));
+        if (widest > t->maxWidth) {
+          float k = t->maxWidth / widest;
+          em *= k;
+          lh *= k;
+        }
+      }
       float capMiddle = (s.font.ascent(em) + s.font.descent(em)) * 0.5f;
       float baseline = lh * float(s.lines.size()) * 0.5f - lh * 0.5f - capMiddle;
       s.quads.clear();
