@@ -100,8 +100,8 @@ void main() {
     if (ndl <= 0.0 || att <= 0.0) continue;
     vec3 H = normalize(L + V);
     vec3 F = specular + (1.0 - specular) * pow(1.0 - max(dot(H, V), 0.0), 5.0);
-    float spec = norm * pow(max(dot(N, H), 0.0), shininess);
-    color += lc.rgb * (att * ndl) * (diffuse + F * spec);
+    float specular = norm * pow(max(dot(N, H), 0.0), shininess);
+    color += lc.rgb * (att * ndl) * (diffuse + F * specular);
   }
   fragColor = vec4(toDisplay(color + emission), uColor.a);
 }
