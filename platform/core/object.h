@@ -7,6 +7,7 @@
 // an ObjectRef, which reads null once the object is gone (balls, bricks).
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -179,6 +180,30 @@ class GameObject {
   std::vector<GameObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
   std::vector<std::type_index> componentTypes_;
+};
+
+/// A component on another object, safe to keep across frames: reads null once the owning object
+/// is gone (destroyed at the end of a frame, or unloaded with its scene), where a raw pointer
+/// would dangle. Every behaviour that keeps another object's component past the current frame
+/// holds it this way.
+template <typename T>
+class Ref {
+ public:
+  Ref() = default;
+  Ref(T* c) : owner_(c ? &c->gameObject() : nullptr), ptr_(c) {}  // NOLINT: implicit on purpose
+  /// The component while its object lives, else null.
+  T* get() const { return ptr_ && owner_.get() ? ptr_ : nullptr; }
+  T* operator->() const {
+    T* p = get();
+    assert(p && "Ref used after its object was destroyed; check it first");
+    return p;
+  }
+  explicit operator bool() const { return get() != nullptr; }
+  void reset() { *this = Ref(); }
+
+ private:
+  ObjectRef owner_;
+  T* ptr_ = nullptr;
 };
 
 }  // namespace smash

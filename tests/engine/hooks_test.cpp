@@ -121,19 +121,28 @@ TEST_F(HookOrder, AnInactiveObjectIsAwokenOnlyWhenFirstActivated) {
 
 TEST_F(HookOrder, DestroyTakesEffectAtTheEndOfTheFrameAndTheObjectIsFoundUntilThen) {
   GameObject* o = w->create("victim");
-  o->addComponent<Recorder>();
+  Ref<Recorder> recorder = &o->addComponent<Recorder>();
   ObjectRef ref(o);
   w->frame();
   journal().clear();
   w->destroy(o);
   EXPECT_EQ(w->find("victim"), o);
   EXPECT_TRUE(o->destroyed());
+  EXPECT_TRUE(recorder) << "a component handle holds until the object is really gone";
   w->frame();
   // It still ran this frame's hooks, then went away at the frame's end.
   EXPECT_EQ(journal().back(), "victim:destroy");
   EXPECT_EQ(journal()[journal().size() - 2], "victim:disable");
   EXPECT_EQ(w->find("victim"), nullptr);
   EXPECT_FALSE(ref);
+  EXPECT_FALSE(recorder);
+  EXPECT_EQ(recorder.get(), nullptr);
+  // The freed slot is taken by the next object; the old handles still read null.
+  GameObject* next = w->create("next");
+  Ref<Recorder> nextRecorder = &next->addComponent<Recorder>();
+  EXPECT_FALSE(recorder);
+  EXPECT_FALSE(ref);
+  EXPECT_TRUE(nextRecorder);
 }
 
 TEST_F(HookOrder, SceneLoadDestroysTheOldSceneAndKeepsProcessWideFields) {
