@@ -1,28 +1,91 @@
-// Small rules the static bricks share: which tags count as a ball, and attaching to the container.
+// The rules the three brick families (standard, reward, joker) share, and the placement columns
+// of their member tables: where a member stands in its level, how it moves, when it is cleared.
+// A member of any family is a `Placement` plus the columns of its own family (standard_members.h,
+// reward_members.h, joker_members.h).
 #pragma once
 
 #include <string>
+#include <string_view>
 
-#include "platform/core/log.h"
+#include "platform/core/audio_source.h"
+#include "platform/core/render_components.h"
 #include "platform/core/world.h"
 
 namespace smash::brickrules {
 
 inline bool isPlayerBallTag(const std::string& tag) { return tag == "Ball" || tag == "Ball2" || tag == "Ball3"; }
+/// Balls and the joker's blast: what sets off a reward or a joker.
+inline bool isQualifyingTag(const std::string& tag) { return isPlayerBallTag(tag) || tag == "ExplodingBrick"; }
 
-/// Seconds between a kill and the brick's removal.
+/// Seconds between a kill (or a prize, or an effect) and the brick's removal.
 constexpr float kRemoveDelay = 0.1f;
+/// Ticks of hit cooldown set by every accepted ball hit.
+constexpr int kCooldownTicks = 10;
+/// Below this world height a dropping brick has left the arena.
+constexpr float kFallOutHeight = -2.45f;
+/// Above this world height a dropping brick has not yet entered the arena: a standard member
+/// removed up there vanishes without its explosion.
+constexpr float kArenaCeiling = 4.95f;
+/// Below this world height the firing members open fire.
+constexpr float kFiringHeight = 4.2f;
+/// Travel along the brick's own downward axis per tick, cruising and diving.
+constexpr float kFallStep = 0.005f;
+constexpr float kDiveStep = 0.02f;
+
+/// When a member's rules run: every rendered frame or every fixed physics step.
+enum class Tick : uint8_t { Frame, PhysicsStep };
+/// Which clear-all flag of the level cycle removes the member: `destroystatics` or `destroyfalling`.
+enum class ClearAll : uint8_t { Statics, Falling };
+/// The member's own motion along its downward axis. `Fall`: 0.005 every tick, before the clear-all
+/// check. `Fighter`: 0.005 every tick while cruising; once hit (`criticalhit`) it dives, spinning
+/// about its vertical axis with `planediverotate`, at 0.02 a tick; the fighter members dive on the
+/// hit their family names, show their `dive` object while diving and end on the next touch.
+enum class Motion : uint8_t { None, Fall, Fighter };
+/// The field that guards the clear-all and fall-out removal so that it happens once.
+enum class OnceGuard : uint8_t { Destroyself, Triggeronce, None };
+
+/// The columns every family's member table shares.
+struct Placement {
+  /// The object name the brick gives itself (the level cycle waits for it to be gone).
+  const char* objectName = "";
+  /// The container found by name that the brick joins keeping its world position; null: none.
+  const char* container = nullptr;
+  /// A missing container is a scene error worth a log line; otherwise the brick stays at the top.
+  bool containerMustExist = false;
+  Tick tick = Tick::Frame;
+  ClearAll clearAll = ClearAll::Statics;
+  /// Also removed once its height is below -2.45.
+  bool fallsOut = false;
+  Motion motion = Motion::None;
+};
 
 /// Puts the brick under the container of that name, keeping its world position; the container
-/// of the static bricks is expected to exist (one log line and no parent when it does not).
-inline GameObject* attachTo(GameObject& brick, std::string_view containerName) {
-  GameObject* container = world().find(containerName);
-  if (!container) {
-    Log::line("Missing container " + std::string(containerName));
-    return nullptr;
-  }
-  brick.setParent(container, true);
-  return container;
-}
+/// is expected to exist (one log line and no parent when it does not).
+GameObject* attachTo(GameObject& brick, std::string_view containerName);
+/// Names the brick and puts it into its container as the placement says; the container or null.
+GameObject* place(GameObject& brick, const Placement& p);
+
+/// The placement's clear-all flag is raised, or the brick has fallen out under the arena.
+bool mustClear(const GameObject& brick, const Placement& p);
+/// The clear-all and fall-out check under a once-guard (null: none): true once, when the brick
+/// must be removed now.
+bool clearNow(const GameObject& brick, const Placement& p, int* guard);
+
+/// One tick of the member's own motion (Motion).
+void move(GameObject& brick, Motion m, bool diving);
+
+/// Places `explosion` at the object (identity rotation) and destroys it; twice on one frame
+/// leaves one burst. Without `always`, the explosion only below the arena's ceiling.
+void removeWithExplosion(GameObject& o, const std::string& explosion, bool always);
+
+/// A fighter's renderer and dive sound, taken from its `plane` and `dive` children when the
+/// template did not wire them.
+void wireFighter(const ObjectRef& plane, Ref<MeshRenderer>& meshrenderer, const ObjectRef& dive,
+                 Ref<AudioSource>& diveaudio);
+/// Into the dive: `criticalhit` set and the plane wearing `five`.
+void startDive(bool& criticalhit, const Ref<MeshRenderer>& meshrenderer, const MaterialRef& five);
+/// Every tick of a fighter: the dive sound follows the effect volume, `dive` is shown exactly
+/// while diving.
+void showDive(const ObjectRef& dive, const Ref<AudioSource>& diveaudio, bool diving);
 
 }  // namespace smash::brickrules

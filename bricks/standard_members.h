@@ -1,0 +1,19 @@
+// The members of the standard brick family (rules: standard_family.h). Each is a row in
+// standard_members.cpp and a class line here.
+//
+// To add a member: write its row in standard_members.cpp (placement, start-table levels, whose
+// renderers show the hits, weapon, the order quirks), add its SMASH_REGISTER line there and its
+// class line here, and register its template under the class name in scenes/.
+#pragma once
+
+#include "bricks/family_member.h"
+#include "bricks/standard_family.h"
+
+namespace smash {
+
+SMASH_FAMILY_MEMBER(StandardBrickStatic, StandardFamily);
+SMASH_FAMILY_MEMBER(StandardBrickFalling, StandardFamily);
+SMASH_FAMILY_MEMBER(AlienFallingStandardBrick, StandardFamily);
+SMASH_FAMILY_MEMBER(BlitzFighterStandard, StandardFamily);
+
+}  // namespace smash
