@@ -71,6 +71,11 @@ bool mustClear(const GameObject& brick, const Placement& p);
 /// must be removed now.
 bool clearNow(const GameObject& brick, const Placement& p, int* guard);
 
+/// The field a once-guard names, or null for none.
+inline int* guardOf(OnceGuard g, int& destroyself, int& triggeronce) {
+  return g == OnceGuard::Destroyself ? &destroyself : g == OnceGuard::Triggeronce ? &triggeronce : nullptr;
+}
+
 /// One tick of the member's own motion (Motion).
 void move(GameObject& brick, Motion m, bool diving);
 

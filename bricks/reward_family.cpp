@@ -1,9 +1,7 @@
-#include "bricks/reward_brick_static.h"
+#include "bricks/reward_family.h"
 
-#include "bricks/brick_rules.h"
 #include "core/billboard_manager.h"
 #include "core/game_menu.h"
-#include "core/level_cycle.h"
 #include "core/player_prefs_manager.h"
 #include "core/staticsandvariables.h"
 #include "platform/core/log.h"
@@ -12,34 +10,54 @@
 
 namespace smash {
 
-void RewardBrickStatic::awake() {
+namespace br = brickrules;
+
+void RewardFamily::awake() {
   randomreward = Random::range(1, 19);
   triggeronce = 0;
   destroyself = 0;
-  gameObject().setName("StaticBrick");
-  parent = brickrules::attachTo(gameObject(), "StaticBricks");
+  criticalhit = false;
+  parent = br::place(gameObject(), row().place);
   gamemenu = world().findObjectOfType<GameMenu>();
   billboardmanager = world().findObjectOfType<BillboardManager>();
+  if (isFighter()) br::wireFighter(plane, meshrenderer, dive, diveaudio);
 }
 
-void RewardBrickStatic::update() {
-  if (LevelCycle::destroystatics && destroyself == 0) {
-    DestroySelf();
-    destroyself = 1;
+void RewardFamily::update() {
+  if (row().place.tick == br::Tick::Frame) tick();
+}
+
+void RewardFamily::fixedUpdate() {
+  if (row().place.tick == br::Tick::PhysicsStep) tick();
+}
+
+void RewardFamily::tick() {
+  const Row& r = row();
+  br::move(gameObject(), r.place.motion, criticalhit);
+  if (br::clearNow(gameObject(), r.place, br::guardOf(r.guard, destroyself, triggeronce))) DestroySelf();
+  if (isFighter()) br::showDive(dive, diveaudio, criticalhit);
+}
+
+void RewardFamily::onTriggerEnter(Collider& other) {
+  if (!br::isQualifyingTag(other.gameObject().tag())) return;
+  if (isFighter()) {
+    // The first touch grants the prize and sends the fighter into its dive; the second ends it.
+    if (triggeronce != 0) {
+      DestroySelf();
+      return;
+    }
+    Reward();
+    br::startDive(criticalhit, meshrenderer, five);
+    triggeronce = 1;
+    return;
   }
-}
-
-void RewardBrickStatic::onTriggerEnter(Collider& other) {
-  const std::string& tag = other.gameObject().tag();
-  if (!brickrules::isPlayerBallTag(tag) && tag != "ExplodingBrick") return;
   if (triggeronce != 0) return;
   Reward();
   triggeronce = 1;
-  invoke("DestroySelf", brickrules::kRemoveDelay);
+  invoke("DestroySelf", br::kRemoveDelay);
 }
 
-void RewardBrickStatic::Reward() {
-  // The grant comes first; the text reads the amount from the same field afterwards.
+void RewardFamily::Reward() {
   std::string text;
   if (randomreward >= 1 && randomreward <= 6) {
     if (gamemenu) gamemenu->AddLives(1);
@@ -55,17 +73,12 @@ void RewardBrickStatic::Reward() {
     if (gamemenu) gamemenu->AddQuarroPoints(Staticsandvariables::quarrorewardincrement);
     text = std::to_string(Staticsandvariables::quarrorewardincrement) + " Quarrogeddon Points!";
   } else {
-    return;  // a prize outside 1..19 grants nothing
+    Log::line("Problem Here");  // a prize outside 1..19 grants nothing
+    return;
   }
   if (billboardmanager) billboardmanager->FlashingTextGreen(text);
 }
 
-void RewardBrickStatic::DestroySelf() {
-  if (gameObject().destroyed()) return;
-  world().instantiate(explosion, gameObject().position(), Quat::identity());
-  world().destroy(&gameObject());
-}
-
-SMASH_REGISTER(RewardBrickStatic)
+void RewardFamily::DestroySelf() { br::removeWithExplosion(gameObject(), explosion, true); }
 
 }  // namespace smash

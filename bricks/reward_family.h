@@ -1,0 +1,85 @@
+// The reward brick family: the rules every reward brick follows, whatever its placement. The first
+// touch of a ball or of a blast grants the prize drawn at creation (a life, anti-aircraft rounds
+// or Quarrogeddon points), announced in green on the billboard, and removes the brick 0.1 s later;
+// a reward fighter instead dives on the first touch and is destroyed by the second. Reward bricks
+// score nothing. The members (reward_members.h) are rows; each is a thin class of its own name.
+#pragma once
+
+#include <string>
+
+#include "bricks/brick_rules.h"
+#include "platform/core/behaviour.h"
+
+namespace smash {
+
+class BillboardManager;
+class GameMenu;
+
+class RewardFamily : public Behaviour {
+ public:
+  /// What sets one member apart: a row of the member table.
+  struct Row {
+    brickrules::Placement place;
+    brickrules::OnceGuard guard = brickrules::OnceGuard::Destroyself;
+  };
+
+  /// The prize, drawn at creation: 1..6 a life, 7..13 gun rounds, 14..19 Quarrogeddon points.
+  int randomreward = 0;
+  /// Set by the first qualifying contact so that the prize is granted once.
+  int triggeronce = 0;
+  /// Once-guard of the clear-all removal (the rows that name it).
+  int destroyself = 0;
+  Ref<GameMenu> gamemenu;
+  Ref<BillboardManager> billboardmanager;
+  std::string explosion = "explosion";
+  ObjectRef parent;
+
+  // Of the fighter (Motion::Fighter):
+  /// The child whose renderer is `meshrenderer`.
+  ObjectRef plane;
+  Ref<MeshRenderer> meshrenderer;
+  /// Worn once the prize is taken.
+  MaterialRef five;
+  /// Set by the first touch: diving from then on.
+  bool criticalhit = false;
+  Ref<AudioSource> diveaudio;
+  /// Shown exactly while diving.
+  ObjectRef dive;
+
+  /// Grants the prize and shows its text: the grant first, then the text, which reads the amount
+  /// from the same field after the grant.
+  void Reward();
+  void DestroySelf();
+
+  void awake() override;
+  void update() override;
+  void fixedUpdate() override;
+  void onTriggerEnter(Collider& other) override;
+
+  const Row& row() const { return *row_; }
+
+ protected:
+  explicit RewardFamily(const Row& row) : row_(&row) {}
+
+  /// The member's class table: the family's fields and operations that its row uses.
+  template <class C>
+  static void describeMember(ClassBuilder<C>& c, const Row& r) {
+    using F = RewardFamily;
+    auto op = [&c](const char* name, void (F::*fn)()) { c.op(name, static_cast<void (C::*)()>(fn)); };
+    c.template field<int>("randomreward", &F::randomreward);
+    c.template field<int>("triggeronce", &F::triggeronce);
+    c.template field<int>("destroyself", &F::destroyself);
+    c.template field<std::string>("explosion", &F::explosion);
+    if (r.place.motion == brickrules::Motion::Fighter) c.template field<bool>("criticalhit", &F::criticalhit);
+    op("Reward", &F::Reward);
+    op("DestroySelf", &F::DestroySelf);
+  }
+
+ private:
+  void tick();
+  bool isFighter() const { return row().place.motion == brickrules::Motion::Fighter; }
+
+  const Row* row_;
+};
+
+}  // namespace smash

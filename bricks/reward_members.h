@@ -1,0 +1,20 @@
+// The members of the reward brick family (rules: reward_family.h). Each is a row in
+// reward_members.cpp and a class line here.
+//
+// To add a member: write its row in reward_members.cpp (its placement, the same object name and
+// container as the standard member of that placement, and the once-guard of its clear-all
+// removal), add its SMASH_REGISTER line there and its class line here, and register its template
+// under the class name in scenes/.
+#pragma once
+
+#include "bricks/family_member.h"
+#include "bricks/reward_family.h"
+
+namespace smash {
+
+SMASH_FAMILY_MEMBER(RewardBrickStatic, RewardFamily);
+SMASH_FAMILY_MEMBER(RewardBrickFalling, RewardFamily);
+SMASH_FAMILY_MEMBER(AlienFallingrewardBrick, RewardFamily);
+SMASH_FAMILY_MEMBER(BlitzFighterReward, RewardFamily);
+
+}  // namespace smash
