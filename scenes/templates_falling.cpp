@@ -15,7 +15,7 @@
 #include "bricks/blitz_fighter_joker.h"
 #include "bricks/blitz_fighter_reward.h"
 #include "bricks/blitz_fighter_standard.h"
-#include "bricks/dropping_rules.h"
+#include "bricks/brick_rules.h"
 #include "bricks/joker_brick_falling.h"
 #include "bricks/propeller.h"
 #include "bricks/reward_brick_falling.h"
@@ -39,7 +39,7 @@ class OrdnanceSolid : public Behaviour {
 
  public:
   Collider* solid = nullptr;
-  float armheight = droppingrules::kFallOutHeight;
+  float armheight = brickrules::kFallOutHeight;
 
   void fixedUpdate() override {
     const bool armed = gameObject().position().y < armheight;

@@ -1,0 +1,20 @@
+// The members of the joker brick family (rules: joker_family.h). Each is a row in
+// joker_members.cpp and a class line here.
+//
+// To add a member: write its row in joker_members.cpp (its placement, the same object name and
+// container as the standard member of that placement, the once-guard of its clear-all removal,
+// its draw range and its higher-wall levels), add its SMASH_REGISTER line there and its class
+// line here, and register its template under the class name in scenes/.
+#pragma once
+
+#include "bricks/family_member.h"
+#include "bricks/joker_family.h"
+
+namespace smash {
+
+SMASH_FAMILY_MEMBER(JokerBrickStatic, JokerFamily);
+SMASH_FAMILY_MEMBER(JokerBrickFalling, JokerFamily);
+SMASH_FAMILY_MEMBER(AlienFallingJokerBrick, JokerFamily);
+SMASH_FAMILY_MEMBER(BlitzFighterJoker, JokerFamily);
+
+}  // namespace smash
