@@ -5,120 +5,180 @@
 #include "core/game_menu.h"
 #include "core/level_cycle.h"
 #include "core/player_prefs_manager.h"
+#include "platform/core/random.h"
 #include "platform/core/world.h"
 
 namespace smash {
 
-namespace {
+// --- the member table --------------------------------------------------------------------------
 
-/// The bombing-run levels, where the ball wears its air-raid look.
-bool isBombingRunLevel(int level) {
-  return level == 21 || level == 23 || level == 25 || level == 27 || level == 29;
-}
+const PlayerBall::Row Ball::row = {
+    .objectName = "Ball",
+    .launchX = 0,
+    .launchY = -1,  // the serve: straight down
+    .boost = &GameMenu::ballboost1,
+    .slow = &GameMenu::ballslow1,
+    .left = &GameMenu::ballmoveleft1,
+    .right = &GameMenu::ballmoveright1,
+    .looksByLevel = true,
+    .instantiationdelay = 30,
+};
 
-}  // namespace
+const PlayerBall::Row Ball2::row = {
+    .objectName = "Ball2",
+    .launchX = -1,
+    .launchY = 1,  // up and to the left
+    .boost = &GameMenu::ballboost2,
+    .slow = &GameMenu::ballslow2,
+    .left = &GameMenu::ballmoveleft2,
+    .right = &GameMenu::ballmoveright2,
+    .takesOver = true,
+    .waitFrom = 1,
+    .waitTo = 14,
+};
 
-void Ball::awake() {
+const PlayerBall::Row Ball3::row = {
+    .objectName = "Ball3",
+    .launchX = 1,
+    .launchY = 1,  // up and to the right
+    .boost = &GameMenu::ballboost3,
+    .slow = &GameMenu::ballslow3,
+    .left = &GameMenu::ballmoveleft3,
+    .right = &GameMenu::ballmoveright3,
+    .takesOver = true,
+    .waitFrom = 15,
+    .waitTo = 29,
+};
+
+SMASH_REGISTER(Ball)
+SMASH_REGISTER(Ball2)
+SMASH_REGISTER(Ball3)
+
+// --- the rules ---------------------------------------------------------------------------------
+
+void PlayerBall::awake() {
+  const Row& r = row();
   rb = gameObject().getComponent<Rigidbody>();
   boing = gameObject().getComponent<AudioSource>();
   destroy = 0;
-  float d = PlayerPrefsManager::pp_difficulty;
-  float speed = d == 1.0f ? 5.0f : d == 2.0f ? 7.0f : 3.0f;
-  if (rb) rb->setVelocity({0, -speed, 0});
-  gameObject().setName("Ball");
+  const float d = PlayerPrefsManager::pp_difficulty;
+  const float speed = d == 1.0f ? 5.0f : d == 2.0f ? 7.0f : 3.0f;
+  if (rb) rb->setVelocity({r.launchX * speed, r.launchY * speed, 0});
+  gameObject().setName(r.objectName);
   ballboostcounter = ballslowcounter = ballboostleftcounter = ballboostrightcounter = 1;
   boostfor = slowfor = leftfor = rightfor = ballrules::kModifierFrames;
-  meshrenderer = gameObject().getComponent<MeshRenderer>();
-  bool airraid = isBombingRunLevel(PlayerPrefsManager::pp_level);
-  if (meshrenderer) meshrenderer->material = airraid ? airraidmaterial : defaultmaterial;
-  if (halo) halo->setActive(airraid);
-  instantiationdelay = 30;
+  if (r.looksByLevel) {
+    meshrenderer = gameObject().getComponent<MeshRenderer>();
+    ballrules::wearLevelLook(meshrenderer, defaultmaterial, airraidmaterial, halo.get(), PlayerPrefsManager::pp_level);
+  }
+  if (r.instantiationdelay != kTemplateDelay) instantiationdelay = r.instantiationdelay;
+  if (r.takesOver) {
+    randomap = Random::range(r.waitFrom, r.waitTo);
+    ballchooser = false;
+    activeball = false;
+  }
 }
 
-void Ball::update() {
+void PlayerBall::update() {
+  const Row& r = row();
+  if (r.takesOver) {
+    takeOver();
+    if (activeball) Paddle::autopilotx = gameObject().position().x;
+  }
   if (LevelCycle::destroyball && destroy == 0) {
     destroy = 1;
     DestroySelf();
   }
-  Vec3 p = gameObject().position();
+  const Vec3 p = gameObject().position();
   // Lost through the bottom of the arena: gone without a burst.
   if (p.y < ballrules::kLostBelowY && destroy == 0) world().destroy(&gameObject());
-  Paddle::autopilotx = p.x;
-
-  using ballrules::ModifierAction;
-  ModifierAction a = ballrules::stepModifier(GameMenu::ballboost1, ballboostcounter, boostfor);
-  if (a == ModifierAction::Stop) BoostBallStop();
-  else if (a == ModifierAction::Push) BoostballStart();
-  a = ballrules::stepModifier(GameMenu::ballslow1, ballslowcounter, slowfor);
-  if (a == ModifierAction::Stop) SlowBallStop();
-  else if (a == ModifierAction::Push) SlowballStart();
-  a = ballrules::stepModifier(GameMenu::ballmoveleft1, ballboostleftcounter, leftfor);
-  if (a == ModifierAction::Stop) LeftStop();
-  else if (a == ModifierAction::Push) LeftStart();
-  a = ballrules::stepModifier(GameMenu::ballmoveright1, ballboostrightcounter, rightfor);
-  if (a == ModifierAction::Stop) RightStop();
-  else if (a == ModifierAction::Push) RightStart();
-
+  if (!r.takesOver) Paddle::autopilotx = p.x;
+  stepModifiers();
   if (boing && rb) {
-    int band = ballrules::bounceBand(rb->velocity());
+    const int band = ballrules::bounceBand(rb->velocity());
     boing->clip = ballrules::bounceClip(band);
     boing->setVolume(ballrules::playerBallVolume(band, PlayerPrefsManager::pp_volumesound));
   }
   if (instantiationdelay > 0) --instantiationdelay;
 }
 
-void Ball::onTriggerEnter(Collider& other) {
-  const std::string& tag = other.gameObject().tag();
-  if ((tag == "Wall" || tag == "Player") && instantiationdelay <= 0 && boing && !boing->isPlaying()) boing->play();
+void PlayerBall::takeOver() {
+  ballchooser = world().find("Ball") == nullptr;
+  if (!ballchooser) return;
+  if (randomap <= 0) {
+    gameObject().setName("Ball");
+    activeball = true;
+  } else {
+    --randomap;
+  }
 }
 
-void Ball::DestroySelf() {
+void PlayerBall::stepModifiers() {
+  using ballrules::ModifierAction;
+  const Row& r = row();
+  ModifierAction a = ballrules::stepModifier(*r.boost, ballboostcounter, boostfor);
+  if (a == ModifierAction::Stop) BoostBallStop();
+  else if (a == ModifierAction::Push) BoostballStart();
+  a = ballrules::stepModifier(*r.slow, ballslowcounter, slowfor);
+  if (a == ModifierAction::Stop) SlowBallStop();
+  else if (a == ModifierAction::Push) SlowballStart();
+  a = ballrules::stepModifier(*r.left, ballboostleftcounter, leftfor);
+  if (a == ModifierAction::Stop) LeftStop();
+  else if (a == ModifierAction::Push) LeftStart();
+  a = ballrules::stepModifier(*r.right, ballboostrightcounter, rightfor);
+  if (a == ModifierAction::Stop) RightStop();
+  else if (a == ModifierAction::Push) RightStart();
+}
+
+void PlayerBall::onTriggerEnter(Collider& other) {
+  if (ballrules::soundsBounce(other.gameObject().tag(), instantiationdelay) && boing && !boing->isPlaying()) boing->play();
+}
+
+void PlayerBall::DestroySelf() {
   world().instantiate(explosion, gameObject().position(), Quat::identity());
   world().destroy(&gameObject());
 }
 
-void Ball::BoostballStart() {
+void PlayerBall::BoostballStart() {
   if (!rb) return;
   rb->addRelativeForce({0, rb->velocity().y < 0 ? -ballrules::kPushForce : ballrules::kPushForce, 0});
 }
 
-void Ball::BoostBallStop() {
+void PlayerBall::BoostBallStop() {
   GameMenu::ballboost1 = GameMenu::ballboost2 = GameMenu::ballboost3 = false;
   ballboostcounter = 1;
   boostfor = ballrules::kModifierFrames;
 }
 
-void Ball::SlowballStart() {
+void PlayerBall::SlowballStart() {
   if (!rb) return;
   rb->addRelativeForce({0, rb->velocity().y < 0 ? ballrules::kPushForce : -ballrules::kPushForce, 0});
 }
 
-void Ball::SlowBallStop() {
+void PlayerBall::SlowBallStop() {
   GameMenu::ballslow1 = GameMenu::ballslow2 = GameMenu::ballslow3 = false;
   ballslowcounter = 1;
   slowfor = ballrules::kModifierFrames;
 }
 
-void Ball::LeftStart() {
+void PlayerBall::LeftStart() {
   if (rb) rb->addRelativeForce({-ballrules::kPushForce, 0, 0});
 }
 
-void Ball::LeftStop() {
+void PlayerBall::LeftStop() {
   GameMenu::ballmoveleft1 = GameMenu::ballmoveleft2 = GameMenu::ballmoveleft3 = false;
   ballboostleftcounter = 1;
   leftfor = ballrules::kModifierFrames;
 }
 
-void Ball::RightStart() {
+void PlayerBall::RightStart() {
   if (rb) rb->addRelativeForce({ballrules::kPushForce, 0, 0});
 }
 
-void Ball::RightStop() {
+void PlayerBall::RightStop() {
   GameMenu::ballmoveright1 = GameMenu::ballmoveright2 = GameMenu::ballmoveright3 = false;
   ballboostrightcounter = 1;
   rightfor = ballrules::kModifierFrames;
 }
-
-SMASH_REGISTER(Ball)
 
 }  // namespace smash

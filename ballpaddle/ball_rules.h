@@ -1,7 +1,10 @@
-// Rules the three player balls and the Quarrogeddon balls share: the modifier countdown and the
-// loudness bands of the bounce sound. Free functions, so each ball class keeps its own fields.
+// Rules the player balls and the Quarrogeddon balls share: the modifier countdown, the looks by
+// level, when a contact sounds and the loudness bands of the bounce sound.
 #pragma once
 
+#include <string>
+
+#include "platform/core/render_components.h"
 #include "platform/math/vec.h"
 
 namespace smash::ballrules {
@@ -12,6 +15,25 @@ constexpr int kModifierFrames = 10;
 constexpr float kPushForce = 20.0f;
 /// Below this height a player ball is lost.
 constexpr float kLostBelowY = -4.5f;
+
+/// The bombing-run levels, where a ball wears its air-raid look and its halo.
+inline bool isBombingRunLevel(int level) {
+  return level == 21 || level == 23 || level == 25 || level == 27 || level == 29;
+}
+
+/// A ball's look on `level`: the air-raid material with the halo shown on the bombing-run levels,
+/// the default material with the halo hidden elsewhere.
+inline void wearLevelLook(MeshRenderer* r, const MaterialRef& defaultmaterial, const MaterialRef& airraidmaterial,
+                          GameObject* halo, int level) {
+  const bool airraid = isBombingRunLevel(level);
+  if (r) r->material = airraid ? airraidmaterial : defaultmaterial;
+  if (halo) halo->setActive(airraid);
+}
+
+/// A contact sounds the bounce when it is a wall or the paddle, once the hush after creation is over.
+inline bool soundsBounce(const std::string& tag, int instantiationdelay) {
+  return (tag == "Wall" || tag == "Player") && instantiationdelay <= 0;
+}
 
 /// What a modifier does on this frame.
 enum class ModifierAction { None, Push, Stop };

@@ -17,10 +17,7 @@ void Quarrogeddonballs::awake() {
   if (rb) rb->setVelocity({a, b, 0});
   gameObject().setName("Quarrogeddonball");
   meshrenderer = gameObject().getComponent<MeshRenderer>();
-  int level = PlayerPrefsManager::pp_level;
-  bool airraid = level == 21 || level == 23 || level == 25 || level == 27 || level == 29;
-  if (meshrenderer) meshrenderer->material = airraid ? airraidmaterial : defaultmaterial;
-  if (halo) halo->setActive(airraid);
+  ballrules::wearLevelLook(meshrenderer, defaultmaterial, airraidmaterial, halo, PlayerPrefsManager::pp_level);
 }
 
 void Quarrogeddonballs::update() {
@@ -36,8 +33,7 @@ void Quarrogeddonballs::update() {
 }
 
 void Quarrogeddonballs::onTriggerEnter(Collider& other) {
-  const std::string& tag = other.gameObject().tag();
-  if ((tag == "Wall" || tag == "Player") && instantiationdelay <= 0 && boing && !boing->isPlaying()) boing->play();
+  if (ballrules::soundsBounce(other.gameObject().tag(), instantiationdelay) && boing && !boing->isPlaying()) boing->play();
 }
 
 void Quarrogeddonballs::DestroySelf() {
