@@ -1,73 +1,27 @@
-// The fighter spawner of levels 22 to 30 (even): fighter planes fly in one at a time from above the
-// arena, at seven drop points, never twice in a row at the same point, each a standard,
-// reward or joker template by a draw, until the count asked for is used up. The run itself is
-// shared with the other dropping spawners (formations/dropping_run.h). The bricks name
-// themselves "BomberFallingBrick"; the level cycle watches that name.
+// The fighter spawner of levels 22 to 30 (even): a dropping spawner (dropping_spawner.h) under its
+// own names. The fighters name themselves "BomberFallingBrick"; the level cycle watches that name.
 #pragma once
 
-#include <string>
-
-#include "platform/core/behaviour.h"
+#include "formations/dropping_spawner.h"
 
 namespace smash {
 
-class BlitzFighters : public Behaviour {
+class BlitzFighters final : public DroppingSpawner {
   SMASH_BEHAVIOUR(BlitzFighters)
 
  public:
-  /// A scene reference nothing reads.
-  GameObject* fallingbricks = nullptr;
-  /// The seven drop points, numbered 1 (`two`) to 7 (`eight`); only their world positions matter.
-  GameObject* two = nullptr;
-  GameObject* three = nullptr;
-  GameObject* four = nullptr;
-  GameObject* five = nullptr;
-  GameObject* six = nullptr;
-  GameObject* seven = nullptr;
-  GameObject* eight = nullptr;
-  std::string standardfighter = "BlitzFighterStandard";
-  std::string rewardfighter = "BlitzFighterReward";
-  std::string jokerfighter = "BlitzFighterJoker";
-  /// The drop point used last, 1..7 (0 before the first drop); kept from one run to the next.
-  int selectedint = 0;
-  float frequency = 0;
-  /// Rendered frames to the next frame-driven drop.
-  float frequencydrop = 0;
-  /// Bricks still to come in the current run.
+  /// Fighters still to come in the current run.
   static inline int blitzfightercounter = 0;
-  int levellimit = 0;
-  /// 1 while the spawner runs.
-  int fighterdrops = 0;
+  static const Row row;
+  /// The running flag under this member's name.
+  int& fighterdrops = running;
 
-  /// Starts a run of that many bricks: the first at once, then one every levelfrequency + 1
-  /// rendered frames, and one more levelfrequency seconds after each drop while bricks remain.
-  void StartLaunchingFighters(int numberoffighters, float levelfrequency);
-  void RandomNumberGenerator();
-  void CheckNumber(int number);
-  void InstantiaterandomBrick(int number);
-  void KeepLaunchingFighters();
-  void StopLaunchingFighters();
+  BlitzFighters() : DroppingSpawner(row) {}
+  void StartLaunchingFighters(int numberoffighters, float levelfrequency) { Start(numberoffighters, levelfrequency); }
+  void KeepLaunchingFighters() { Keep(); }
+  void StopLaunchingFighters() { Stop(); }
 
-  void start() override;
-  void update() override;
-
-  static void describe(ClassBuilder<BlitzFighters>& c) {
-    c.statics("blitzfightercounter", &blitzfightercounter);
-    c.field("standardfighter", &BlitzFighters::standardfighter);
-    c.field("rewardfighter", &BlitzFighters::rewardfighter);
-    c.field("jokerfighter", &BlitzFighters::jokerfighter);
-    c.field("selectedint", &BlitzFighters::selectedint);
-    c.field("frequency", &BlitzFighters::frequency);
-    c.field("frequencydrop", &BlitzFighters::frequencydrop);
-    c.field("levellimit", &BlitzFighters::levellimit);
-    c.field("fighterdrops", &BlitzFighters::fighterdrops);
-    c.op("StartLaunchingFighters", &BlitzFighters::StartLaunchingFighters);
-    c.op("RandomNumberGenerator", &BlitzFighters::RandomNumberGenerator);
-    c.op("CheckNumber", &BlitzFighters::CheckNumber);
-    c.op("InstantiaterandomBrick", &BlitzFighters::InstantiaterandomBrick);
-    c.op("KeepLaunchingFighters", &BlitzFighters::KeepLaunchingFighters);
-    c.op("StopLaunchingFighters", &BlitzFighters::StopLaunchingFighters);
-  }
+  static void describe(ClassBuilder<BlitzFighters>& c) { describeMember(c, row); }
 };
 
 }  // namespace smash

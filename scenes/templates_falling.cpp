@@ -410,7 +410,7 @@ GameObject* findBuilt(World& w, std::string_view name) {
 template <class S>
 void addDropPoints(World& w, S& spawner, float height) {
   GameObject* host = &spawner.gameObject();
-  GameObject** points[7] = {&spawner.two, &spawner.three, &spawner.four, &spawner.five,
+  ObjectRef* points[7] = {&spawner.two, &spawner.three, &spawner.four, &spawner.five,
                             &spawner.six, &spawner.seven, &spawner.eight};
   const char* names[7] = {"two", "three", "four", "five", "six", "seven", "eight"};
   for (int i = 0; i < 7; ++i) *points[i] = point(w, host, names[i], {kColumnX[i], height, 0});
