@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/core/audio_source.h"
+#include "platform/core/behaviour.h"
 #include "platform/core/render_components.h"
 #include "platform/core/world.h"
 
@@ -94,3 +95,38 @@ void startDive(bool& criticalhit, const Ref<MeshRenderer>& meshrenderer, const M
 void showDive(const ObjectRef& dive, const Ref<AudioSource>& diveaudio, bool diving);
 
 }  // namespace smash::brickrules
+
+namespace smash {
+
+/// What the three brick families share as classes: the member's row, and its tick on the
+/// rhythm its placement names. `RowT` has a `brickrules::Placement place`.
+template <class RowT>
+class BrickFamily : public Behaviour {
+ public:
+  using Row = RowT;
+
+  const Row& row() const { return *row_; }
+  void update() override {
+    if (row_->place.tick == brickrules::Tick::Frame) tick();
+  }
+  void fixedUpdate() override {
+    if (row_->place.tick == brickrules::Tick::PhysicsStep) tick();
+  }
+
+ protected:
+  explicit BrickFamily(const Row& row) : row_(&row) {}
+  /// The family's rules of one tick (a rendered frame or a physics step, by the row).
+  virtual void tick() = 0;
+  bool isFighter() const { return row_->place.motion == brickrules::Motion::Fighter; }
+
+  /// Lists the family's operation `fn` in the class table of the member class C.
+  template <class C, class F>
+  static void listOp(ClassBuilder<C>& c, const char* name, void (F::*fn)()) {
+    c.op(name, static_cast<void (C::*)()>(fn));
+  }
+
+ private:
+  const Row* row_;
+};
+
+}  // namespace smash

@@ -21,14 +21,6 @@ void JokerFamily::awake() {
   if (isFighter()) br::wireFighter(plane, meshrenderer, dive, diveaudio);
 }
 
-void JokerFamily::update() {
-  if (row().place.tick == br::Tick::Frame) tick();
-}
-
-void JokerFamily::fixedUpdate() {
-  if (row().place.tick == br::Tick::PhysicsStep) tick();
-}
-
 void JokerFamily::tick() {
   const Row& r = row();
   br::move(gameObject(), r.place.motion, criticalhit);

@@ -10,24 +10,23 @@
 #include <string>
 
 #include "bricks/brick_rules.h"
-#include "platform/core/behaviour.h"
 
 namespace smash {
 
 class StaticWallManager;
 
-class JokerFamily : public Behaviour {
- public:
-  /// What sets one member apart: a row of the member table.
-  struct Row {
-    brickrules::Placement place;
-    brickrules::OnceGuard guard = brickrules::OnceGuard::Destroyself;
-    /// `jokerselected` is drawn from 1 to this (5: a second exploding-brick draw).
-    int drawUpTo = 4;
-    /// The levels on which the higher-wall draw raises wall 2.
-    std::array<int, 5> higherWallLevels{1, 3, 5, 7, 9};
-  };
+/// A row of the joker family's member table: what sets one member apart.
+struct JokerRow {
+  brickrules::Placement place;
+  brickrules::OnceGuard guard = brickrules::OnceGuard::Destroyself;
+  /// `jokerselected` is drawn from 1 to this (5: a second exploding-brick draw).
+  int drawUpTo = 4;
+  /// The levels on which the higher-wall draw raises wall 2.
+  std::array<int, 5> higherWallLevels{1, 3, 5, 7, 9};
+};
 
+class JokerFamily : public BrickFamily<JokerRow> {
+ public:
   /// The effect, drawn at creation: 1 new balls, 2 (and 5) exploding brick, 3 player wall, 4 higher wall.
   int jokerselected = 0;
   /// Set by the first qualifying contact so that the effect fires once.
@@ -64,20 +63,15 @@ class JokerFamily : public Behaviour {
   void DestroySelf();
 
   void awake() override;
-  void update() override;
-  void fixedUpdate() override;
   void onTriggerEnter(Collider& other) override;
 
-  const Row& row() const { return *row_; }
-
  protected:
-  explicit JokerFamily(const Row& row) : row_(&row) {}
+  explicit JokerFamily(const Row& row) : BrickFamily(row) {}
 
   /// The member's class table: the family's fields and operations that its row uses.
   template <class C>
   static void describeMember(ClassBuilder<C>& c, const Row& r) {
     using F = JokerFamily;
-    auto op = [&c](const char* name, void (F::*fn)()) { c.op(name, static_cast<void (C::*)()>(fn)); };
     c.template field<int>("jokerselected", &F::jokerselected);
     c.template field<int>("triggeronce", &F::triggeronce);
     c.template field<int>("destroyself", &F::destroyself);
@@ -86,20 +80,17 @@ class JokerFamily : public Behaviour {
     c.template field<std::string>("explodingbrick", &F::explodingbrick);
     c.template field<std::string>("explosion", &F::explosion);
     if (r.place.motion == brickrules::Motion::Fighter) c.template field<bool>("criticalhit", &F::criticalhit);
-    op("NewBalls", &F::NewBalls);
-    op("ExplodingBrick", &F::ExplodingBrick);
-    op("PlayerWall", &F::PlayerWall);
-    op("HigherWall", &F::HigherWall);
-    op("DestroySelf", &F::DestroySelf);
+    listOp(c, "NewBalls", &F::NewBalls);
+    listOp(c, "ExplodingBrick", &F::ExplodingBrick);
+    listOp(c, "PlayerWall", &F::PlayerWall);
+    listOp(c, "HigherWall", &F::HigherWall);
+    listOp(c, "DestroySelf", &F::DestroySelf);
   }
 
  private:
-  void tick();
+  void tick() override;
   /// Runs the effect of `jokerselected`; true when the joker is to be removed 0.1 s on.
   bool takeEffect();
-  bool isFighter() const { return row().place.motion == brickrules::Motion::Fighter; }
-
-  const Row* row_;
 };
 
 }  // namespace smash

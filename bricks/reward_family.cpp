@@ -23,14 +23,6 @@ void RewardFamily::awake() {
   if (isFighter()) br::wireFighter(plane, meshrenderer, dive, diveaudio);
 }
 
-void RewardFamily::update() {
-  if (row().place.tick == br::Tick::Frame) tick();
-}
-
-void RewardFamily::fixedUpdate() {
-  if (row().place.tick == br::Tick::PhysicsStep) tick();
-}
-
 void RewardFamily::tick() {
   const Row& r = row();
   br::move(gameObject(), r.place.motion, criticalhit);

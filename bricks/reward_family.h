@@ -8,21 +8,20 @@
 #include <string>
 
 #include "bricks/brick_rules.h"
-#include "platform/core/behaviour.h"
 
 namespace smash {
 
 class BillboardManager;
 class GameMenu;
 
-class RewardFamily : public Behaviour {
- public:
-  /// What sets one member apart: a row of the member table.
-  struct Row {
-    brickrules::Placement place;
-    brickrules::OnceGuard guard = brickrules::OnceGuard::Destroyself;
-  };
+/// A row of the reward family's member table: what sets one member apart.
+struct RewardRow {
+  brickrules::Placement place;
+  brickrules::OnceGuard guard = brickrules::OnceGuard::Destroyself;
+};
 
+class RewardFamily : public BrickFamily<RewardRow> {
+ public:
   /// The prize, drawn at creation: 1..6 a life, 7..13 gun rounds, 14..19 Quarrogeddon points.
   int randomreward = 0;
   /// Set by the first qualifying contact so that the prize is granted once.
@@ -52,34 +51,26 @@ class RewardFamily : public Behaviour {
   void DestroySelf();
 
   void awake() override;
-  void update() override;
-  void fixedUpdate() override;
   void onTriggerEnter(Collider& other) override;
 
-  const Row& row() const { return *row_; }
-
  protected:
-  explicit RewardFamily(const Row& row) : row_(&row) {}
+  explicit RewardFamily(const Row& row) : BrickFamily(row) {}
 
   /// The member's class table: the family's fields and operations that its row uses.
   template <class C>
   static void describeMember(ClassBuilder<C>& c, const Row& r) {
     using F = RewardFamily;
-    auto op = [&c](const char* name, void (F::*fn)()) { c.op(name, static_cast<void (C::*)()>(fn)); };
     c.template field<int>("randomreward", &F::randomreward);
     c.template field<int>("triggeronce", &F::triggeronce);
     c.template field<int>("destroyself", &F::destroyself);
     c.template field<std::string>("explosion", &F::explosion);
     if (r.place.motion == brickrules::Motion::Fighter) c.template field<bool>("criticalhit", &F::criticalhit);
-    op("Reward", &F::Reward);
-    op("DestroySelf", &F::DestroySelf);
+    listOp(c, "Reward", &F::Reward);
+    listOp(c, "DestroySelf", &F::DestroySelf);
   }
 
  private:
-  void tick();
-  bool isFighter() const { return row().place.motion == brickrules::Motion::Fighter; }
-
-  const Row* row_;
+  void tick() override;
 };
 
 }  // namespace smash

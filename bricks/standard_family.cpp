@@ -58,14 +58,6 @@ void StandardFamily::awake() {
     Log::line("Issue here with difficulty");
 }
 
-void StandardFamily::update() {
-  if (row().place.tick == br::Tick::Frame) tick();
-}
-
-void StandardFamily::fixedUpdate() {
-  if (row().place.tick == br::Tick::PhysicsStep) tick();
-}
-
 // The order within a tick is each placement's own: the falling members move before the check,
 // the snake counts down before it, the fighter fires and then cruises or dives.
 void StandardFamily::tick() {

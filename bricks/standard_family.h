@@ -10,14 +10,15 @@
 #include <vector>
 
 #include "bricks/brick_rules.h"
-#include "platform/core/behaviour.h"
 
 namespace smash {
 
 class GameMenu;
 
-class StandardFamily : public Behaviour {
- public:
+class StandardFamily;
+
+/// A row of the standard family's member table: what sets one member apart.
+struct StandardRow {
   /// Whose renderers show the hits.
   enum class Swap : uint8_t { Own, Child, AllOfMaterialswap };
   /// The member's weapon. `InArena`: below height 4.2, `fighterround` at `firingpoint` every 60 to
@@ -25,22 +26,25 @@ class StandardFamily : public Behaviour {
   /// the first) from the moment the invasion first marches.
   enum class Weapon : uint8_t { None, InArena, Invasion };
 
-  /// What sets one member apart: a row of the member table.
-  struct Row {
-    brickrules::Placement place;
-    /// The four start-table levels L1 < L2 < L3 < L4 of the hit counter's start value.
-    std::array<int, 4> startLevels{};
-    Swap swap = Swap::Own;
-    /// The child whose renderer shows the hits (Swap::Child): `model`, `model1` or `plane`.
-    ObjectRef StandardFamily::*child = nullptr;
-    /// The hit cooldown counts down before the clear-all check instead of after it.
-    bool countsDownFirst = false;
-    /// The explosion only while below the arena's ceiling (the dropping members).
-    bool explosionInArenaOnly = false;
-    Weapon weapon = Weapon::None;
-    /// The child turns over (180 degrees about x) and spins with a quarter of `proprotate`.
-    bool spinsChild = false;
-  };
+  brickrules::Placement place;
+  /// The four start-table levels L1 < L2 < L3 < L4 of the hit counter's start value.
+  std::array<int, 4> startLevels{};
+  Swap swap = Swap::Own;
+  /// The child whose renderer shows the hits (Swap::Child): `model`, `model1` or `plane`.
+  ObjectRef StandardFamily::*child = nullptr;
+  /// The hit cooldown counts down before the clear-all check instead of after it.
+  bool countsDownFirst = false;
+  /// The explosion only while below the arena's ceiling (the dropping members).
+  bool explosionInArenaOnly = false;
+  Weapon weapon = Weapon::None;
+  /// The child turns over (180 degrees about x) and spins with a quarter of `proprotate`.
+  bool spinsChild = false;
+};
+
+class StandardFamily : public BrickFamily<StandardRow> {
+ public:
+  using Swap = StandardRow::Swap;
+  using Weapon = StandardRow::Weapon;
 
   /// `one` is worn from creation; `two`..`five` after the hits that find the counter at 0..3.
   MaterialRef one, two, three, four, five;
@@ -85,20 +89,15 @@ class StandardFamily : public Behaviour {
   void Fire();
 
   void awake() override;
-  void update() override;
-  void fixedUpdate() override;
   void onTriggerEnter(Collider& other) override;
 
-  const Row& row() const { return *row_; }
-
  protected:
-  explicit StandardFamily(const Row& row) : row_(&row) {}
+  explicit StandardFamily(const Row& row) : BrickFamily(row) {}
 
   /// The member's class table: the family's fields and operations that its row uses.
   template <class C>
   static void describeMember(ClassBuilder<C>& c, const Row& r) {
     using F = StandardFamily;
-    auto op = [&c](const char* name, void (F::*fn)()) { c.op(name, static_cast<void (C::*)()>(fn)); };
     c.template field<int>("hits", &F::hits);
     c.template field<int>("counter", &F::counter);
     c.template field<int>("destroyself", &F::destroyself);
@@ -112,21 +111,19 @@ class StandardFamily : public Behaviour {
       c.template field<int>("firingrate", &F::firingrate);
     }
     if (r.place.motion == brickrules::Motion::Fighter) c.template field<bool>("criticalhit", &F::criticalhit);
-    op("BrickHit", &F::BrickHit);
-    op("DestroySelf", &F::DestroySelf);
-    if (r.weapon == Weapon::InArena) op("FireWeapon", &F::FireWeapon);
-    if (r.weapon == Weapon::Invasion) op("Fire", &F::Fire);
+    listOp(c, "BrickHit", &F::BrickHit);
+    listOp(c, "DestroySelf", &F::DestroySelf);
+    if (r.weapon == Weapon::InArena) listOp(c, "FireWeapon", &F::FireWeapon);
+    if (r.weapon == Weapon::Invasion) listOp(c, "Fire", &F::Fire);
   }
 
  private:
-  void tick();
+  void tick() override;
   void coolDown();
   /// Below the firing height: count down to the next rocket, fire when it runs out.
   void fireInArena();
   void fireOnceMarching();
   void wear(const MaterialRef& look);
-
-  const Row* row_;
 };
 
 }  // namespace smash
