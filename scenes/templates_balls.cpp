@@ -4,13 +4,12 @@
 #include "scenes/templates_balls.h"
 
 #include "ballpaddle/ball.h"
-#include "ballpaddle/ball2.h"
-#include "ballpaddle/ball3.h"
 #include "ballpaddle/quarrogeddon_ball.h"
 #include "platform/core/audio_source.h"
 #include "platform/core/physics_components.h"
 #include "platform/core/render_components.h"
 #include "platform/core/world.h"
+#include "scenes/templates_parts.h"
 
 namespace smash {
 
@@ -24,11 +23,7 @@ constexpr float kBallBounciness = 1.0f;
 constexpr float kBallFriction = 0.0f;
 
 MaterialRef glowing(const char* name, Color c, Color glow, float metallic = 0.3f) {
-  MaterialRef m = makeMaterial(name, c);
-  m->emission = glow;
-  m->metallic = metallic;
-  m->smoothness = 0.9f;
-  return m;
+  return parts::material({name, c, glow, metallic, 0.9f});
 }
 
 // Materials live for the whole process: every ball of a kind shares its own.

@@ -7,12 +7,15 @@
 // paddle's own volume.
 #include "scenes/templates_gun.h"
 
+#include <array>
+
 #include "ballpaddle/aa_gun.h"
 #include "ballpaddle/gun_balls.h"
 #include "platform/core/audio_source.h"
 #include "platform/core/physics_components.h"
 #include "platform/core/render_components.h"
 #include "platform/core/world.h"
+#include "scenes/templates_parts.h"
 
 namespace smash {
 
@@ -23,23 +26,18 @@ constexpr float kBarrelMountScale = 0.1f;
 constexpr float kBarrelSpacing = 0.26f;
 constexpr float kShellDiameter = 0.12f;
 
-MaterialRef wearLook(const char* name, Color c, Color glow) {
-  MaterialRef m = makeMaterial(name, c);
-  m->emission = glow;
-  m->metallic = 0.7f;
-  m->smoothness = 0.6f;
-  return m;
-}
+MaterialRef wearLook(const char* name, Color c, Color glow) { return parts::material({name, c, glow, 0.7f, 0.6f}); }
 
 // From new to nearly destroyed: olive, khaki, ochre, rust, scorched red.
-const MaterialRef* gunWear() {
-  static const MaterialRef wear[5] = {
-      wearLook("aagun1", {0.42f, 0.55f, 0.4f, 1}, {0.03f, 0.06f, 0.03f, 1}),
-      wearLook("aagun2", {0.6f, 0.6f, 0.38f, 1}, {0.06f, 0.06f, 0.02f, 1}),
-      wearLook("aagun3", {0.75f, 0.55f, 0.22f, 1}, {0.12f, 0.07f, 0.01f, 1}),
-      wearLook("aagun4", {0.7f, 0.35f, 0.16f, 1}, {0.16f, 0.05f, 0.01f, 1}),
-      wearLook("aagun5", {0.75f, 0.16f, 0.12f, 1}, {0.25f, 0.02f, 0.01f, 1}),
+const std::array<MaterialRef, 5>& gunWear() {
+  static const parts::Look looks[5] = {
+      {"aagun1", {0.42f, 0.55f, 0.4f, 1}, {0.03f, 0.06f, 0.03f, 1}, 0.7f, 0.6f},
+      {"aagun2", {0.6f, 0.6f, 0.38f, 1}, {0.06f, 0.06f, 0.02f, 1}, 0.7f, 0.6f},
+      {"aagun3", {0.75f, 0.55f, 0.22f, 1}, {0.12f, 0.07f, 0.01f, 1}, 0.7f, 0.6f},
+      {"aagun4", {0.7f, 0.35f, 0.16f, 1}, {0.16f, 0.05f, 0.01f, 1}, 0.7f, 0.6f},
+      {"aagun5", {0.75f, 0.16f, 0.12f, 1}, {0.25f, 0.02f, 0.01f, 1}, 0.7f, 0.6f},
   };
+  static const std::array<MaterialRef, 5> wear = parts::materials(looks);
   return wear;
 }
 
@@ -55,15 +53,7 @@ const MaterialRef& shellLook() {
 
 GameObject* part(World& w, GameObject* parent, const char* name, Vec3 pos, Vec3 scale, MeshShape shape,
                  const MaterialRef& m) {
-  GameObject* o = w.create(name);
-  o->setParent(parent, false);
-  o->setLocalPosition(pos);
-  o->setLocalScale(scale);
-  auto& r = o->addComponent<MeshRenderer>();
-  r.mesh.shape = shape;
-  r.mesh.param = 0.2f;
-  r.material = m;
-  return o;
+  return parts::part(w, parent, name, pos, scale, shape, m, {}, 0.2f);
 }
 
 GameObject* buildGunShell(World& w) {
@@ -91,16 +81,14 @@ GameObject* buildGunShell(World& w) {
 }  // namespace
 
 GameObject* buildAAGunBody(World& w) {
-  const MaterialRef* wear = gunWear();
+  const std::array<MaterialRef, 5>& wear = gunWear();
   GameObject* gun = w.create("aagun");
   auto& g = gun->addComponent<AAGun>();
 
   // The base: the solid the balls bounce on; its top stands where the flat paddle's does.
   GameObject* base = part(w, gun, "gunbase", {0, 0.1f, 0}, {kBaseWidth, 0.22f, 0.4f}, MeshShape::RoundedBox, wear[0]);
   base->setTag("Player");
-  Collider& c = Collider::box(*base, {1, 1, 1});
-  c.bounciness = 1.0f;
-  c.friction = 0.0f;
+  parts::solidBox(*base, {1, 1, 1});
   GameObject* turret = part(w, gun, "gunturret", {0, 0.22f, 0.05f}, {1.0f, 0.1f, 0.3f}, MeshShape::RoundedBox, wear[0]);
   g.materialswapper = {base, turret};
 
@@ -118,11 +106,7 @@ GameObject* buildAAGunBody(World& w) {
     part(w, b, "muzzle", {0, 0.5f, 0}, {1.3f, 0.12f, 1.3f}, MeshShape::Cylinder, steel());
     *barrels[i] = b;
   }
-  g.one = wear[0];
-  g.two = wear[1];
-  g.three = wear[2];
-  g.four = wear[3];
-  g.five = wear[4];
+  parts::wearStages(g, wear);
   gun->setActive(false);
   return gun;
 }
