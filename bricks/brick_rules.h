@@ -60,6 +60,22 @@ struct Placement {
   Motion motion = Motion::None;
 };
 
+/// The placements whose columns are the same in every family: a reward or joker member takes
+/// the object name and container of the standard member of its placement, so the level cycle
+/// counts them together. (The snake's placement differs between the families: each row spells
+/// it out.)
+namespace placements {
+inline constexpr Placement kStatic{.objectName = "StaticBrick", .container = "StaticBricks", .containerMustExist = true};
+inline constexpr Placement kFalling{.objectName = "FallingBrick", .container = "FallingBricks",
+                                    .tick = Tick::PhysicsStep, .clearAll = ClearAll::Falling, .fallsOut = true,
+                                    .motion = Motion::Fall};
+inline constexpr Placement kAlienFalling{.objectName = "AlienFallingBrick", .container = "FallingBricks",
+                                         .tick = Tick::PhysicsStep, .clearAll = ClearAll::Falling,
+                                         .fallsOut = true, .motion = Motion::Fall};
+inline constexpr Placement kFighter{.objectName = "BomberFallingBrick", .container = "BlitzFightersMain",
+                                    .clearAll = ClearAll::Falling, .fallsOut = true, .motion = Motion::Fighter};
+}  // namespace placements
+
 /// Puts the brick under the container of that name, keeping its world position; the container
 /// is expected to exist (one log line and no parent when it does not).
 GameObject* attachTo(GameObject& brick, std::string_view containerName);

@@ -1,38 +1,19 @@
-// The member table of the joker brick family: one row a member (class lines in
-// joker_members.h). Unnamed columns keep their defaults (joker_family.h, brick_rules.h): no
-// container, every rendered frame, `destroystatics` guarded by `destroyself`, no fall-out, no
-// motion, a draw from 1 to 4, the higher wall on levels 1, 3, 5, 7 and 9.
+// The member table of the joker brick family: one row a member (class lines in joker_members.h).
+// Unnamed columns keep their defaults (joker_family.h): the clear-all removal guarded by
+// `destroyself`, a draw from 1 to 4, the higher wall on levels 1, 3, 5, 7 and 9. The placements
+// are in brick_rules.h.
 #include "bricks/joker_members.h"
 
 namespace smash {
 
-using brickrules::ClearAll;
-using brickrules::Motion;
+namespace placements = brickrules::placements;
 using brickrules::OnceGuard;
-using brickrules::Tick;
 
-const JokerFamily::Row JokerBrickStatic::row = {
-    .place = {.objectName = "StaticBrick", .container = "StaticBricks", .containerMustExist = true},
-    .drawUpTo = 5,
-};
-
-const JokerFamily::Row JokerBrickFalling::row = {
-    .place = {.objectName = "FallingBrick", .container = "FallingBricks", .tick = Tick::PhysicsStep,
-              .clearAll = ClearAll::Falling, .fallsOut = true, .motion = Motion::Fall},
-    .guard = OnceGuard::Triggeronce,
-};
-
-const JokerFamily::Row AlienFallingJokerBrick::row = {
-    .place = {.objectName = "AlienFallingBrick", .container = "FallingBricks", .tick = Tick::PhysicsStep,
-              .clearAll = ClearAll::Falling, .fallsOut = true, .motion = Motion::Fall},
-    .guard = OnceGuard::Triggeronce,
-};
-
-const JokerFamily::Row BlitzFighterJoker::row = {
-    .place = {.objectName = "BomberFallingBrick", .container = "BlitzFightersMain",
-              .clearAll = ClearAll::Falling, .fallsOut = true, .motion = Motion::Fighter},
-    .guard = OnceGuard::None,
-};
+const JokerFamily::Row JokerBrickStatic::row = {.place = placements::kStatic, .drawUpTo = 5};
+const JokerFamily::Row JokerBrickFalling::row = {.place = placements::kFalling, .guard = OnceGuard::Triggeronce};
+const JokerFamily::Row AlienFallingJokerBrick::row = {.place = placements::kAlienFalling,
+                                                      .guard = OnceGuard::Triggeronce};
+const JokerFamily::Row BlitzFighterJoker::row = {.place = placements::kFighter, .guard = OnceGuard::None};
 
 SMASH_REGISTER(JokerBrickStatic)
 SMASH_REGISTER(JokerBrickFalling)

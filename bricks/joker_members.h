@@ -1,10 +1,11 @@
 // The members of the joker brick family (rules: joker_family.h). Each is a row in
 // joker_members.cpp and a class line here.
 //
-// To add a member: write its row in joker_members.cpp (its placement, the same object name and
-// container as the standard member of that placement, the once-guard of its clear-all removal,
-// its draw range and its higher-wall levels), add its SMASH_REGISTER line there and its class
-// line here, and register its template under the class name in scenes/.
+// To add a member: write its row in joker_members.cpp (its placement: a shared one of
+// brick_rules.h or its own, with the object name and container of the standard member of that
+// placement; the once-guard of its clear-all removal, its draw range and its higher-wall
+// levels), add its SMASH_REGISTER line there and its class line here, and register its template
+// under the class name in scenes/.
 #pragma once
 
 #include "bricks/family_member.h"

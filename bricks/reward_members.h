@@ -1,10 +1,10 @@
 // The members of the reward brick family (rules: reward_family.h). Each is a row in
 // reward_members.cpp and a class line here.
 //
-// To add a member: write its row in reward_members.cpp (its placement, the same object name and
-// container as the standard member of that placement, and the once-guard of its clear-all
-// removal), add its SMASH_REGISTER line there and its class line here, and register its template
-// under the class name in scenes/.
+// To add a member: write its row in reward_members.cpp (its placement: a shared one of
+// brick_rules.h or its own, with the object name and container of the standard member of that
+// placement; the once-guard of its clear-all removal), add its SMASH_REGISTER line there and its
+// class line here, and register its template under the class name in scenes/.
 #pragma once
 
 #include "bricks/family_member.h"

@@ -1,32 +1,28 @@
 // The member table of the standard brick family: one row a member (class lines in
-// standard_members.h). Unnamed columns keep their defaults (standard_family.h, brick_rules.h):
-// no container, every rendered frame, `destroystatics`, no fall-out, no motion, the brick's own
-// renderer, the cooldown counted after the check, the explosion at any height, no weapon.
+// standard_members.h). Unnamed columns keep their defaults (standard_family.h): the brick's own
+// renderer shows the hits, the cooldown counts down after the clear-all check, the explosion
+// comes at any height, no weapon, no spin. The placements are in brick_rules.h.
 #include "bricks/standard_members.h"
 
 namespace smash {
 
-using brickrules::ClearAll;
-using brickrules::Motion;
-using brickrules::Tick;
+namespace placements = brickrules::placements;
 using Swap = StandardFamily::Swap;
 using Weapon = StandardFamily::Weapon;
 
 const StandardFamily::Row StandardBrickStatic::row = {
-    .place = {.objectName = "StaticBrick", .container = "StaticBricks", .containerMustExist = true},
+    .place = placements::kStatic,
     .startLevels = {1, 3, 5, 7},
 };
 
 const StandardFamily::Row StandardBrickFalling::row = {
-    .place = {.objectName = "FallingBrick", .container = "FallingBricks", .tick = Tick::PhysicsStep,
-              .clearAll = ClearAll::Falling, .fallsOut = true, .motion = Motion::Fall},
+    .place = placements::kFalling,
     .startLevels = {2, 4, 6, 8},
     .explosionInArenaOnly = true,
 };
 
 const StandardFamily::Row AlienFallingStandardBrick::row = {
-    .place = {.objectName = "AlienFallingBrick", .container = "FallingBricks", .tick = Tick::PhysicsStep,
-              .clearAll = ClearAll::Falling, .fallsOut = true, .motion = Motion::Fall},
+    .place = placements::kAlienFalling,
     .startLevels = {32, 34, 36, 38},
     .swap = Swap::Child,
     .child = &StandardFamily::model1,
@@ -36,8 +32,7 @@ const StandardFamily::Row AlienFallingStandardBrick::row = {
 };
 
 const StandardFamily::Row BlitzFighterStandard::row = {
-    .place = {.objectName = "BomberFallingBrick", .container = "BlitzFightersMain",
-              .clearAll = ClearAll::Falling, .fallsOut = true, .motion = Motion::Fighter},
+    .place = placements::kFighter,
     .startLevels = {22, 24, 26, 28},
     .swap = Swap::Child,
     .child = &StandardFamily::plane,

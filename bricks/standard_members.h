@@ -1,9 +1,13 @@
 // The members of the standard brick family (rules: standard_family.h). Each is a row in
 // standard_members.cpp and a class line here.
 //
-// To add a member: write its row in standard_members.cpp (placement, start-table levels, whose
-// renderers show the hits, weapon, the order quirks), add its SMASH_REGISTER line there and its
-// class line here, and register its template under the class name in scenes/.
+// To add a member: write its row in standard_members.cpp (its placement: a shared one of
+// brick_rules.h or its own; its start-table levels, whose renderers show the hits, its weapon and
+// its quirks), add its SMASH_REGISTER line there and its class line here, and register its
+// template under the class name in scenes/. For example the snake's row would read
+//   {.place = {.objectName = "SnakeBrick", .clearAll = ClearAll::Falling}, .startLevels = {11, 13, 15, 17},
+//    .swap = Swap::AllOfMaterialswap, .countsDownFirst = true, .explosionInArenaOnly = true}
+// and its template would fill `materialswap` with the segments whose renderers show the hits.
 #pragma once
 
 #include "bricks/family_member.h"
