@@ -14,7 +14,6 @@
 namespace smash {
 
 class GameMenu;
-
 class StandardFamily;
 
 /// A row of the standard family's member table: what sets one member apart.
@@ -71,7 +70,8 @@ class StandardFamily : public BrickFamily<StandardRow> {
   /// Weapon::InArena: the rocket template and the ticks to the next shot.
   std::string fighterround = "RocketBrick";
   int firerate = 0;
-  /// Weapon::Invasion: the bomb template, latched once the invasion marches, frames to the next bomb.
+  /// Weapon::Invasion: the bomb template (set by the member's template), latched once the invasion
+  /// marches, frames to the next bomb.
   std::string brickbomb;
   bool isfiring = false;
   int firingrate = 0;
