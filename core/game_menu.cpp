@@ -52,6 +52,7 @@ void GameMenu::start() {
   playerleft = w.findAny("playerleft");
   playerright = w.findAny("playerright");
   resetpanel = w.findAny("resetpanel");
+  aboutpanel = w.findAny("aboutpanel");
   boostbtn = w.findAny("boostbtn");
   slowbtn = w.findAny("slowbtn");
   moveleftbtn = w.findAny("leftbtn");
@@ -88,6 +89,7 @@ void GameMenu::start() {
   controlpanels = 0;
 
   show(resetpanel, false);
+  show(aboutpanel, false);
   show(options, false);
   show(blurpanel, false);
   if (Slider* s = sliderOf(playermover)) playermovementvector = s->value();
@@ -292,13 +294,11 @@ void GameMenu::resetStore() {
 }
 
 void GameMenu::YouTube() {
-  // A fixed address from our own code, handed to the face's page opener (never to a shell).
-  const auto& open = world().services().openUrl;
-  if (!open) {
-    Log::line("GameMenu: this face cannot open web pages");
-    return;
-  }
-  open(kMakerPageUrl);
+  // The maker's page is the game's own About page, bundled with it: a page of its own where the
+  // face has one (the web build's), the About panel otherwise. Never an address outside the game.
+  const auto& openPage = world().services().openAboutPage;
+  if (openPage && openPage()) return;
+  show(aboutpanel, true);
 }
 
 // --- developer panel ---

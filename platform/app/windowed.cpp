@@ -60,8 +60,9 @@ WindowedGame::~WindowedGame() {
 
 bool WindowedGame::start(const std::string& fontDir, int fbWidth, int fbHeight) {
   Log::setEcho(opts_.verbose);
-  fbWidth_ = float(fbWidth);
-  fbHeight_ = float(fbHeight);
+  screen_.width = float(fbWidth);
+  screen_.height = float(fbHeight);
+  screen_.insets = opts_.safeArea;
   uint64_t seed = opts_.seedGiven ? opts_.seed
                                   : uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
   Random::seed(seed);
@@ -72,7 +73,8 @@ bool WindowedGame::start(const std::string& fontDir, int fbWidth, int fbHeight) 
   services.store = store_.get();
   services.audio = audio_.get();
   services.findClip = game_.findClip;
-  services.openUrl = [](const std::string& url) { openUrlInBrowser(url); };
+  services.developerMode = opts_.developer;
+  addFaceServices(services);
   world_ = std::make_unique<World>(services);
 
   if (!renderer_.init(fontDir)) {
@@ -99,8 +101,13 @@ bool WindowedGame::start(const std::string& fontDir, int fbWidth, int fbHeight) 
   return true;
 }
 
+void WindowedGame::setScreenShape(float pixelRatio, const SafeInsets& insets) {
+  screen_.pixelRatio = pixelRatio > 0 ? pixelRatio : 1;
+  screen_.insets = insets;
+}
+
 void WindowedGame::pointer(int id, PointerPhase phase, float x, float y) {
-  input_->pointer(id, phase, x, fbHeight_ - y, fbWidth_, fbHeight_);
+  input_->pointer(id, phase, x, screen_.height - y, layout());
 }
 
 void WindowedGame::key(GameKey k, bool down) {
@@ -117,14 +124,14 @@ void WindowedGame::key(GameKey k, bool down) {
 }
 
 void WindowedGame::tick(int fbWidth, int fbHeight) {
-  fbWidth_ = float(fbWidth);
-  fbHeight_ = float(fbHeight);
+  screen_.width = float(fbWidth);
+  screen_.height = float(fbHeight);
   if (leftHeld_ != rightHeld_) input_->nudgeSlider("playermover", leftHeld_ ? -kKeySteerPerFrame : kKeySteerPerFrame);
   world_->frame();
   if (recorder_) recorder_->frameDone();
   input_->frameDone();
   if (store_->dirty() && !store_->flush()) Log::line("Store: could not write " + opts_.storePath);
-  renderer_.render(*world_, fbWidth, fbHeight);
+  renderer_.render(*world_, fbWidth, fbHeight, layout());
 }
 
 }  // namespace smash
