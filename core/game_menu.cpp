@@ -7,6 +7,7 @@
 #include "core/ball_manager.h"
 #include "core/level_cycle.h"
 #include "core/player_prefs_manager.h"
+#include "frontend/haptics.h"
 #include "platform/core/audio_source.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
@@ -138,6 +139,7 @@ void GameMenu::playBeep() {
 void GameMenu::AddScore(int s) {
   Prefs::pp_score += s;
   Prefs::SetMasterScore(Prefs::pp_score);
+  Haptics::BrickKill(world());  // every score is a brick or a bomber brought down
 }
 
 void GameMenu::DecreaseScore(int s) {
@@ -151,6 +153,7 @@ void GameMenu::AddLives(int l) {
 }
 
 void GameMenu::RemoveLives(int l) {
+  Haptics::LifeLost(world());
   // On the last life the player plays on with 0 lives and a fresh ball; losing that one ends it.
   if (Prefs::pp_lives <= 0) {
     GameOver();

@@ -190,7 +190,7 @@ void buildHud(World& w, GameMenu& menu, LevelCycle& cycle) {
   // The dock: an opaque floor under the paddle line that holds the controls, so the arena's
   // lights and walls never draw through them; down over the unsafe bottom edge too.
   auto& dock = ui::child(w, canvas, "controldock")->addComponent<Image>();
-  dock.rect = ui::pinned(0.5f, 0, 0, 312, 6000, 3000);
+  dock.rect = ui::pinned(0.5f, 0, 0, 350, 6000, 3000);
   dock.rect.pivot = {0.5f, 1};
   dock.landscapeRect = dock.rect;
   dock.landscapeRect->offset.y = 166;
@@ -223,17 +223,18 @@ void buildHud(World& w, GameMenu& menu, LevelCycle& cycle) {
                           Color{0.05f, 0.55f, 0.2f, 1}, 72);
   ui::landscape(play, ui::at(0.5f, 0.45f, 380, 150));
 
-  // Steering along the bottom, clear of the home bar; the two arrows stand in for it while the
-  // autopilot steers.
+  // Steering along the bottom, clear of the home bar and of the gesture strip along a phone's
+  // bottom edge (18 CSS pixels at the least); the two arrows stand in for it while the autopilot
+  // steers.
   auto& slider = ui::child(w, canvas, "playermover")->addComponent<Slider>();
   slider.minValue = -1.68f;
   slider.maxValue = 1.68f;
-  slider.rect = ui::pinned(0.5f, 0, 0, 24, 1000, 120);
-  ui::landscape(slider, ui::pinned(0.5f, 0, 0, 24, 1000, 120));
+  slider.rect = ui::pinned(0.5f, 0, 0, 60, 1000, 120);
+  ui::landscape(slider, ui::pinned(0.5f, 0, 0, 40, 1000, 120));
   for (auto [name, x, icon] : {std::tuple{"playerleft", 0.2f, "<"}, std::tuple{"playerright", 0.8f, ">"}}) {
-    auto& l = ui::label(w, canvas, name, icon, ui::pinned(x, 0, 0, 24, 200, 120), 90);
+    auto& l = ui::label(w, canvas, name, icon, ui::pinned(x, 0, 0, 60, 200, 120), 90);
     l.rect.pivot = {0.5f, 0};
-    ui::landscape(l, ui::pinned(0.5f, 0, x < 0.5f ? -300 : 300, 24, 200, 120));
+    ui::landscape(l, ui::pinned(0.5f, 0, x < 0.5f ? -300 : 300, 40, 200, 120));
     l.landscapeRect->pivot = {0.5f, 0};
     l.gameObject().setActive(false);
   }

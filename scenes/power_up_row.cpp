@@ -102,7 +102,7 @@ void buildPowerUpRow(World& w, GameObject* canvas, GameMenu& menu) {
       {"quarrogeddonbtn", "\u2605", "Quarro", &GameMenu::Quarrogeddon, Color{0.52f, 0.33f, 0.05f, 1}},
       {"autopilotbtn", "", "Auto", &GameMenu::AutopilotOnOff, Color{0.14f, 0.3f, 0.3f, 1}},
   };
-  constexpr float kRowY = 224;                      // portrait: the row's centre above the safe bottom
+  constexpr float kRowY = 266;                      // portrait: the row's centre above the safe bottom
   constexpr float kCellW = 1080.0f / 8, kPictureW = 127, kPictureH = 128;
   constexpr float kGridW = 190, kGridH = 150, kGridStepX = 200, kGridStepY = 160, kMargin = 24;
   GameObject* made[8] = {};

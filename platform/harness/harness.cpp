@@ -182,7 +182,9 @@ bool Harness::runLine(const std::string& line, int lineNo) {
   }
   if (cmd == "press") {
     if (argc != 1) return fail(lineNo, "usage: press NAME");
-    GameObject* o = world_.findAny(w[1]);
+    // The shown button of that name, as a tap finds it; else a hidden one, which ignores it.
+    GameObject* o = world_.find(w[1]);
+    if (!o || !o->getComponent<Button>()) o = world_.findAny(w[1]);
     Button* b = o ? o->getComponent<Button>() : nullptr;
     if (!b) return fail(lineNo, "no button named \"" + w[1] + "\"");
     b->press();  // a hidden or unusable button ignores the tap, as on screen
@@ -378,6 +380,11 @@ void Harness::dumpUi(JsonWriter& j) {
     j.key("touch");
     writeCssRect(j, layout, t);
     j.key("reachable").value(hitTest(shown, t.x + t.w * 0.5f, t.y + t.h * 0.5f, layout) == &w);
+    // The panels it sits on, nearest first: what a modal panel must hold for a tap to reach it.
+    j.key("within").beginArray();
+    for (const GameObject* p = w.gameObject().parent(); p; p = p->parent())
+      if (p->getComponent<Panel>()) j.value(p->name());
+    j.endArray();
   };
   auto textPx = [&](float fontSize) { j.key("px").value(css(fontSize * layout.cssPerUnit())); };
 
