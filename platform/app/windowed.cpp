@@ -30,10 +30,11 @@ std::unique_ptr<StoreBackend> makeStoreBackend(const LaunchOptions& opts) {
   return makeFileBackend(opts.storePath.empty() ? defaultStorePath() : opts.storePath);
 }
 
-// What the OpenAL device said while it tried to open, so the fallback is one line, not two.
+// What the OpenAL device said while it tried to open, so that a missing sound card costs the
+// player one line and the log keeps the reason.
 std::string g_openFailure;
 
-std::unique_ptr<audio::Device> makeAudioDevice() {
+std::unique_ptr<audio::Device> makeAudioDevice(bool verbose) {
   g_openFailure.clear();
   audio::setLogHandler([](std::string_view line) { g_openFailure = line; });
   std::unique_ptr<audio::Device> d = audio::makeOpenALDevice();
@@ -42,8 +43,9 @@ std::unique_ptr<audio::Device> makeAudioDevice() {
     if (!g_openFailure.empty()) Log::line(g_openFailure);
     return d;
   }
-  Log::line((g_openFailure.empty() ? std::string("Audio: no sound output could be opened") : g_openFailure) +
-            "; playing silently");
+  if (!g_openFailure.empty()) Log::line(g_openFailure);
+  Log::line("Audio: no audio device; playing silent");
+  if (!verbose) std::cerr << "smash3d: no audio device; playing silent\n";  // --verbose echoes the log
   return audio::makeNullDevice();
 }
 
@@ -67,7 +69,7 @@ bool WindowedGame::start(const std::string& fontDir, int fbWidth, int fbHeight) 
                                   : uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
   Random::seed(seed);
   store_ = std::make_unique<KeyValueStore>(makeStoreBackend(opts_));
-  audio_ = makeAudioDevice();
+  audio_ = makeAudioDevice(opts_.verbose);
 
   WorldServices services;
   services.store = store_.get();
