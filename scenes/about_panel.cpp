@@ -23,9 +23,9 @@ const char* const AboutPanel::kCredits =
 const char* const AboutPanel::kLicences =
     "DejaVu fonts: the Bitstream Vera and Arev font licences (free to use, change and share).\n"
     "GLFW (desktop window): zlib licence.\n"
-    "OpenAL Soft (desktop sound): GNU LGPL 2.1 or later.\n"
+    "OpenAL Soft (desktop sound): GNU LGPL 2 or later.\n"
     "stb_truetype, stb_image_write: public domain or MIT.\n"
-    "Emscripten runtime (web build): MIT.\n\n"
+    "Emscripten runtime (web build): MIT or NCSA.\n\n"
     "The full texts come with the game: share/doc/smash3d/licences on the desktop, the About page "
     "of the web build.";
 

@@ -26,11 +26,13 @@ void addFaceServices(WorldServices&) {}
 
 namespace {
 
-/// The fonts travel next to the executable (assets/fonts, copied there by the build).
+/// The fonts travel next to the executable (assets/fonts, copied there by the build), or, once
+/// installed, in share/smash3d/fonts beside its bin folder.
 std::string fontFolder() {
   std::error_code ec;
   std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  for (const std::filesystem::path& dir : {exe.parent_path() / "assets/fonts", exe.parent_path() / "../assets/fonts"})
+  const std::filesystem::path at = exe.parent_path();
+  for (const std::filesystem::path& dir : {at / "assets/fonts", at / "../assets/fonts", at / "../share/smash3d/fonts"})
     if (!ec && std::filesystem::exists(dir / "DejaVuSans.ttf", ec)) return dir.string();
   return "/usr/share/fonts/truetype/dejavu";
 }
