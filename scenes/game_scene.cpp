@@ -99,27 +99,30 @@ void buildPauseCard(World& w, GameObject* canvas, GameMenu& menu) {
   // The card: Continue first and biggest, the settings and the exits two by two (three by three
   // on a landscape screen), the developer button in developer mode, and room at the bottom for a
   // legend of the keys.
-  GameObject* opts = ui::panel(w, canvas, "options", ui::at(0.5f, 0.5f, 960, 1180), ui::kCard, 11);
-  ui::landscape(opts, ui::at(0.5f, 0.5f, 1760, 1000));
-  auto& title = ui::label(w, opts, "optionstitle", "Paused", ui::pinned(0.5f, 1, 0, -40, 600, 90), 70, ui::kTitle);
+  // `options` is the screen the menu shows and hides: a clear scrim over the backdrop, holding the
+  // card and the two sub-panels.
+  GameObject* card = nullptr;
+  GameObject* opts = ui::modal(w, canvas, "options", "pausecard", ui::at(0.5f, 0.5f, 960, 1180), 0, 11, card);
+  ui::landscape(card, ui::at(0.5f, 0.5f, 1760, 1000));
+  auto& title = ui::label(w, card, "optionstitle", "Paused", ui::pinned(0.5f, 1, 0, -40, 600, 90), 70, ui::kTitle);
   ui::landscape(title, ui::pinned(0.5f, 1, 0, -30, 600, 80));
   const PauseGrid g;
   auto place = [&](Button& b, int row, int col, int cols, int landRow, int landCol, int landCols) {
     b.rect = g.portrait(row, col, cols);
     ui::landscape(b, g.landscape(landRow, landCol, landCols));
   };
-  auto& go = ui::button(w, opts, "ContinueGame", "Continue", {}, [&menu] { menu.ContinueGame(); }, ui::kGo, 56);
+  auto& go = ui::button(w, card, "ContinueGame", "Continue", {}, [&menu] { menu.ContinueGame(); }, ui::kGo, 56);
   place(go, 0, 0, 1, 0, 0, 1);
-  OptionsButtons settings = buildOptionsUi(w, opts);
+  OptionsButtons settings = buildOptionsUi(w, opts, card);
   place(*settings.sound, 1, 0, 2, 1, 0, 3);
   place(*settings.camera, 1, 1, 2, 1, 1, 3);
-  place(ui::button(w, opts, "SceneSelectionInt", "Worlds", {}, [&menu] { menu.SceneSelectionInt(1); }), 2, 0, 2, 1, 2,
+  place(ui::button(w, card, "SceneSelectionInt", "Worlds", {}, [&menu] { menu.SceneSelectionInt(1); }), 2, 0, 2, 1, 2,
         3);
-  place(ui::button(w, opts, "YouTube", "About", {}, [&menu] { menu.YouTube(); }), 2, 1, 2, 2, 0, 3);
-  place(ui::button(w, opts, "SaveandExit", "Save and Exit", {}, [&menu] { menu.SaveandExit(); }), 3, 0, 2, 2, 1, 3);
-  place(ui::button(w, opts, "ResetButton", "Reset Progress", {}, [&menu] { menu.ResetButton(); }), 3, 1, 2, 2, 2, 3);
+  place(ui::button(w, card, "YouTube", "About", {}, [&menu] { menu.YouTube(); }), 2, 1, 2, 2, 0, 3);
+  place(ui::button(w, card, "SaveandExit", "Save and Exit", {}, [&menu] { menu.SaveandExit(); }), 3, 0, 2, 2, 1, 3);
+  place(ui::button(w, card, "ResetButton", "Reset Progress", {}, [&menu] { menu.ResetButton(); }), 3, 1, 2, 2, 2, 3);
   if (w.services().developerMode) {
-    auto& dev = ui::button(w, opts, "opentestpanel", "Developer", {}, {}, kDevOrange);
+    auto& dev = ui::button(w, card, "opentestpanel", "Developer", {}, {}, kDevOrange);
     place(dev, 4, 0, 1, 3, 0, 1);
     dev.onClick = [&w] {
       if (GameObject* panel = w.findAny("testpanel")) panel->setActive(true);

@@ -41,18 +41,18 @@ HowToCard& buildHowToCard(World& w, GameObject* canvas) {
     const char* text;
   };
   const Line lines[4] = {
-      {"\u2194", "Drag the slider along the bottom to steer the paddle and keep the balls in play."},
+      {"\u2190\u2192", "Drag the slider along the bottom to steer the paddle and keep the balls in play."},
       {"\u2605", "The power-up buttons spend power-ups: Fast, Slow, Left, Right, paddle Shape, the AA Gun, "
                  "Quarro (a wall of balls) and the Autopilot. They wake up once play starts."},
       {"II", "The button at the top right pauses the game: options, worlds, progress and About."},
-      {"\u2328", "Keys: Space starts, the arrow keys steer, Escape pauses."},
+      {"Esc", "Keys: Space starts, the arrow keys steer, Escape pauses."},
   };
   for (int i = 0; i < 4; ++i) {
     const float top = 160 + 270 * float(i), landTop = 130 + 170 * float(i);
     std::string name = "howtosymbol" + std::to_string(i);
-    auto& s = ui::label(w, card, name.c_str(), lines[i].symbol, ui::pinned(0, 1, 30, -top, 130, 120), 72,
+    auto& s = ui::label(w, card, name.c_str(), lines[i].symbol, ui::pinned(0, 1, 24, -top, 150, 120), 56,
                         {0.4f, 0.9f, 1.0f, 1});
-    ui::landscape(s, ui::pinned(0, 1, 40, -landTop, 130, 140));
+    ui::landscape(s, ui::pinned(0, 1, 30, -landTop, 150, 140));
     name = "howtoline" + std::to_string(i);
     auto& l = ui::label(w, card, name.c_str(), lines[i].text, ui::pinned(0, 1, 180, -top, 770, 250), 40,
                         Color::white(), false);

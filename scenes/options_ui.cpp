@@ -66,6 +66,7 @@ SMASH_REGISTER(OptionsReadout)
 
 void PauseBackdrop::start() {
   backdrop_ = world().findAny("blurpanel");
+  card_ = world().findAny("pausecard");
   sound_ = world().findAny("soundsoptions");
   camera_ = world().findAny("cameraoptions");
 }
@@ -75,6 +76,8 @@ void PauseBackdrop::update() {
   if (!image) return;
   const bool beside = (sound_ && sound_->activeInHierarchy()) || (camera_ && camera_->activeInHierarchy());
   image->color.a = beside ? kDimBesideCard : kDim;
+  // The pause card steps aside for a sub-panel's card, and is back once the sub-panel closes.
+  if (card_ && card_->activeSelf() == beside) card_->setActive(!beside);
 }
 SMASH_REGISTER(PauseBackdrop)
 
@@ -136,15 +139,15 @@ GameObject* slider(World& w, GameObject* card, OptionsReadout& readout, const Sl
 void bottomRow(Button& defaults, Button& done, Button* middle) {
   defaults.rect = ui::pinned(0.5f, 0, -230, 30, 420, ui::kTouch);
   done.rect = ui::pinned(0.5f, 0, 230, 30, 420, ui::kTouch);
-  const float land = middle ? 260 : 140;
-  ui::landscape(defaults, ui::pinned(0.5f, 0, -land, 24, 240, ui::kTouch));
-  ui::landscape(done, ui::pinned(0.5f, 0, land, 24, 240, ui::kTouch));
-  if (middle) ui::landscape(*middle, ui::pinned(0.5f, 0, 0, 24, 240, ui::kTouch));
+  const float land = middle ? 272 : 140, side = middle ? 220 : 240;
+  ui::landscape(defaults, ui::pinned(0.5f, 0, -land, 24, side, ui::kTouch));
+  ui::landscape(done, ui::pinned(0.5f, 0, land, 24, side, ui::kTouch));
+  if (middle) ui::landscape(*middle, ui::pinned(0.5f, 0, 0, 24, 304, ui::kTouch));
 }
 
 }  // namespace
 
-OptionsButtons buildOptionsUi(World& w, GameObject* options) {
+OptionsButtons buildOptionsUi(World& w, GameObject* options, GameObject* pauseCard) {
   using K = OptionsReadout::Kind;
   // The click first: the options find their own source when they are created.
   auto& click = options->addComponent<AudioSource>();
@@ -153,8 +156,8 @@ OptionsButtons buildOptionsUi(World& w, GameObject* options) {
   auto& readout = options->addComponent<OptionsReadout>();
 
   OptionsButtons out;
-  out.sound = &button(w, options, "SoundsOptions", "Sound", ui::kButton, &InGameOptions::SoundsOptions, opts);
-  out.camera = &button(w, options, "CameraOptions", "Camera", ui::kButton, &InGameOptions::CameraOptions, opts);
+  out.sound = &button(w, pauseCard, "SoundsOptions", "Sound", ui::kButton, &InGameOptions::SoundsOptions, opts);
+  out.camera = &button(w, pauseCard, "CameraOptions", "Camera", ui::kButton, &InGameOptions::CameraOptions, opts);
 
   GameObject* sound = subPanel(w, options, "soundsoptions", "Sound and light", 1240);
   GameObject* card = sound->children().front();
@@ -166,7 +169,7 @@ OptionsButtons buildOptionsUi(World& w, GameObject* options) {
   GameObject* hapticsObj = w.create("Haptics");
   auto& haptics = hapticsObj->addComponent<Haptics>();
   auto& vibration = ui::button(w, card, "hapticsswitch", "Vibration: On", ui::pinned(0.5f, 1, 0, -900, 600, ui::kTouch),
-                               [&haptics] { haptics.Toggle(); });
+                               [&haptics] { haptics.Toggle(); }, ui::kButton, 38);
   haptics.switchlabel = &vibration.gameObject();
   bottomRow(button(w, card, "SoundOptionDefaults", "Defaults", kDefaults, &InGameOptions::SoundOptionDefaults, opts),
             button(w, card, "SoundsOptionsClose", "Done", ui::kGo, &InGameOptions::SoundsOptionsClose, opts),

@@ -17,9 +17,9 @@ struct OptionsButtons {
   Button* camera = nullptr;
 };
 
-/// Scene data of the pause screen: the backdrop behind the pause card dims the arena, and dims
-/// it less while a sub-panel's card lies beside the arena, so that a change of the light or the
-/// camera shows as it is made.
+/// Scene data of the pause screen: the backdrop behind the pause card dims the arena; while a
+/// sub-panel's card lies beside the arena it dims it less and the pause card steps aside, so that
+/// a change of the light or the camera shows as it is made.
 class PauseBackdrop : public Behaviour {
   SMASH_BEHAVIOUR(PauseBackdrop)
 
@@ -32,10 +32,11 @@ class PauseBackdrop : public Behaviour {
   static void describe(ClassBuilder<PauseBackdrop>&) {}
 
  private:
-  ObjectRef backdrop_, sound_, camera_;
+  ObjectRef backdrop_, card_, sound_, camera_;
 };
 
-/// Puts an InGameOptions on `options` (the game menu's options panel) and builds its widgets.
-OptionsButtons buildOptionsUi(World& w, GameObject* options);
+/// Puts an InGameOptions on `options` (the game menu's options panel) and builds its widgets: the
+/// two opener buttons on `pauseCard`, the sub-panels under `options`.
+OptionsButtons buildOptionsUi(World& w, GameObject* options, GameObject* pauseCard);
 
 }  // namespace smash
