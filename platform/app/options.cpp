@@ -53,7 +53,7 @@ bool parseInsets(const std::string& v, SafeInsets& out) {
 
 std::string usageText() {
   return "usage: smash3d [--verbose] [--seed N] [--store PATH | --memory-store] [--developer]\n"
-         "               [--scene NAME] [--record FILE] [--screenshot FILE.png --frames N]\n"
+         "               [--scene NAME] [--record FILE] [--script FILE] [--screenshot FILE.png --frames N]\n"
          "               [--viewport WxH] [--safe-area TOP,RIGHT,BOTTOM,LEFT]\n"
          "       smash3d --headless [--seed N] [--store PATH | --memory-store] [--developer]\n"
          "               [--viewport WxH] [--safe-area TOP,RIGHT,BOTTOM,LEFT] --script FILE|-\n"
