@@ -171,9 +171,11 @@ OptionsButtons buildOptionsUi(World& w, GameObject* options, GameObject* pauseCa
   auto& vibration = ui::button(w, card, "hapticsswitch", "Vibration: On", ui::pinned(0.5f, 1, 0, -900, 600, ui::kTouch),
                                [&haptics] { haptics.Toggle(); }, ui::kButton, 38);
   haptics.switchlabel = &vibration.gameObject();
-  bottomRow(button(w, card, "SoundOptionDefaults", "Defaults", kDefaults, &InGameOptions::SoundOptionDefaults, opts),
-            button(w, card, "SoundsOptionsClose", "Done", ui::kGo, &InGameOptions::SoundsOptionsClose, opts),
-            &vibration);
+  // One statement each: the objects are made in the same order by every compiler.
+  Button& soundDefaults =
+      button(w, card, "SoundOptionDefaults", "Defaults", kDefaults, &InGameOptions::SoundOptionDefaults, opts);
+  Button& soundDone = button(w, card, "SoundsOptionsClose", "Done", ui::kGo, &InGameOptions::SoundsOptionsClose, opts);
+  bottomRow(soundDefaults, soundDone, &vibration);
   opts.soundsoptions = sound;
 
   GameObject* camera = subPanel(w, options, "cameraoptions", "Camera", 900);
@@ -181,8 +183,10 @@ OptionsButtons buildOptionsUi(World& w, GameObject* options, GameObject* pauseCa
   opts.camerazoomslider = slider(w, card, readout, {"camerazoomslider", "Field of view", 45, 90, false, K::Degrees}, 0);
   opts.camerarotateslider = slider(w, card, readout, {"camerarotateslider", "Tilt", -15, 15, false, K::Degrees}, 1);
   opts.cameraupdownslider = slider(w, card, readout, {"cameraupdownslider", "Height", -2, 2, false, K::Decimal}, 2);
-  bottomRow(button(w, card, "CameraOptionDefaults", "Defaults", kDefaults, &InGameOptions::CameraOptionDefaults, opts),
-            button(w, card, "CameraOptionsClose", "Done", ui::kGo, &InGameOptions::CameraOptionsClose, opts), nullptr);
+  Button& cameraDefaults =
+      button(w, card, "CameraOptionDefaults", "Defaults", kDefaults, &InGameOptions::CameraOptionDefaults, opts);
+  Button& cameraDone = button(w, card, "CameraOptionsClose", "Done", ui::kGo, &InGameOptions::CameraOptionsClose, opts);
+  bottomRow(cameraDefaults, cameraDone, nullptr);
   opts.cameraoptions = camera;
   return out;
 }
