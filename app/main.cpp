@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
   smash::LaunchOptions opts;
   std::string error;
   if (!smash::parseLaunchOptions(args, opts, error)) {
-    std::cerr << "smash3d: " << error << "\n" << smash::usageText();
+    std::cerr << "smash3d: " << error << " (smash3d --help lists the options)\n";
     return 2;
   }
   smash::GameContent game = smash::registerGameContent();

@@ -7,6 +7,7 @@
 #include "core/ball_manager.h"
 #include "core/level_cycle.h"
 #include "core/player_prefs_manager.h"
+#include "frontend/haptics.h"
 #include "platform/core/audio_source.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
@@ -52,6 +53,7 @@ void GameMenu::start() {
   playerleft = w.findAny("playerleft");
   playerright = w.findAny("playerright");
   resetpanel = w.findAny("resetpanel");
+  aboutpanel = w.findAny("aboutpanel");
   boostbtn = w.findAny("boostbtn");
   slowbtn = w.findAny("slowbtn");
   moveleftbtn = w.findAny("leftbtn");
@@ -88,6 +90,7 @@ void GameMenu::start() {
   controlpanels = 0;
 
   show(resetpanel, false);
+  show(aboutpanel, false);
   show(options, false);
   show(blurpanel, false);
   if (Slider* s = sliderOf(playermover)) playermovementvector = s->value();
@@ -136,6 +139,7 @@ void GameMenu::playBeep() {
 void GameMenu::AddScore(int s) {
   Prefs::pp_score += s;
   Prefs::SetMasterScore(Prefs::pp_score);
+  Haptics::BrickKill(world());  // every score is a brick or a bomber brought down
 }
 
 void GameMenu::DecreaseScore(int s) {
@@ -149,6 +153,7 @@ void GameMenu::AddLives(int l) {
 }
 
 void GameMenu::RemoveLives(int l) {
+  Haptics::LifeLost(world());
   // On the last life the player plays on with 0 lives and a fresh ball; losing that one ends it.
   if (Prefs::pp_lives <= 0) {
     GameOver();
@@ -292,13 +297,11 @@ void GameMenu::resetStore() {
 }
 
 void GameMenu::YouTube() {
-  // A fixed address from our own code, handed to the face's page opener (never to a shell).
-  const auto& open = world().services().openUrl;
-  if (!open) {
-    Log::line("GameMenu: this face cannot open web pages");
-    return;
-  }
-  open(kMakerPageUrl);
+  // The maker's page is the game's own About page, bundled with it: a page of its own where the
+  // face has one (the web build's), the About panel otherwise. Never an address outside the game.
+  const auto& openPage = world().services().openAboutPage;
+  if (openPage && openPage()) return;
+  show(aboutpanel, true);
 }
 
 // --- developer panel ---

@@ -1,6 +1,8 @@
 // The game scene's on-screen layer: the HUD, the operations through which score, lives and level
 // change (each stored at once), the pause / options / reset panels, the black fades with their
-// scene exits, the developer panel, the maker's page, and the power-up buttons (power_up_buttons.cpp).
+// scene exits, the developer panel (built only in developer mode; its operations are always
+// callable), the maker's page (the game's own About page), and the power-up buttons
+// (power_up_buttons.cpp).
 #pragma once
 
 #include <string>
@@ -20,8 +22,6 @@ class GameMenu : public Behaviour {
   SMASH_BEHAVIOUR(GameMenu)
 
  public:
-  /// The maker's video-channel page, the one address the menu ever opens.
-  static constexpr const char* kMakerPageUrl = "https://www.youtube.com/@smash3dgame";
   /// Fader opacity change per rendered frame.
   static constexpr float kFadeStep = 0.2f;
 
@@ -38,6 +38,8 @@ class GameMenu : public Behaviour {
   ObjectRef lives;
   ObjectRef level;
   ObjectRef playermover;
+  /// The About panel, the maker's page bundled with the game (where the face has no page for it).
+  ObjectRef aboutpanel;
   /// The steering slider's value, copied every frame; the paddle reads it.
   static inline float playermovementvector = 0;
   float alpha = 1;  // fader opacity

@@ -57,6 +57,11 @@ void SceneSelector::launch(int worldNumber) {
   CloseAllPanels();
 }
 
+void SceneSelector::Back() {
+  fadeout = true;  // levelselected stays as it is; the game scene sets world 1 in any case
+  CloseAllPanels();
+}
+
 void SceneSelector::CloseAllPanels() {
   for (ObjectRef* p : {&retropanel, &blitzpanel, &nampanel, &asteroidspanel, &alieninvasionpanel}) show(*p, false);
 }
@@ -76,6 +81,7 @@ void SceneSelector::describe(ClassBuilder<SceneSelector>& c) {
   c.op("LaunchAsteroids", &SceneSelector::LaunchAsteroids);
   c.op("LaunchAlienInvasion", &SceneSelector::LaunchAlienInvasion);
   c.op("CloseAllPanels", &SceneSelector::CloseAllPanels);
+  c.op("Back", &SceneSelector::Back);
 }
 
 SMASH_REGISTER(SceneSelector)

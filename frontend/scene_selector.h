@@ -1,5 +1,6 @@
 // The world-selection scene: five world panels, each with a launch button; launching records the
-// world in levelselected and fades to the game scene, which is loaded once.
+// world in levelselected and fades to the game scene, which is loaded once. Back leaves the list
+// for the game scene too, choosing nothing.
 #pragma once
 
 #include "platform/core/behaviour.h"
@@ -40,6 +41,8 @@ class SceneSelector : public Behaviour {
   void LaunchAsteroids();
   void LaunchAlienInvasion();
   void CloseAllPanels();
+  /// The list's way back: fades to the game scene without choosing a world (our own button).
+  void Back();
 
   void start() override;
   void update() override;

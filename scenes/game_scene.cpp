@@ -1,7 +1,10 @@
 // The game scene: the managers, the arena, the billboard, the camera and lights, and the HUD
-// layer (labels, start button, steering slider, power-up row, pause / options / reset /
-// developer panels and the black fader). Layout: HUD along the top, the slider along the bottom
-// and the power-up row just above it, within reach of a thumb.
+// layer (labels, start button, steering slider, power-up row, pause / options / reset / About /
+// how-to / developer panels and the black fader). Layout: the counts and the pause button along
+// the top; on a portrait screen the slider along the bottom and the power-up row just above it,
+// on an opaque dock below the paddle line, within reach of a thumb; on a landscape screen the
+// power-ups in the two bottom corners beside the arena. Every panel is modal: its scrim takes
+// every tap outside its card.
 #include "scenes/game_scene.h"
 
 #include <functional>
@@ -26,59 +29,20 @@
 #include "platform/core/render_components.h"
 #include "platform/core/world.h"
 #include "platform/ui/widgets.h"
+#include "scenes/about_panel.h"
 #include "scenes/ambient_audio.h"
 #include "scenes/arena.h"
+#include "scenes/howto_card.h"
 #include "scenes/lighting.h"
 #include "scenes/options_ui.h"
 #include "scenes/power_up_row.h"
+#include "scenes/ui_build.h"
 
 namespace smash {
 
 namespace {
 
-constexpr Color kPanelGrey{0.08f, 0.09f, 0.14f, 0.92f};
-constexpr Color kDevOrange{0.55f, 0.3f, 0.05f, 0.9f};
-
-GameObject* child(World& w, GameObject* parent, const char* name) {
-  GameObject* o = w.create(name);
-  o->setParent(parent, false);
-  return o;
-}
-
-UiRect at(float ax, float ay, float w, float h) {
-  UiRect r;
-  r.anchor = {ax, ay};
-  r.size = {w, h};
-  return r;
-}
-
-Label& label(World& w, GameObject* parent, const char* name, const char* text, UiRect rect, float size = 52) {
-  auto& l = child(w, parent, name)->addComponent<Label>();
-  l.text = text;
-  l.rect = rect;
-  l.fontSize = size;
-  l.bold = true;
-  return l;
-}
-
-Button& button(World& w, GameObject* parent, const char* name, const char* text, UiRect rect,
-               std::function<void()> onClick, Color color = Color{0.15f, 0.2f, 0.35f, 0.9f}) {
-  auto& b = child(w, parent, name)->addComponent<Button>();
-  b.text = text;
-  b.rect = rect;
-  b.onClick = std::move(onClick);
-  b.color = color;
-  return b;
-}
-
-GameObject* panel(World& w, GameObject* parent, const char* name, UiRect rect, Color background, int layer) {
-  GameObject* o = child(w, parent, name);
-  auto& p = o->addComponent<Panel>();
-  p.rect = rect;
-  p.background = background;
-  p.layer = layer;
-  return o;
-}
+constexpr Color kDevOrange{0.5f, 0.28f, 0.05f, 1};
 
 /// A looping ambience, hidden until its levels show it.
 void ambience(World& w, const char* name, const char* clip) {
@@ -111,72 +75,87 @@ void buildBillboard(World& w) {
   text.height = 0.42f;
   text.maxWidth = 4.4f;  // between the arena's side walls
   bb->addComponent<AudioSource>();
-  GameObject* beeps = child(w, bb, "countdownbeeps");
+  GameObject* beeps = ui::child(w, bb, "countdownbeeps");
   beeps->addComponent<AudioSource>().clip = "countdown";
   bb->addComponent<BillboardManager>();
 }
 
-void buildHud(World& w, GameMenu& menu, LevelCycle& cycle) {
-  GameObject* canvas = w.create("Canvas");
-
-  // HUD along the top.
-  label(w, canvas, "score", "Score: 0", at(0.2f, 0.97f, 340, 70));
-  label(w, canvas, "lives", "Lives: 3", at(0.5f, 0.97f, 300, 70));
-  label(w, canvas, "level", "Level: 1", at(0.8f, 0.97f, 300, 70));
-  button(w, canvas, "PauseGame", "II", at(0.92f, 0.915f, 110, 90), [&menu] { menu.PauseGame(); });
-
-  button(w, canvas, "startgamebtn", "Play", at(0.5f, 0.42f, 420, 150), [&cycle] { cycle.StartGame(); },
-         Color{0.05f, 0.55f, 0.2f, 0.95f})
-      .fontSize = 72;
-
-  // Steering along the bottom; the two arrows stand in for it while the autopilot steers.
-  auto& slider = child(w, canvas, "playermover")->addComponent<Slider>();
-  slider.minValue = -1.68f;
-  slider.maxValue = 1.68f;
-  slider.rect = at(0.5f, 0.04f, 960, 110);
-  for (auto [name, x, icon] : {std::tuple{"playerleft", 0.2f, "<"}, std::tuple{"playerright", 0.8f, ">"}}) {
-    GameObject* o = child(w, canvas, name);
-    auto& l = o->addComponent<Label>();
-    l.text = icon;
-    l.fontSize = 90;
-    l.rect = at(x, 0.04f, 200, 110);
-    o->setActive(false);
+/// The pause card's grid: `row` rows down from the top, in column `col` of `cols`.
+struct PauseGrid {
+  static constexpr float kTop = 170, kStep = 160;
+  UiRect portrait(int row, int col, int cols) const {
+    const float w = cols == 1 ? 800 : 410;
+    const float x = cols == 1 ? 0 : (col == 0 ? -215 : 215);
+    return ui::pinned(0.5f, 1, x, -(kTop + kStep * float(row)), w, row == 0 ? 140 : ui::kTouch);
   }
+  UiRect landscape(int row, int col, int cols) const {
+    const float w = cols == 1 ? 700 : 540;
+    const float x = cols == 1 ? 0 : (float(col) - 1) * 570;
+    return ui::pinned(0.5f, 1, x, -(140 + 156 * float(row)), w, ui::kTouch);
+  }
+};
 
-  // The power-up buttons above the slider; usable only once play has started.
-  buildPowerUpRow(w, canvas, menu);
+void buildPauseCard(World& w, GameObject* canvas, GameMenu& menu) {
+  // The card: Continue first and biggest, the settings and the exits two by two (three by three
+  // on a landscape screen), the developer button in developer mode, and room at the bottom for a
+  // legend of the keys.
+  // `options` is the screen the menu shows and hides: a clear scrim over the backdrop, holding the
+  // card and the two sub-panels.
+  GameObject* card = nullptr;
+  GameObject* opts = ui::modal(w, canvas, "options", "pausecard", ui::at(0.5f, 0.5f, 960, 1180), 0, 11, card);
+  ui::landscape(card, ui::at(0.5f, 0.5f, 1760, 1000));
+  auto& title = ui::label(w, card, "optionstitle", "Paused", ui::pinned(0.5f, 1, 0, -40, 600, 90), 70, ui::kTitle);
+  ui::landscape(title, ui::pinned(0.5f, 1, 0, -30, 600, 80));
+  const PauseGrid g;
+  auto place = [&](Button& b, int row, int col, int cols, int landRow, int landCol, int landCols) {
+    b.rect = g.portrait(row, col, cols);
+    ui::landscape(b, g.landscape(landRow, landCol, landCols));
+  };
+  auto& go = ui::button(w, card, "ContinueGame", "Continue", {}, [&menu] { menu.ContinueGame(); }, ui::kGo, 56);
+  place(go, 0, 0, 1, 0, 0, 1);
+  OptionsButtons settings = buildOptionsUi(w, opts, card);
+  place(*settings.sound, 1, 0, 2, 1, 0, 3);
+  place(*settings.camera, 1, 1, 2, 1, 1, 3);
+  place(ui::button(w, card, "SceneSelectionInt", "Worlds", {}, [&menu] { menu.SceneSelectionInt(1); }), 2, 0, 2, 1, 2,
+        3);
+  place(ui::button(w, card, "YouTube", "About", {}, [&menu] { menu.YouTube(); }), 2, 1, 2, 2, 0, 3);
+  place(ui::button(w, card, "SaveandExit", "Save and Exit", {}, [&menu] { menu.SaveandExit(); }), 3, 0, 2, 2, 1, 3);
+  place(ui::button(w, card, "ResetButton", "Reset Progress", {}, [&menu] { menu.ResetButton(); }), 3, 1, 2, 2, 2, 3);
+  if (w.services().developerMode) {
+    auto& dev = ui::button(w, card, "opentestpanel", "Developer", {}, {}, kDevOrange);
+    place(dev, 4, 0, 1, 3, 0, 1);
+    dev.onClick = [&w] {
+      if (GameObject* panel = w.findAny("testpanel")) panel->setActive(true);
+    };
+  }
+  // The sub-panels' cards lie over the arena beside them: the backdrop dims less while one shows.
+  canvas->addComponent<PauseBackdrop>();
+}
 
-  // Pause and options: a backdrop behind the options panel.
-  GameObject* blur = child(w, canvas, "blurpanel");
-  auto& blurImage = blur->addComponent<Image>();
-  blurImage.rect = at(0.5f, 0.5f, 4000, 4000);
-  blurImage.color = Color{0, 0, 0, 0.55f};
-  blurImage.blocksInput = true;
-  blurImage.layer = 10;
-  GameObject* opts = panel(w, canvas, "options", at(0.5f, 0.52f, 860, 1100), kPanelGrey, 11);
-  label(w, opts, "optionstitle", "Paused", at(0.5f, 0.92f, 600, 90), 70);
-  button(w, opts, "ContinueGame", "Continue", at(0.5f, 0.78f, 620, 120), [&menu] { menu.ContinueGame(); });
-  button(w, opts, "SaveandExit", "Save and Exit", at(0.5f, 0.64f, 620, 120), [&menu] { menu.SaveandExit(); });
-  button(w, opts, "SceneSelectionInt", "Worlds", at(0.5f, 0.50f, 620, 120), [&menu] { menu.SceneSelectionInt(1); });
-  button(w, opts, "ResetButton", "Reset Progress", at(0.5f, 0.36f, 620, 120), [&menu] { menu.ResetButton(); });
-  button(w, opts, "YouTube", "Maker's Channel", at(0.5f, 0.22f, 620, 120), [&menu] { menu.YouTube(); });
-  GameObject* testpanelRef = nullptr;  // filled below; the opener only shows it
-  auto& devOpen = button(w, opts, "opentestpanel", "Developer", at(0.5f, 0.08f, 400, 90), {}, kDevOrange);
-  devOpen.fontSize = 32;
-  buildOptionsUi(w, opts);
+void buildResetPanel(World& w, GameObject* canvas) {
+  GameObject* card = nullptr;
+  GameObject* reset = ui::modal(w, canvas, "resetpanel", "resetcard", ui::at(0.5f, 0.5f, 900, 560), 0.5f, 12, card);
+  ui::landscape(card, ui::at(0.5f, 0.5f, 1100, 560));
+  card->getComponent<Panel>()->background = Color{0.22f, 0.04f, 0.04f, 1};
+  auto& q = ui::label(w, card, "resetquestion", "Wipe all progress and settings?", ui::pinned(0.5f, 1, 0, -50, 820, 200),
+                      54);
+  ui::landscape(q, ui::pinned(0.5f, 1, 0, -50, 1000, 200));
+  ui::button(w, card, "ResetGame", "Reset", ui::pinned(0.5f, 0, -200, 60, 340, 150), [&w] {
+    if (auto* menu = w.findObjectOfType<GameMenu>()) menu->ResetGame();
+  }, Color{0.7f, 0.1f, 0.1f, 1}, 50);
+  ui::button(w, card, "resetcancel", "Keep", ui::pinned(0.5f, 0, 200, 60, 340, 150), [reset] { reset->setActive(false); },
+             ui::kButton, 50);
+}
 
-  // Reset confirmation.
-  GameObject* reset = panel(w, canvas, "resetpanel", at(0.5f, 0.5f, 820, 520), Color{0.2f, 0.03f, 0.03f, 0.95f}, 12);
-  label(w, reset, "resetquestion", "Wipe all progress and settings?", at(0.5f, 0.78f, 760, 90), 44);
-  button(w, reset, "ResetGame", "Reset", at(0.3f, 0.3f, 300, 120), [&menu] { menu.ResetGame(); },
-         Color{0.7f, 0.1f, 0.1f, 0.95f});
-  GameObject* resetObj = reset;
-  button(w, reset, "resetcancel", "Keep", at(0.7f, 0.3f, 300, 120), [resetObj] { resetObj->setActive(false); });
-
-  // Developer panel.
-  GameObject* dev = panel(w, canvas, "testpanel", at(0.5f, 0.5f, 900, 1000), Color{0.1f, 0.07f, 0.02f, 0.95f}, 13);
-  testpanelRef = dev;
-  devOpen.onClick = [testpanelRef] { testpanelRef->setActive(true); };
+/// The developer panel, built only in developer mode; its operations are the menu's, which the
+/// harness can call in any mode.
+void buildDeveloperPanel(World& w, GameObject* canvas, GameMenu& menu) {
+  GameObject* card = nullptr;
+  GameObject* dev = ui::modal(w, canvas, "testpanel", "testcard", ui::at(0.5f, 0.5f, 960, 1300), 0.5f, 13, card);
+  ui::landscape(card, ui::at(0.5f, 0.5f, 1760, 1000));
+  card->getComponent<Panel>()->background = Color{0.12f, 0.08f, 0.02f, 1};
+  auto& title = ui::label(w, card, "testtitle", "Developer", ui::pinned(0.5f, 1, 0, -30, 600, 80), 60, ui::kTitle);
+  ui::landscape(title, ui::pinned(0.5f, 1, 0, -24, 600, 70));
   struct DevButton {
     const char* name;
     const char* caption;
@@ -197,22 +176,85 @@ void buildHud(World& w, GameMenu& menu, LevelCycle& cycle) {
       {"TestSwapPlayer", "Swap paddle", &GameMenu::TestSwapPlayer},
   };
   for (int i = 0; i < 12; ++i) {
-    const float x = i % 2 == 0 ? 0.27f : 0.73f;
-    const float y = 0.9f - 0.14f * float(i / 2);
     auto op = devButtons[i].op;
-    button(w, dev, devButtons[i].name, devButtons[i].caption, at(x, y, 400, 110), [&menu, op] { (menu.*op)(); },
-           kDevOrange)
-        .fontSize = 34;
+    auto& b = ui::button(w, card, devButtons[i].name, devButtons[i].caption,
+                         ui::pinned(0.5f, 1, i % 2 == 0 ? -215 : 215, -(130 + 150 * float(i / 2)), 410, ui::kTouch),
+                         [&menu, op] { (menu.*op)(); }, kDevOrange, 40);
+    ui::landscape(b, ui::pinned(0.5f, 1, (float(i % 3) - 1) * 570, -(110 + 150 * float(i / 3)), 540, ui::kTouch));
   }
-  button(w, dev, "closetestpanel", "Close", at(0.5f, 0.06f, 300, 80), [dev] { dev->setActive(false); });
+  auto& close = ui::button(w, card, "closetestpanel", "Close", ui::pinned(0.5f, 0, 0, 30, 400, ui::kTouch),
+                           [dev] { dev->setActive(false); });
+  ui::landscape(close, ui::pinned(0.5f, 0, 0, 26, 400, ui::kTouch));
+}
+
+void buildHud(World& w, GameMenu& menu, LevelCycle& cycle) {
+  GameObject* canvas = w.create("Canvas");
+
+  // The dock: an opaque floor under the paddle line that holds the controls, so the arena's
+  // lights and walls never draw through them; down over the unsafe bottom edge too.
+  auto& dock = ui::child(w, canvas, "controldock")->addComponent<Image>();
+  dock.rect = ui::pinned(0.5f, 0, 0, 350, 6000, 3000);
+  dock.rect.pivot = {0.5f, 1};
+  dock.landscapeRect = dock.rect;
+  dock.landscapeRect->offset.y = 166;
+  dock.color = Color{0.03f, 0.04f, 0.09f, 1};
+  auto& edge = ui::child(w, canvas, "dockedge")->addComponent<Image>();
+  edge.rect = dock.rect;
+  edge.rect.size.y = 5;
+  edge.landscapeRect = *dock.landscapeRect;
+  edge.landscapeRect->size.y = 5;
+  edge.color = Color{0.3f, 0.55f, 1.0f, 0.8f};
+
+  // HUD along the top: the three counts in a row, the pause button in the top-right corner (on a
+  // landscape screen the counts stack at the top left, beside the arena).
+  struct Count {
+    const char* name;
+    const char* text;
+    float x, w;
+  };
+  const Count counts[3] = {{"score", "Score: 0", 24, 300}, {"lives", "Lives: 3", 340, 270}, {"level", "Level: 1", 626, 270}};
+  for (int i = 0; i < 3; ++i) {
+    auto& l = ui::label(w, canvas, counts[i].name, counts[i].text, ui::pinned(0, 1, counts[i].x, -48, counts[i].w, 70), 38);
+    l.align = TextAlign::Left;
+    ui::landscape(l, ui::pinned(0, 1, 24, -24 - 72 * float(i), 560, 64));
+  }
+  auto& pause = ui::button(w, canvas, "PauseGame", "", ui::pinned(1, 1, -16, -16, ui::kTouch, ui::kTouch),
+                           [&menu] { menu.PauseGame(); });
+  pause.icon = "pause";
+
+  auto& play = ui::button(w, canvas, "startgamebtn", "Play", ui::at(0.5f, 0.42f, 420, 150), [&cycle] { cycle.StartGame(); },
+                          Color{0.05f, 0.55f, 0.2f, 1}, 72);
+  ui::landscape(play, ui::at(0.5f, 0.45f, 380, 150));
+
+  // Steering along the bottom, clear of the home bar and of the gesture strip along a phone's
+  // bottom edge (18 CSS pixels at the least); the two arrows stand in for it while the autopilot
+  // steers.
+  auto& slider = ui::child(w, canvas, "playermover")->addComponent<Slider>();
+  slider.minValue = -1.68f;
+  slider.maxValue = 1.68f;
+  slider.rect = ui::pinned(0.5f, 0, 0, 60, 1000, 120);
+  ui::landscape(slider, ui::pinned(0.5f, 0, 0, 40, 1000, 120));
+  for (auto [name, x, icon] : {std::tuple{"playerleft", 0.2f, "<"}, std::tuple{"playerright", 0.8f, ">"}}) {
+    auto& l = ui::label(w, canvas, name, icon, ui::pinned(x, 0, 0, 60, 200, 120), 90);
+    l.rect.pivot = {0.5f, 0};
+    ui::landscape(l, ui::pinned(0.5f, 0, x < 0.5f ? -300 : 300, 40, 200, 120));
+    l.landscapeRect->pivot = {0.5f, 0};
+    l.gameObject().setActive(false);
+  }
+
+  // The power-up buttons above the slider (beside it, in landscape); usable once play starts.
+  buildPowerUpRow(w, canvas, menu);
+
+  // Pause and options: a backdrop behind the pause card that takes every tap outside it.
+  ui::backdrop(w, canvas, "blurpanel", Color{0, 0, 0, PauseBackdrop::kDim}, 10, true);
+  buildPauseCard(w, canvas, menu);
+  buildResetPanel(w, canvas);
+  if (w.services().developerMode) buildDeveloperPanel(w, canvas, menu);
+  HowToCard& howto = buildHowToCard(w, canvas);
+  buildAboutPanel(w, canvas, howto);
 
   // The black fader covers everything, and catches taps while it shows.
-  GameObject* fader = child(w, canvas, "faderpanel");
-  auto& img = fader->addComponent<Image>();
-  img.rect = at(0.5f, 0.5f, 4000, 4000);
-  img.color = Color{0, 0, 0, 1};
-  img.blocksInput = true;
-  img.layer = 100;
+  ui::backdrop(w, canvas, "faderpanel", Color::black(), 100, true);
 }
 
 void buildGameScene(World& w) {

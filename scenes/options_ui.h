@@ -1,13 +1,42 @@
-// The options screen's widgets: the sound and camera buttons under the pause panel, and the two
-// sub-panels with their sliders, value read-outs, close and defaults buttons.
+// The options screen's widgets: the sound and camera buttons of the pause card, and the two
+// sub-panels with their sliders, value read-outs, close and defaults buttons (and the vibration
+// switch on the sound panel, with the Haptics object behind it).
 #pragma once
+
+#include "platform/core/behaviour.h"
 
 namespace smash {
 
+class Button;
 class World;
 class GameObject;
 
-/// Puts an InGameOptions on `options` (the game menu's options panel) and builds its widgets.
-void buildOptionsUi(World& w, GameObject* options);
+/// The two buttons that open the sub-panels, for the pause card to place.
+struct OptionsButtons {
+  Button* sound = nullptr;
+  Button* camera = nullptr;
+};
+
+/// Scene data of the pause screen: the backdrop behind the pause card dims the arena; while a
+/// sub-panel's card lies beside the arena it dims it less and the pause card steps aside, so that
+/// a change of the light or the camera shows as it is made.
+class PauseBackdrop : public Behaviour {
+  SMASH_BEHAVIOUR(PauseBackdrop)
+
+ public:
+  static constexpr float kDim = 0.55f;
+  static constexpr float kDimBesideCard = 0.12f;
+
+  void start() override;
+  void update() override;
+  static void describe(ClassBuilder<PauseBackdrop>&) {}
+
+ private:
+  ObjectRef backdrop_, card_, sound_, camera_;
+};
+
+/// Puts an InGameOptions on `options` (the game menu's options panel) and builds its widgets: the
+/// two opener buttons on `pauseCard`, the sub-panels under `options`.
+OptionsButtons buildOptionsUi(World& w, GameObject* options, GameObject* pauseCard);
 
 }  // namespace smash

@@ -6,6 +6,7 @@
 #include "core/game_menu.h"
 #include "platform/core/world.h"
 #include "platform/ui/widgets.h"
+#include "scenes/ui_build.h"
 
 namespace smash {
 
@@ -24,17 +25,9 @@ constexpr float kPictureHeights[9][9] = {
     {0.065f, 0.1f, 0.128f, 0.155f, 0, 0.209f, 0.237f, 0.268f, 0.295f},
     {0.295f, 0.268f, 0.237f, 0.209f, 0, 0.155f, 0.128f, 0.1f, 0.065f},
 };
-constexpr float kBarBase = 14;       // reference units of every bar below the segment's height
-constexpr float kBarPerUnit = 110;   // reference units per scene unit of height
+constexpr float kBarBase = 10;       // reference units of every bar below the segment's height
+constexpr float kBarPerUnit = 100;   // reference units per scene unit of height
 constexpr float kDimmedAlpha = 0.4f;
-
-UiRect rectAt(float ax, float ay, float w, float h, float px = 0.5f, float py = 0.5f) {
-  UiRect r;
-  r.anchor = {ax, ay};
-  r.pivot = {px, py};
-  r.size = {w, h};
-  return r;
-}
 
 }  // namespace
 
@@ -74,7 +67,7 @@ class PowerUpButtonFace : public Behaviour {
   SMASH_BEHAVIOUR(PowerUpButtonFace)
 
  public:
-  Label* labels[1] = {};
+  Label* labels[2] = {};
 
   void update() override {
     auto* b = gameObject().getComponent<Button>();
@@ -87,98 +80,84 @@ class PowerUpButtonFace : public Behaviour {
 };
 SMASH_REGISTER(PowerUpButtonFace)
 
-namespace {
-
-GameObject* child(World& w, GameObject* parent, const char* name) {
-  GameObject* o = w.create(name);
-  o->setParent(parent, false);
-  return o;
-}
-
-Label& childLabel(World& w, GameObject* parent, const char* name, const char* text, UiRect rect, float size) {
-  auto& l = child(w, parent, name)->addComponent<Label>();
-  l.text = text;
-  l.rect = rect;
-  l.fontSize = size;
-  l.bold = true;
-  return l;
-}
-
-}  // namespace
-
 void buildPowerUpRow(World& w, GameObject* canvas, GameMenu& menu) {
-  // 252 x 130 reference units each (about 16 x 8 mm on a phone): two rows across the whole width,
-  // above the slider and below the paddle, where either thumb reaches while the other steers.
+  // Portrait: one row of eight just above the slider and below the paddle, each a 45-pixel cell at
+  // 360 CSS pixels wide (the touch areas meet, the pictures keep a gap). Landscape: two blocks of
+  // four in the bottom corners, beside the arena, under the thumbs that hold the phone.
   struct ButtonPlan {
     const char* name;
-    const char* icon;
+    const char* symbol;   // "" where the face has a picture or the count instead
     const char* caption;
     void (GameMenu::*press)();
     Color color;
   };
-  const Color speed{0.1f, 0.35f, 0.6f, 0.9f}, push{0.2f, 0.25f, 0.5f, 0.9f}, special{0.45f, 0.2f, 0.55f, 0.9f};
+  const Color speed{0.1f, 0.33f, 0.58f, 1}, push{0.2f, 0.24f, 0.5f, 1}, special{0.42f, 0.2f, 0.52f, 1};
   const ButtonPlan plans[8] = {
       {"boostbtn", "\u2191", "Fast", &GameMenu::Boost, speed},
       {"slowbtn", "\u2193", "Slow", &GameMenu::Slow, speed},
       {"leftbtn", "\u2190", "Left", &GameMenu::Left, push},
       {"rightbtn", "\u2192", "Right", &GameMenu::Right, push},
-      {"shapebtn", " ", "Shape", &GameMenu::PaddleShapeSwap, special},
-      {"aagunbtn", "\u2191", "0", &GameMenu::AAGun, Color{0.3f, 0.4f, 0.2f, 0.9f}},
-      {"quarrogeddonbtn", "\u2605", "Quarro", &GameMenu::Quarrogeddon, Color{0.55f, 0.35f, 0.05f, 0.9f}},
-      {"autopilotbtn", " ", "Auto", &GameMenu::AutopilotOnOff, Color{0.15f, 0.3f, 0.3f, 0.9f}},
+      {"shapebtn", "", "Shape", &GameMenu::PaddleShapeSwap, special},
+      {"aagunbtn", "", "Gun", &GameMenu::AAGun, Color{0.28f, 0.38f, 0.18f, 1}},
+      {"quarrogeddonbtn", "\u2605", "Quarro", &GameMenu::Quarrogeddon, Color{0.52f, 0.33f, 0.05f, 1}},
+      {"autopilotbtn", "", "Auto", &GameMenu::AutopilotOnOff, Color{0.14f, 0.3f, 0.3f, 1}},
   };
-  constexpr float kWidth = 252, kHeight = 130;
-  constexpr float kLowerRowY = 205, kUpperRowY = 346;  // centres, reference units above the bottom
+  constexpr float kRowY = 266;                      // portrait: the row's centre above the safe bottom
+  constexpr float kCellW = 1080.0f / 8, kPictureW = 127, kPictureH = 128;
+  constexpr float kGridW = 190, kGridH = 150, kGridStepX = 200, kGridStepY = 160, kMargin = 24;
   GameObject* made[8] = {};
   for (int i = 0; i < 8; ++i) {
     const ButtonPlan& s = plans[i];
-    const float x = (float(i % 4) + 0.5f) / 4.0f;
-    // Ball powers above, paddle powers below; held at a fixed height over the bottom edge, so on
-    // a taller phone they stay down by the slider, clear of the paddle.
-    const float y = i < 4 ? kUpperRowY : kLowerRowY;
-    GameObject* o = child(w, canvas, s.name);
+    GameObject* o = ui::child(w, canvas, s.name);
     made[i] = o;
     auto& b = o->addComponent<Button>();
-    b.rect = rectAt(x, 0, kWidth, kHeight);
-    b.rect.offset = {0, y};
-    b.icon = s.icon;
-    b.text = s.caption;
-    b.fontSize = 34;
+    b.rect = ui::at((float(i) + 0.5f) / 8.0f, 0, kPictureW, kPictureH);
+    b.rect.offset = {0, kRowY};
+    // Landscape: ball powers bottom left (Fast, Slow over Left, Right), paddle powers bottom
+    // right (Shape, Gun over Quarro, Auto).
+    const bool right = i >= 4;
+    const int col = i % 2, row = (i % 4) < 2 ? 1 : 0;
+    const float x = kMargin + float(right ? 1 - col : col) * kGridStepX;
+    ui::landscape(b, ui::pinned(right ? 1.0f : 0.0f, 0, right ? -x : x, kMargin + float(row) * kGridStepY, kGridW,
+                                kGridH));
+    b.fontSize = 40;  // the gun's round count, which the menu writes as the caption
     b.color = s.color;
     b.interactable = false;  // until play starts
     auto op = s.press;
     b.onClick = [&menu, op] { (menu.*op)(); };
+    auto& face = o->addComponent<PowerUpButtonFace>();
+    const std::string caption = std::string(s.name) + "caption";
+    face.labels[0] = &ui::label(w, o, caption.c_str(), s.caption, ui::at(0.5f, 0.2f, kPictureW - 4, 40), ui::kCaption,
+                                Color::white(), false);
+    if (*s.symbol) {
+      const std::string symbol = std::string(s.name) + "symbol";
+      face.labels[1] = &ui::label(w, o, symbol.c_str(), s.symbol, ui::at(0.5f, 0.63f, 110, 70), 56);
+    }
   }
+  static_assert(kCellW > kPictureW, "the pictures keep a gap between the cells");
 
   // The paddle-shape picture: an Image naming the shape's sprite, drawn as nine bars.
   GameObject* shape = made[4];
-  GameObject* picture = child(w, shape, "paddleimage");
+  GameObject* picture = ui::child(w, shape, "paddleimage");
   auto& pictureImage = picture->addComponent<Image>();
-  pictureImage.rect = rectAt(0.0f, 0.5f, 92, 80, 0.0f, 0.5f);
-  pictureImage.rect.offset = {16, 0};
+  pictureImage.rect = ui::at(0.5f, 0.6f, 96, 70);
   pictureImage.color = Color::clear();
   pictureImage.sprite = menu.onesprite;
   auto& drawer = picture->addComponent<PaddleShapePicture>();
   drawer.owner = shape->getComponent<Button>();
   const char* barNames[9] = {"l4", "l3", "l2", "l1", "centre", "r1", "r2", "r3", "r4"};
   for (int i = 0; i < 9; ++i) {
-    auto& bar = child(w, picture, barNames[i])->addComponent<Image>();
-    bar.rect = rectAt((float(i) + 0.5f) / 9.0f, 0.1f, 8, kBarBase, 0.5f, 0.0f);
+    auto& bar = ui::child(w, picture, barNames[i])->addComponent<Image>();
+    bar.rect = ui::at((float(i) + 0.5f) / 9.0f, 0.0f, 8, kBarBase);
+    bar.rect.pivot = {0.5f, 0.0f};  // bars stand on the picture's floor
     bar.color = Color{0.4f, 0.9f, 1.0f, 1};
     bar.sprite = "rounded";
     drawer.bars[i] = &bar;
   }
 
-  // The gun button: its caption is the round count (the menu writes it), under a small title.
-  GameObject* gun = made[5];
-  auto& gunFace = gun->addComponent<PowerUpButtonFace>();
-  gunFace.labels[0] = &childLabel(w, gun, "guncaption", "AA GUN", rectAt(0.5f, 0.84f, 240, 34), 24);
-
   // The autopilot lamp: red while off, green while on.
-  GameObject* autopilot = made[7];
-  auto& lamp = child(w, autopilot, "autopilotimage")->addComponent<Image>();
-  lamp.rect = rectAt(0.0f, 0.5f, 62, 62, 0.0f, 0.5f);
-  lamp.rect.offset = {36, 0};
+  auto& lamp = ui::child(w, made[7], "autopilotimage")->addComponent<Image>();
+  lamp.rect = ui::at(0.5f, 0.63f, 52, 52);
   lamp.sprite = "circle";
   lamp.color = menu.autopilotcolor;
 }

@@ -1,5 +1,6 @@
-// The power-up buttons of the game scene's HUD: two rows of four thumb-sized buttons above the
-// steering slider, each with a symbol and a caption, the paddle-shape button with its picture of
+// The power-up buttons of the game scene's HUD: a row of eight thumb-sized buttons above the
+// steering slider in portrait, two blocks of four in the bottom corners in landscape, each with a
+// symbol and a caption, the paddle-shape button with its picture of
 // the shape in use, the gun button with its round count and the autopilot button with its lamp.
 #pragma once
 

@@ -1,5 +1,5 @@
-// Five world buttons down the screen, each in its world's colour; a world's panel covers the list
-// with the world's story, a launch button and a way back. The worlds all play the same game.
+// Five world buttons, each in its world's colour, and Back to the game; a world's panel covers the
+// list with the world's story, a launch button and a way back. The worlds all play the same game.
 #include "scenes/selection_scene.h"
 
 #include <cmath>
@@ -12,6 +12,7 @@
 #include "platform/core/render_components.h"
 #include "platform/core/world.h"
 #include "platform/ui/widgets.h"
+#include "scenes/ui_build.h"
 
 namespace smash {
 
@@ -31,30 +32,6 @@ class SelectionBackdropSpin : public Behaviour {
 SMASH_REGISTER(SelectionBackdropSpin)
 
 namespace {
-
-UiRect at(float ax, float ay, float w, float h) {
-  UiRect r;
-  r.anchor = {ax, ay};
-  r.size = {w, h};
-  return r;
-}
-
-GameObject* child(World& w, GameObject* parent, const char* name) {
-  GameObject* o = w.create(name);
-  o->setParent(parent, false);
-  return o;
-}
-
-Label& label(World& w, GameObject* parent, const char* name, const std::string& caption, UiRect rect, float size,
-             Color c = Color::white(), bool bold = true) {
-  auto& l = child(w, parent, name)->addComponent<Label>();
-  l.text = caption;
-  l.rect = rect;
-  l.fontSize = size;
-  l.color = c;
-  l.bold = bold;
-  return l;
-}
 
 struct WorldPlan {
   const char* name;      // the world button's object and caption
@@ -119,56 +96,55 @@ void buildBackdrop(World& w) {
 }
 
 void buildScreen(World& w, SceneSelector& selector) {
+  // Portrait: the title, the five worlds down the screen and Back at the bottom; landscape: the
+  // worlds in rows of three and two, Back in the bottom-left corner. Each world's panel is modal
+  // over the list, with its own way back.
   GameObject* canvas = w.create("Canvas");
-  label(w, canvas, "selectiontitle", "Choose your world", at(0.5f, 0.92f, 1000, 110), 78, {1.0f, 0.85f, 0.35f, 1});
-  label(w, canvas, "selectionhint", "Every world plays the same forty levels", at(0.5f, 0.865f, 1000, 60), 36,
-        {0.75f, 0.8f, 0.95f, 1}, false);
+  auto& title = ui::label(w, canvas, "selectiontitle", "Choose your world", ui::pinned(0.5f, 1, 0, -60, 1000, 110), 78,
+                          ui::kTitle);
+  ui::landscape(title, ui::pinned(0.5f, 1, 0, -30, 1400, 100));
+  auto& hint = ui::label(w, canvas, "selectionhint", "Every world plays the same forty levels",
+                         ui::pinned(0.5f, 1, 0, -170, 1000, 60), 38, {0.75f, 0.8f, 0.95f, 1}, false);
+  ui::landscape(hint, ui::pinned(0.5f, 1, 0, -130, 1400, 56));
 
   ObjectRef* panels[5] = {&selector.retropanel, &selector.blitzpanel, &selector.nampanel, &selector.asteroidspanel,
                           &selector.alieninvasionpanel};
   for (int i = 0; i < 5; ++i) {
     const WorldPlan& plan = kWorlds[i];
-    auto& b = child(w, canvas, plan.name)->addComponent<Button>();
-    b.text = plan.title;
-    b.fontSize = 60;
-    b.rect = at(0.5f, 0.74f - 0.125f * float(i), 820, 170);
-    b.color = darker(plan.colour, 0.8f);
     auto show = plan.show;
-    b.onClick = [&selector, show] { (selector.*show)(); };
+    auto& b = ui::button(w, canvas, plan.name, plan.title, ui::at(0.5f, 0.74f - 0.125f * float(i), 820, 170),
+                         [&selector, show] { (selector.*show)(); }, darker(plan.colour, 0.8f), 60);
+    const float landX = i < 3 ? (float(i) - 1) * 600 : (float(i) - 3.5f) * 600;
+    ui::landscape(b, ui::pinned(0.5f, 1, landX, i < 3 ? -240 : -450, 560, 170));
 
     // The world's panel, over the list.
-    GameObject* p = child(w, canvas, plan.panel);
-    auto& panel = p->addComponent<Panel>();
-    panel.rect = at(0.5f, 0.45f, 900, 1000);
-    panel.background = {0.05f, 0.06f, 0.12f, 0.96f};
-    panel.layer = 10 + i;
-    auto& stripe = child(w, p, "worldstripe")->addComponent<Image>();
-    stripe.rect = at(0.5f, 0.86f, 900, 200);
+    GameObject* card = nullptr;
+    const std::string cardName = std::string(plan.panel) + "card";
+    GameObject* p = ui::modal(w, canvas, plan.panel, cardName.c_str(), ui::at(0.5f, 0.45f, 900, 1000), 0.5f, 10 + i, card);
+    ui::landscape(card, ui::at(0.5f, 0.5f, 1400, 900));
+    card->getComponent<Panel>()->background = {0.05f, 0.06f, 0.12f, 1};
+    auto& stripe = ui::child(w, card, "worldstripe")->addComponent<Image>();
+    stripe.rect = ui::at(0.5f, 0.86f, 900, 200);
+    ui::landscape(stripe, ui::at(0.5f, 0.86f, 1400, 180));
     stripe.color = plan.colour;
-    label(w, p, "worldname", plan.title, at(0.5f, 0.86f, 860, 140), 84);
-    label(w, p, "worldstory", plan.story, at(0.5f, 0.6f, 820, 220), 46, {0.85f, 0.88f, 1.0f, 1}, false);
-    auto& go = child(w, p, plan.launch)->addComponent<Button>();
-    go.text = "Launch";
-    go.fontSize = 66;
-    go.rect = at(0.5f, 0.3f, 600, 170);
-    go.color = {0.1f, 0.6f, 0.25f, 0.95f};
+    auto& name = ui::label(w, card, "worldname", plan.title, ui::at(0.5f, 0.86f, 860, 140), 84);
+    ui::landscape(name, ui::at(0.5f, 0.86f, 1300, 140));
+    auto& story = ui::label(w, card, "worldstory", plan.story, ui::at(0.5f, 0.6f, 820, 220), 46, {0.85f, 0.88f, 1.0f, 1},
+                            false);
+    ui::landscape(story, ui::at(0.5f, 0.6f, 1300, 200));
     auto launch = plan.go;
-    go.onClick = [&selector, launch] { (selector.*launch)(); };
-    auto& back = child(w, p, "CloseAllPanels")->addComponent<Button>();
-    back.text = "Back";
-    back.fontSize = 44;
-    back.rect = at(0.5f, 0.1f, 360, 110);
-    back.onClick = [&selector] { selector.CloseAllPanels(); };
+    auto& go = ui::button(w, card, plan.launch, "Launch", ui::at(0.5f, 0.3f, 600, 170),
+                          [&selector, launch] { (selector.*launch)(); }, {0.1f, 0.6f, 0.25f, 1}, 66);
+    ui::landscape(go, ui::at(0.5f, 0.33f, 560, 160));
+    ui::button(w, card, "CloseAllPanels", "Back", ui::at(0.5f, 0.1f, 360, ui::kTouch),
+               [&selector] { selector.CloseAllPanels(); });
     *panels[i] = p;
   }
+  auto& back = ui::button(w, canvas, "Back", "Back", ui::pinned(0.5f, 0, 0, 40, 480, 140), [&selector] { selector.Back(); });
+  ui::landscape(back, ui::pinned(0, 0, 24, 24, 360, ui::kTouch));
 
-  GameObject* fader = child(w, canvas, "faderpanel");
-  auto& img = fader->addComponent<Image>();
-  img.rect = at(0.5f, 0.5f, 4000, 4000);
-  img.color = Color::black();
-  img.blocksInput = true;
-  img.layer = 100;
-  selector.faderpanel = fader;
+  auto& fader = ui::backdrop(w, canvas, "faderpanel", Color::black(), 100, true);
+  selector.faderpanel = &fader.gameObject();
 }
 
 void buildSelectionScene(World& w) {

@@ -15,6 +15,7 @@
 #include "platform/core/render_components.h"
 #include "platform/core/world.h"
 #include "platform/ui/widgets.h"
+#include "scenes/ui_build.h"
 #include "scenes/robot.h"
 
 namespace smash {
@@ -60,25 +61,9 @@ SMASH_REGISTER(IntroChirp)
 
 namespace {
 
-UiRect at(float ax, float ay, float w, float h) {
-  UiRect r;
-  r.anchor = {ax, ay};
-  r.size = {w, h};
-  return r;
-}
-
-GameObject* child(World& w, GameObject* parent, const char* name) {
-  GameObject* o = w.create(name);
-  o->setParent(parent, false);
-  return o;
-}
-
-Label& text(World& w, GameObject* canvas, const char* name, const char* caption, UiRect rect, Color c) {
-  auto& l = child(w, canvas, name)->addComponent<Label>();
-  l.text = caption;
-  l.rect = rect;
-  l.color = c;
-  l.bold = true;
+Label& text(World& w, GameObject* canvas, const char* name, const char* caption, UiRect rect, UiRect landscape, Color c) {
+  auto& l = ui::label(w, canvas, name, caption, rect, 48, c);
+  l.landscapeRect = landscape;
   return l;
 }
 
@@ -119,7 +104,7 @@ void buildStage(World& w) {
 
   GameObject* robot = buildRobotMascot(w, {0, -0.3f, 0});
   // The robot's chirp, at the effect volume.
-  GameObject* chirp = child(w, robot, "robotchirp");
+  GameObject* chirp = ui::child(w, robot, "robotchirp");
   chirp->addComponent<AudioGameObject>();
   auto& chirpSource = chirp->addComponent<AudioSource>();
   chirpSource.clip = "robot";
@@ -163,27 +148,28 @@ SplashScript& buildRing(World& w) {
 }
 
 void buildScreen(World& w, SplashScript& splash) {
+  // The first title credits the game itself. On a landscape screen the titles stand to the left
+  // of the robot.
   GameObject* canvas = w.create("Canvas");
-  splash.presenting = &text(w, canvas, "presenting", "Vintage Robot Studios presents", at(0.5f, 0.93f, 1000, 80),
-                            {0.8f, 0.85f, 1.0f, 1})
+  splash.presenting = &text(w, canvas, "presenting", "Smash3D presents", ui::at(0.5f, 0.93f, 1000, 80),
+                            ui::at(0.25f, 0.86f, 900, 80), {0.8f, 0.85f, 1.0f, 1})
                            .gameObject();
-  splash.title = &text(w, canvas, "title", "SMASH", at(0.5f, 0.84f, 1060, 260), {1.0f, 0.82f, 0.25f, 1}).gameObject();
-  splash.arcade = &text(w, canvas, "arcade", "3D ARCADE", at(0.5f, 0.75f, 1000, 120), {0.4f, 0.9f, 1.0f, 1})
+  splash.title = &text(w, canvas, "title", "SMASH", ui::at(0.5f, 0.84f, 1060, 260), ui::at(0.25f, 0.66f, 980, 260),
+                       {1.0f, 0.82f, 0.25f, 1})
+                      .gameObject();
+  splash.arcade = &text(w, canvas, "arcade", "3D ARCADE", ui::at(0.5f, 0.75f, 1000, 120), ui::at(0.25f, 0.46f, 900, 120),
+                        {0.4f, 0.9f, 1.0f, 1})
                        .gameObject();
 
-  auto& skip = child(w, canvas, "SkipButton")->addComponent<Button>();
-  skip.text = "Skip";
-  skip.rect = at(0.84f, 0.06f, 260, 120);
-  skip.fontSize = 50;
-  skip.color = {0.2f, 0.15f, 0.4f, 0.85f};
-  skip.layer = 101;  // above the fader: the intro can be skipped while it is still dark
+  // Skip in the bottom-right corner, in thumb reach, above the fader: the intro can be skipped
+  // while it is still dark.
+  auto& skip = ui::button(w, canvas, "SkipButton", "Skip", ui::pinned(1, 0, -24, 40, 260, ui::kTouch), {},
+                          {0.2f, 0.15f, 0.4f, 1}, 50);
+  skip.layer = 101;
 
   // The black fader over everything, with the splash music on it.
-  GameObject* fader = child(w, canvas, "faderpanel");
-  auto& img = fader->addComponent<Image>();
-  img.rect = at(0.5f, 0.5f, 4000, 4000);
-  img.color = Color::black();
-  img.layer = 100;
+  auto& img = ui::backdrop(w, canvas, "faderpanel", Color::black(), 100, false);
+  GameObject* fader = &img.gameObject();
   auto& music = fader->addComponent<AudioSource>();
   music.clip = "intro";
   music.loop = true;

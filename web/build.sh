@@ -28,10 +28,25 @@ fi
 
 rm -rf "$page.new"
 mkdir -p "$page.new/icons"
-cp web/index.html web/page.css web/shell.js web/manifest.webmanifest "$page.new/"
+cp web/index.html web/about.html web/page.css web/shell.js web/manifest.webmanifest "$page.new/"
 cp "$icons"/*.png "$page.new/icons/"
 cp "$out/smash3d.js" "$out/smash3d.wasm" "$page.new/"
 [ -f "$out/smash3d.data" ] && cp "$out/smash3d.data" "$page.new/"
+
+# The About page: the game's version and the full texts of the licences.
+python3 - "$page.new/about.html" CMakeLists.txt docs/licences <<'PY'
+import html, os, re, sys
+page, cmake, licences = sys.argv[1:4]
+version = re.search(r"project\(smash3d VERSION ([0-9.]+)", open(cmake).read()).group(1)
+texts = []
+for name in sorted(os.listdir(licences)):
+    if name.endswith(".txt"):
+        body = html.escape(open(os.path.join(licences, name), encoding="utf-8").read())
+        texts.append(f"<details><summary>{html.escape(name[:-4])}</summary><pre>{body}</pre></details>")
+text = open(page, encoding="utf-8").read()
+text = text.replace("@SMASH_VERSION@", version).replace("<!-- @SMASH_LICENCES@ -->", "\n".join(texts))
+open(page, "w", encoding="utf-8").write(text)
+PY
 
 # The service worker caches exactly this build's files under this build's version.
 python3 - "$page.new" web/sw.js <<'PY'

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Draws the home-screen icons (bricks, a ball, a paddle) as PNG files, so the page ships no
-binary images in the source tree. Usage: make_icons.py OUTPUT_DIR"""
+binary images in the source tree.
+Usage: make_icons.py OUTPUT_DIR             the web page's icons
+       make_icons.py --hicolor OUTPUT_DIR   the desktop's, as OUTPUT_DIR/NxN/apps/smash3d.png"""
 import os
 import struct
 import sys
@@ -69,17 +71,25 @@ def png(w, h, raw):
     return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
 
 
+def write(path, size, maskable):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path + ".tmp", "wb") as f:
+        f.write(draw(size, maskable))
+    os.replace(path + ".tmp", path)
+
+
 def main():
+    if len(sys.argv) == 3 and sys.argv[1] == "--hicolor":
+        # The desktop's icon theme: one picture per size a menu or a dock asks for.
+        for size in (48, 64, 128, 256):
+            write(os.path.join(sys.argv[2], f"{size}x{size}", "apps", "smash3d.png"), size, False)
+        return
     if len(sys.argv) != 2:
-        sys.exit("usage: make_icons.py OUTPUT_DIR")
+        sys.exit(__doc__)
     out = sys.argv[1]
-    os.makedirs(out, exist_ok=True)
     for name, size, maskable in (("icon-192.png", 192, False), ("icon-512.png", 512, False),
                                  ("icon-maskable-512.png", 512, True)):
-        path = os.path.join(out, name)
-        with open(path + ".tmp", "wb") as f:
-            f.write(draw(size, maskable))
-        os.replace(path + ".tmp", path)
+        write(os.path.join(out, name), size, maskable)
 
 
 if __name__ == "__main__":

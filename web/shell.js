@@ -14,7 +14,7 @@
     loader.classList.add("done");
   }
 
-  // Start-up options from the address: ?scene=NAME&seed=N&verbose.
+  // Start-up options from the address: ?scene=NAME&seed=N&verbose&developer.
   function gameArguments() {
     var query = new URLSearchParams(window.location.search);
     var args = [];
@@ -23,7 +23,20 @@
     var seed = query.get("seed");
     if (seed && /^\d{1,19}$/.test(seed)) args.push("--seed", seed);
     if (query.has("verbose")) args.push("--verbose");
+    if (query.has("developer")) args.push("--developer");
     return args;
+  }
+
+  // The screen's safe area (notch, rounded corners, home bar) as the browser gives it to CSS:
+  // a hidden probe padded by env(safe-area-inset-*), read by the game on every frame.
+  var safeProbe = document.createElement("div");
+  safeProbe.id = "safe-area-probe";
+  document.body.appendChild(safeProbe);
+  function safeArea() {
+    var style = window.getComputedStyle(safeProbe);
+    return ["paddingTop", "paddingRight", "paddingBottom", "paddingLeft"].map(function (side) {
+      return parseFloat(style[side]) || 0;
+    });
   }
 
   // The bar covers the two downloads, the code (wasm) and the data (fonts), by bytes.
@@ -83,6 +96,8 @@
       widgetRect: function (name) { return JSON.parse(ccall("smash3d_widget_rect", "string", ["string"], [String(name)])); },
       /** The state of each audio context of the page ("suspended" until a gesture, then "running"). */
       soundStates: function () { return audioContexts.map(function (c) { return c.state; }); },
+      /** The safe area's insets the page reads, [top, right, bottom, left] in CSS pixels. */
+      safeArea: safeArea,
       /** Writes an integer into the game's store (saved at the end of the next frame). */
       storeSetInt: function (key, value) { return ccall("smash3d_store_set_int", "number", ["string", "number"], [String(key), value | 0]) === 1; },
     };
@@ -113,6 +128,8 @@
     onAbort: function (what) { fail("The game stopped: " + what); },
     // Called by the game when it cannot run on this browser.
     smash3dFailed: function (message) { fail(message); },
+    // Read by the game on every frame: [top, right, bottom, left] in CSS pixels.
+    smash3dSafeArea: safeArea,
     // Called by the game once its first scene is live and its frames run.
     smash3dReady: function () {
       fill.style.width = "100%";

@@ -23,8 +23,10 @@ self.addEventListener("activate", (event) => {
 self.addEventListener("fetch", (event) => {
   const request = event.request;
   if (request.method !== "GET" || new URL(request.url).origin !== self.location.origin) return;
-  // Any address of the page (with or without ?scene=...) opens the cached page.
-  const lookup = request.mode === "navigate" ? "index.html" : request;
+  // Any address of the page (with or without ?scene=...) opens the cached page; the About page
+  // is a page of its own.
+  const about = new URL(request.url).pathname.endsWith("/about.html");
+  const lookup = request.mode === "navigate" && !about ? "index.html" : request;
   event.respondWith(
     caches.open(CACHE)
       .then((cache) => cache.match(lookup, { ignoreSearch: true }))

@@ -1,46 +1,38 @@
 // The desktop face: a GLFW window with an OpenGL ES 3.0 context (EGL first, which Mesa offers
 // under Xvfb too), 30 frames a second paced by sleeping, the mouse as pointer 0, and keys:
-// Escape pauses, Space starts, the arrows steer. F11 toggles full screen. With --screenshot the
-// window runs --frames frames as fast as it can, writes the last one as a PNG and closes.
+// Escape pauses, Space starts, the arrows steer. F11 toggles full screen. With --script the window
+// plays a harness script (window_script.h). With --screenshot the window runs as fast as it can
+// (through the script, if any, and then --frames frames), writes the last frame as a PNG and
+// closes.
 #include <GLFW/glfw3.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <thread>
 
 #include "platform/app/launch.h"
+#include "platform/app/window_script.h"
 #include "platform/app/windowed.h"
 #include "platform/core/log.h"
+#include "platform/core/world.h"
 #include "platform/render/gl.h"
 #include "platform/render/renderer.h"
 
-extern char** environ;
-
 namespace smash {
 
-void openUrlInBrowser(const std::string& url) {
-  // No shell: the address is one argument of xdg-open, whatever it holds.
-  std::string program = "xdg-open";
-  char* argv[] = {program.data(), const_cast<char*>(url.c_str()), nullptr};
-  pid_t pid = 0;
-  if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) {
-    Log::line("Open page: cannot run xdg-open for " + url);
-    return;
-  }
-  std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
-}
+void addFaceServices(WorldServices&) {}
 
 namespace {
 
-/// The fonts travel next to the executable (assets/fonts, copied there by the build).
+/// The fonts travel next to the executable (assets/fonts, copied there by the build), or, once
+/// installed, in share/smash3d/fonts beside its bin folder.
 std::string fontFolder() {
   std::error_code ec;
   std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  for (const std::filesystem::path& dir : {exe.parent_path() / "assets/fonts", exe.parent_path() / "../assets/fonts"})
+  const std::filesystem::path at = exe.parent_path();
+  for (const std::filesystem::path& dir : {at / "assets/fonts", at / "../assets/fonts", at / "../share/smash3d/fonts"})
     if (!ec && std::filesystem::exists(dir / "DejaVuSans.ttf", ec)) return dir.string();
   return "/usr/share/fonts/truetype/dejavu";
 }
@@ -173,8 +165,13 @@ int runWindowed(const LaunchOptions& opts, const GameContent& content) {
     glfwSetWindowFocusCallback(d.window, onFocus);
     int fw = 0, fh = 0;
     glfwGetFramebufferSize(d.window, &fw, &fh);
+    std::unique_ptr<WindowScript> script;
     if (!game.start(fontFolder(), fw, fh)) {
       rc = 1;
+    } else if (!opts.script.empty() &&
+               (script = std::make_unique<WindowScript>(game.world(), game.store(), std::cout, std::cerr),
+                !script->open(opts.script))) {
+      rc = 2;
     } else {
       using Clock = std::chrono::steady_clock;
       const auto frameTime = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 30));
@@ -184,8 +181,16 @@ int runWindowed(const LaunchOptions& opts, const GameContent& content) {
       while (!glfwWindowShouldClose(d.window)) {
         glfwPollEvents();
         glfwGetFramebufferSize(d.window, &fw, &fh);
+        // A window's units are the desktop's CSS pixels; --safe-area previews a phone's insets.
+        int ww = 0, wh = 0;
+        glfwGetWindowSize(d.window, &ww, &wh);
+        game.setScreenShape(ww > 0 ? float(fw) / float(ww) : 1.0f, opts.safeArea);
+        if (script && !script->beforeFrame(game.layout().screen)) {
+          rc = 2;
+          break;
+        }
         game.tick(fw, fh);
-        ++frames;
+        if (!script || script->finished()) ++frames;
         if (shooting && frames >= opts.frames) {
           glFinish();
           std::vector<uint8_t> px = render::readPixels(fw, fh);

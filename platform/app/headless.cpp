@@ -23,11 +23,12 @@ int runHeadless(const LaunchOptions& opts, const GameContent& game) {
   services.store = &store;
   services.audio = device.get();
   services.findClip = game.findClip;
-  services.openUrl = [](const std::string& url) { Log::line("Open page " + url); };
+  services.developerMode = opts.developer;
   int rc;
   {
     World world(services);
     Harness harness(world, store, std::cout, std::cerr);
+    harness.setScreen(ScreenMetrics::css(float(opts.width), float(opts.height), 1, opts.safeArea));
     if (opts.script == "-") {
       rc = harness.run(std::cin);
     } else {

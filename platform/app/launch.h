@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ui/layout.h"
+
 namespace smash {
 namespace audio {
 struct Clip;
@@ -26,7 +28,9 @@ struct LaunchOptions {
   std::string screenshot; // desktop: write frame `frames` as PNG and exit
   long frames = 0;
   std::string scene;      // first scene (windowed faces)
-  int width = 540, height = 960;
+  int width = 540, height = 960;  // the window, or the harness's viewport, in CSS pixels
+  SafeInsets safeArea;    // CSS pixels: the harness's screen, or a desktop preview of a phone's
+  bool developer = false; // the developer button and panel are built
 };
 
 /// What the game supplies to every face.

@@ -1,14 +1,64 @@
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
+#include <sstream>
 
 #include "platform/app/launch.h"
 
 namespace smash {
 
+namespace {
+
+constexpr unsigned long kMinSide = 64, kMaxSide = 16384;  // window or viewport, CSS pixels
+
+bool parseWhole(const std::string& v, unsigned long long& n) {
+  char* end = nullptr;
+  errno = 0;
+  n = std::strtoull(v.c_str(), &end, 10);
+  return !v.empty() && *end == 0 && errno == 0 && v[0] != '-' && v[0] != '+';
+}
+
+/// "390x844": two whole numbers of CSS pixels within the sides a window can have.
+bool parseViewport(const std::string& v, int& w, int& h) {
+  size_t x = v.find('x');
+  if (x == std::string::npos) return false;
+  unsigned long long a = 0, b = 0;
+  if (!parseWhole(v.substr(0, x), a) || !parseWhole(v.substr(x + 1), b)) return false;
+  if (a < kMinSide || a > kMaxSide || b < kMinSide || b > kMaxSide) return false;
+  w = int(a);
+  h = int(b);
+  return true;
+}
+
+/// "47,0,34,0": four insets (top, right, bottom, left) of CSS pixels, none negative.
+bool parseInsets(const std::string& v, SafeInsets& out) {
+  float values[4];
+  std::istringstream in(v);
+  std::string part;
+  int n = 0;
+  while (std::getline(in, part, ',')) {
+    if (n == 4 || part.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    double d = std::strtod(part.c_str(), &end);
+    if (*end != 0 || errno != 0 || !std::isfinite(d) || d < 0 || d > kMaxSide) return false;
+    values[n++] = float(d);
+  }
+  if (n != 4 || v.back() == ',') return false;
+  out = {values[0], values[1], values[2], values[3]};
+  return true;
+}
+
+}  // namespace
+
 std::string usageText() {
-  return "usage: smash3d [--verbose] [--seed N] [--store PATH | --memory-store]\n"
-         "               [--scene NAME] [--record FILE] [--screenshot FILE.png --frames N]\n"
-         "       smash3d --headless [--seed N] [--store PATH | --memory-store] --script FILE|-\n";
+  return "usage: smash3d [--verbose] [--seed N] [--store PATH | --memory-store] [--developer]\n"
+         "               [--scene NAME] [--record FILE] [--script FILE] [--screenshot FILE.png --frames N]\n"
+         "               [--viewport WxH] [--safe-area TOP,RIGHT,BOTTOM,LEFT]\n"
+         "       smash3d --headless [--seed N] [--store PATH | --memory-store] [--developer]\n"
+         "               [--viewport WxH] [--safe-area TOP,RIGHT,BOTTOM,LEFT] --script FILE|-\n"
+         "  --viewport and --safe-area are CSS pixels: the window's (or the harness's) screen and\n"
+         "  the insets of a phone's notch and home bar, laid out as a phone's browser would.\n";
 }
 
 bool parseLaunchOptions(const std::vector<std::string>& args, LaunchOptions& o, std::string& error) {
@@ -25,23 +75,36 @@ bool parseLaunchOptions(const std::vector<std::string>& args, LaunchOptions& o, 
     std::string v;
     if (a == "--headless") o.headless = true;
     else if (a == "--verbose") o.verbose = true;
+    else if (a == "--developer") o.developer = true;
     else if (a == "--memory-store") o.memoryStore = true;
     else if (a == "--store") { if (!needValue(i, o.storePath)) return false; }
     else if (a == "--script") { if (!needValue(i, o.script)) return false; }
     else if (a == "--record") { if (!needValue(i, o.record)) return false; }
     else if (a == "--screenshot") { if (!needValue(i, o.screenshot)) return false; }
     else if (a == "--scene") { if (!needValue(i, o.scene)) return false; }
-    else if (a == "--seed" || a == "--frames" || a == "--width" || a == "--height") {
+    else if (a == "--viewport") {
       if (!needValue(i, v)) return false;
-      char* end = nullptr;
-      errno = 0;
-      unsigned long long n = std::strtoull(v.c_str(), &end, 10);
-      if (v.empty() || *end != 0 || errno != 0 || v[0] == '-') {
+      if (!parseViewport(v, o.width, o.height)) {
+        error = "--viewport needs WIDTHxHEIGHT in whole CSS pixels from " + std::to_string(kMinSide) + " to " +
+                std::to_string(kMaxSide) + ", got \"" + v + "\"";
+        return false;
+      }
+    } else if (a == "--safe-area") {
+      if (!needValue(i, v)) return false;
+      if (!parseInsets(v, o.safeArea)) {
+        error = "--safe-area needs TOP,RIGHT,BOTTOM,LEFT in CSS pixels (four numbers, none negative), got \"" + v +
+                "\"";
+        return false;
+      }
+    } else if (a == "--seed" || a == "--frames" || a == "--width" || a == "--height") {
+      if (!needValue(i, v)) return false;
+      unsigned long long n = 0;
+      if (!parseWhole(v, n)) {
         error = a + " needs a whole number, got \"" + v + "\"";
         return false;
       }
       if (a == "--seed") { o.seed = n; o.seedGiven = true; }
-      else if (n > 100000000ull || ((a == "--width" || a == "--height") && (n < 64 || n > 16384))) {
+      else if (n > 100000000ull || ((a == "--width" || a == "--height") && (n < kMinSide || n > kMaxSide))) {
         error = a + " value " + v + " is out of range";
         return false;
       }
@@ -63,6 +126,12 @@ bool parseLaunchOptions(const std::vector<std::string>& args, LaunchOptions& o, 
   }
   if (!o.screenshot.empty() && o.frames <= 0) {
     error = "--screenshot needs --frames N";
+    return false;
+  }
+  const SafeInsets& s = o.safeArea;
+  if (s.left + s.right >= float(o.width) / 2 || s.top + s.bottom >= float(o.height) / 2) {
+    error = "--safe-area leaves less than half of the " + std::to_string(o.width) + "x" + std::to_string(o.height) +
+            " screen to play on";
     return false;
   }
   return true;

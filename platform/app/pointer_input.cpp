@@ -10,9 +10,6 @@
 namespace smash {
 namespace {
 
-// A finger is about 9 mm; on the reference canvas (a phone's height of 1920) about 120 units.
-constexpr float kFingerUnits = 120;
-
 // The harness addresses widgets by name: say so when a recorded one is not the one it would find.
 void checkReplayable(World& w, const GameObject& o) {
   if (w.findAny(o.name()) != &o) Log::line("Record: \"" + o.name() + "\" shares its name; the replay may press another");
@@ -20,25 +17,8 @@ void checkReplayable(World& w, const GameObject& o) {
 
 }  // namespace
 
-ScreenRect sliderTouchRect(const ScreenRect& r, const CanvasLayout& layout) {
-  float h = std::max(r.h, kFingerUnits * layout.scale);
-  return {r.x, r.y + (r.h - h) * 0.5f, r.w, h};
-}
-
 Widget* UiInput::hitTest(float x, float y, const CanvasLayout& layout) {
-  const std::vector<Widget*>& widgets = order_.collect(world_);
-  for (auto it = widgets.rbegin(); it != widgets.rend(); ++it) {
-    Widget* w = *it;
-    ScreenRect r = layout.rectOf(*w);
-    if (auto* s = dynamic_cast<Slider*>(w)) {
-      if (sliderTouchRect(r, layout).contains(x, y)) return s;
-      continue;
-    }
-    if (!r.contains(x, y)) continue;
-    if (dynamic_cast<Button*>(w) || dynamic_cast<Panel*>(w)) return w;
-    if (auto* im = dynamic_cast<Image*>(w); im && im->blocksInput) return w;
-  }
-  return nullptr;
+  return smash::hitTest(order_.collect(world_), x, y, layout);
 }
 
 UiInput::Held* UiInput::find(int id) {
@@ -56,8 +36,7 @@ void UiInput::dragTo(Slider& s, float x, const CanvasLayout& layout) {
   }
 }
 
-void UiInput::pointer(int id, PointerPhase phase, float x, float y, float fbWidth, float fbHeight) {
-  CanvasLayout layout = CanvasLayout::forScreen(fbWidth, fbHeight);
+void UiInput::pointer(int id, PointerPhase phase, float x, float y, const CanvasLayout& layout) {
   Held* h = find(id);
   if (phase == PointerPhase::Down) {
     if (h) held_.erase(held_.begin() + (h - held_.data()));  // a lost lift: start afresh

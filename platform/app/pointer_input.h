@@ -1,9 +1,9 @@
 // Pointers (mouse, fingers) and keys on the screen's widgets, as the windowed faces feed them.
 //
-// A pointer that goes down is hit-tested against the shown widgets, topmost first: a button
-// takes it (and is pressed when the pointer lifts over it again), a slider takes it and follows
-// it until it lifts, an Image that blocks input or a shown Panel swallows it, labels let it
-// through. Each pointer keeps what it took, so one finger can hold the steering slider while
+// A pointer that goes down is hit-tested against the shown widgets, topmost first (hitTest of
+// widget_order.h): a button takes it (and is pressed when the pointer lifts over it again), a
+// slider takes it and follows it until it lifts, an Image that blocks input or a shown Panel
+// swallows it, labels let it through. Each pointer keeps what it took, so one finger can hold the steering slider while
 // another taps buttons. Every press and drag that reaches the game goes to the recorder, if any.
 //
 // Coordinates are framebuffer pixels with the origin at the bottom left, as the canvas layout's.
@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "platform/core/object.h"
-#include "platform/render/ui_order.h"
 #include "platform/ui/layout.h"
+#include "platform/ui/widget_order.h"
 
 namespace smash {
 
@@ -27,8 +27,12 @@ class UiInput {
  public:
   explicit UiInput(World& world, InputRecorder* recorder = nullptr) : world_(world), recorder_(recorder) {}
 
-  /// One pointer event on a framebuffer of fbWidth x fbHeight pixels.
-  void pointer(int id, PointerPhase phase, float x, float y, float fbWidth, float fbHeight);
+  /// One pointer event on the screen `layout` lays out.
+  void pointer(int id, PointerPhase phase, float x, float y, const CanvasLayout& layout);
+  /// The same on a framebuffer of fbWidth x fbHeight pixels, one per CSS pixel, no insets.
+  void pointer(int id, PointerPhase phase, float x, float y, float fbWidth, float fbHeight) {
+    pointer(id, phase, x, y, CanvasLayout::forScreen(fbWidth, fbHeight));
+  }
   /// Lets go of every pointer without pressing anything (the window lost focus).
   void cancelAll() { held_.clear(); }
   /// Presses the shown button with this name, as a tap would; false when there is none or it
@@ -55,12 +59,9 @@ class UiInput {
 
   World& world_;
   InputRecorder* recorder_;
-  render::WidgetOrder order_;
+  WidgetOrder order_;
   std::vector<Held> held_;
   std::vector<Button*> buttons_;
 };
-
-/// The rect a slider answers pointers in: its own, made at least a finger tall.
-ScreenRect sliderTouchRect(const ScreenRect& r, const CanvasLayout& layout);
 
 }  // namespace smash

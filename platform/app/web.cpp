@@ -20,8 +20,26 @@
 #include "platform/ui/layout.h"
 #include "platform/ui/widgets.h"
 
-// A new tab for the page; "noopener" keeps it from reaching back into the game's page.
-EM_JS(void, smash_web_open_url, (const char* url), { window.open(UTF8ToString(url), "_blank", "noopener"); });
+// The game's own About page, a page of the web build beside this one, in a new tab; 0 when the
+// browser refused the tab (then the game shows its About panel).
+EM_JS(int, smash_web_open_about, (), {
+  var tab = window.open("about.html", "_blank");
+  if (!tab) return 0;
+  tab.opener = null;
+  return 1;
+});
+
+// A phone's vibration; browsers without one (desktops, some phones) ignore it.
+EM_JS(void, smash_web_vibrate, (int milliseconds), {
+  if (navigator.vibrate) navigator.vibrate(milliseconds);
+});
+
+// The safe area's insets in CSS pixels (top, right, bottom, left), as the page's shell reads them
+// from env(safe-area-inset-*).
+EM_JS(void, smash_web_safe_area, (float* insets), {
+  var v = Module["smash3dSafeArea"] ? Module["smash3dSafeArea"]() : [0, 0, 0, 0];
+  for (var i = 0; i < 4; ++i) HEAPF32[(insets >> 2) + i] = Number(v[i]) || 0;
+});
 
 // Tells the page's shell that the game cannot run, with a line for the player.
 EM_JS(void, smash_web_show_failure, (const char* message), {
@@ -30,7 +48,10 @@ EM_JS(void, smash_web_show_failure, (const char* message), {
 
 namespace smash {
 
-void openUrlInBrowser(const std::string& url) { smash_web_open_url(url.c_str()); }
+void addFaceServices(WorldServices& services) {
+  services.openAboutPage = [] { return smash_web_open_about() != 0; };
+  services.vibrate = [](int milliseconds) { smash_web_vibrate(milliseconds); };
+}
 
 namespace {
 
@@ -77,6 +98,13 @@ void onKey(const char* code, bool down) {
     if (std::strcmp(code, b.code) == 0) web->game->key(b.key, down);
 }
 
+/// Tells the game how the page measures now: its pixel density and its safe area.
+void followScreenShape() {
+  float insets[4] = {};
+  smash_web_safe_area(insets);
+  web->game->setScreenShape(float(WebPage::pixelRatio()), SafeInsets{insets[0], insets[1], insets[2], insets[3]});
+}
+
 PointerPhase toGame(PagePhase p) {
   return p == PagePhase::Down ? PointerPhase::Down : p == PagePhase::Move ? PointerPhase::Move : PointerPhase::Up;
 }
@@ -103,6 +131,7 @@ int runWindowed(const LaunchOptions& opts, const GameContent& content) {
     smash_web_show_failure("The game could not start; the browser's console says why.");
     return 1;
   }
+  followScreenShape();
   web->harness = std::make_unique<Harness>(web->game->world(), web->game->store(), web->hookOut, web->hookErr);
 
   PageHooks hooks;
@@ -119,6 +148,7 @@ int runWindowed(const LaunchOptions& opts, const GameContent& content) {
   hooks.frame = [] {
     int w = 0, h = 0;
     WebPage::canvasSize(w, h);
+    followScreenShape();  // rotation, a notch's inset that the browser reports late
     web->game->tick(w, h);
   };
   hooks.leaving = [] { web->game->store().flush(); };
@@ -135,6 +165,7 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* smash3d_dump() {
   using smash::web;
   if (!web || !web->harness) return "null";
+  web->harness->setScreen(web->game->layout().screen);
   web->reply = web->harness->dump();
   return web->reply.c_str();
 }
@@ -177,13 +208,10 @@ EMSCRIPTEN_KEEPALIVE const char* smash3d_widget_rect(const char* name) {
   GameObject* o = web && name ? web->game->world().findAny(name) : nullptr;
   Widget* w = o ? o->getComponent<Widget>() : nullptr;
   if (!w) return "null";
-  int width = 0, height = 0;
-  WebPage::canvasSize(width, height);
-  ScreenRect r = CanvasLayout::forScreen(float(width), float(height)).rectOf(*w);
-  double ratio = WebPage::pixelRatio();
+  const CanvasLayout layout = web->game->layout();
+  ScreenRect r = layout.toCss(layout.rectOf(*w));
   std::ostringstream json;
-  json << "{\"x\":" << r.x / ratio << ",\"y\":" << (height - (r.y + r.h)) / ratio << ",\"width\":" << r.w / ratio
-       << ",\"height\":" << r.h / ratio << "}";
+  json << "{\"x\":" << r.x << ",\"y\":" << r.y << ",\"width\":" << r.w << ",\"height\":" << r.h << "}";
   web->reply = json.str();
   return web->reply.c_str();
 }

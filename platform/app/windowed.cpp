@@ -30,10 +30,11 @@ std::unique_ptr<StoreBackend> makeStoreBackend(const LaunchOptions& opts) {
   return makeFileBackend(opts.storePath.empty() ? defaultStorePath() : opts.storePath);
 }
 
-// What the OpenAL device said while it tried to open, so the fallback is one line, not two.
+// What the OpenAL device said while it tried to open, so that a missing sound card costs the
+// player one line and the log keeps the reason.
 std::string g_openFailure;
 
-std::unique_ptr<audio::Device> makeAudioDevice() {
+std::unique_ptr<audio::Device> makeAudioDevice(bool verbose) {
   g_openFailure.clear();
   audio::setLogHandler([](std::string_view line) { g_openFailure = line; });
   std::unique_ptr<audio::Device> d = audio::makeOpenALDevice();
@@ -42,8 +43,9 @@ std::unique_ptr<audio::Device> makeAudioDevice() {
     if (!g_openFailure.empty()) Log::line(g_openFailure);
     return d;
   }
-  Log::line((g_openFailure.empty() ? std::string("Audio: no sound output could be opened") : g_openFailure) +
-            "; playing silently");
+  if (!g_openFailure.empty()) Log::line(g_openFailure);
+  Log::line("Audio: no audio device; playing silent");
+  if (!verbose) std::cerr << "smash3d: no audio device; playing silent\n";  // --verbose echoes the log
   return audio::makeNullDevice();
 }
 
@@ -60,19 +62,21 @@ WindowedGame::~WindowedGame() {
 
 bool WindowedGame::start(const std::string& fontDir, int fbWidth, int fbHeight) {
   Log::setEcho(opts_.verbose);
-  fbWidth_ = float(fbWidth);
-  fbHeight_ = float(fbHeight);
+  screen_.width = float(fbWidth);
+  screen_.height = float(fbHeight);
+  screen_.insets = opts_.safeArea;
   uint64_t seed = opts_.seedGiven ? opts_.seed
                                   : uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
   Random::seed(seed);
   store_ = std::make_unique<KeyValueStore>(makeStoreBackend(opts_));
-  audio_ = makeAudioDevice();
+  audio_ = makeAudioDevice(opts_.verbose);
 
   WorldServices services;
   services.store = store_.get();
   services.audio = audio_.get();
   services.findClip = game_.findClip;
-  services.openUrl = [](const std::string& url) { openUrlInBrowser(url); };
+  services.developerMode = opts_.developer;
+  addFaceServices(services);
   world_ = std::make_unique<World>(services);
 
   if (!renderer_.init(fontDir)) {
@@ -99,8 +103,13 @@ bool WindowedGame::start(const std::string& fontDir, int fbWidth, int fbHeight) 
   return true;
 }
 
+void WindowedGame::setScreenShape(float pixelRatio, const SafeInsets& insets) {
+  screen_.pixelRatio = pixelRatio > 0 ? pixelRatio : 1;
+  screen_.insets = insets;
+}
+
 void WindowedGame::pointer(int id, PointerPhase phase, float x, float y) {
-  input_->pointer(id, phase, x, fbHeight_ - y, fbWidth_, fbHeight_);
+  input_->pointer(id, phase, x, screen_.height - y, layout());
 }
 
 void WindowedGame::key(GameKey k, bool down) {
@@ -117,14 +126,14 @@ void WindowedGame::key(GameKey k, bool down) {
 }
 
 void WindowedGame::tick(int fbWidth, int fbHeight) {
-  fbWidth_ = float(fbWidth);
-  fbHeight_ = float(fbHeight);
+  screen_.width = float(fbWidth);
+  screen_.height = float(fbHeight);
   if (leftHeld_ != rightHeld_) input_->nudgeSlider("playermover", leftHeld_ ? -kKeySteerPerFrame : kKeySteerPerFrame);
   world_->frame();
   if (recorder_) recorder_->frameDone();
   input_->frameDone();
   if (store_->dirty() && !store_->flush()) Log::line("Store: could not write " + opts_.storePath);
-  renderer_.render(*world_, fbWidth, fbHeight);
+  renderer_.render(*world_, fbWidth, fbHeight, layout());
 }
 
 }  // namespace smash

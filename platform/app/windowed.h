@@ -18,6 +18,7 @@ namespace smash {
 
 class KeyValueStore;
 class World;
+struct WorldServices;
 namespace audio {
 class Device;
 }
@@ -25,8 +26,9 @@ class Device;
 /// Keys the game answers to.
 enum class GameKey { Pause, Start, Left, Right };
 
-/// Opens a web page in the system's browser (defined by each face: desktop spawns xdg-open).
-void openUrlInBrowser(const std::string& url);
+/// Fills in the services only this face has (desktop.cpp, web.cpp): the web build's About page
+/// and the phone's vibration. The desktop has neither.
+void addFaceServices(WorldServices& services);
 
 class WindowedGame {
  public:
@@ -39,6 +41,13 @@ class WindowedGame {
   /// (fonts from `fontDir`) and loads the first scene. False, with one line on stderr, when the
   /// game cannot run (no shaders, no scene).
   bool start(const std::string& fontDir, int fbWidth, int fbHeight);
+
+  /// How the screen measures: framebuffer pixels per CSS pixel (a window's units) and the safe
+  /// area's insets in CSS pixels. The face calls it when either changes (resize, rotation, a move
+  /// to another screen); until then the insets are the launch options' (--safe-area).
+  void setScreenShape(float pixelRatio, const SafeInsets& insets);
+  /// The screen's layout as of the last tick or setScreenShape.
+  CanvasLayout layout() const { return CanvasLayout::forScreen(screen_); }
 
   /// A pointer event in framebuffer pixels, origin at the top left (as windows and pages report).
   void pointer(int id, PointerPhase phase, float x, float y);
@@ -65,7 +74,7 @@ class WindowedGame {
   std::ofstream recordFile_;
   std::unique_ptr<InputRecorder> recorder_;
   std::unique_ptr<UiInput> input_;
-  float fbWidth_ = 1, fbHeight_ = 1;
+  ScreenMetrics screen_;  // the framebuffer's size is the last tick's
   bool leftHeld_ = false, rightHeld_ = false;
 };
 

@@ -4,8 +4,14 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 
+#ifndef __EMSCRIPTEN__
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 #include <cassert>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -185,16 +191,55 @@ class OpenALDevice final : public Device {
   bool badVolume_ = false;
 };
 
+#ifndef __EMSCRIPTEN__
+/// OpenAL Soft and the ALSA library below it report a missing sound card on standard error
+/// themselves, a line per backend they try; the game says it once, in its own words. While the
+/// device opens, standard error points at /dev/null.
+class QuietStandardError {
+ public:
+  QuietStandardError() {
+    std::fflush(stderr);
+    saved_ = ::dup(STDERR_FILENO);
+    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+    if (null >= 0) ::close(null);
+  }
+  ~QuietStandardError() {
+    std::fflush(stderr);
+    if (saved_ < 0) return;
+    ::dup2(saved_, STDERR_FILENO);
+    ::close(saved_);
+  }
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+ private:
+  int saved_ = -1;
+};
+#else
+struct QuietStandardError {};  // the browser's console: nothing to hold back
+#endif
+
 }  // namespace
 
 std::unique_ptr<Device> makeOpenALDevice() {
-  ALCdevice* device = alcOpenDevice(nullptr);
+  ALCdevice* device = nullptr;
+  {
+    QuietStandardError quiet;
+    device = alcOpenDevice(nullptr);
+  }
   if (!device) {
     logLine("Audio: no OpenAL output device could be opened");
     return nullptr;
   }
-  ALCcontext* context = alcCreateContext(device, nullptr);
-  if (!context || alcMakeContextCurrent(context) != ALC_TRUE) {
+  ALCcontext* context = nullptr;
+  bool current = false;
+  {
+    QuietStandardError quiet;
+    context = alcCreateContext(device, nullptr);
+    current = context && alcMakeContextCurrent(context) == ALC_TRUE;
+  }
+  if (!current) {
     logLine("Audio: no OpenAL context could be made on the output device");
     if (context) alcDestroyContext(context);
     alcCloseDevice(device);

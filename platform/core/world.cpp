@@ -435,4 +435,15 @@ std::vector<std::string> World::takeSoundsStarted() {
   return out;
 }
 
+void World::vibrate(int milliseconds) {
+  if (services_.vibrate) services_.vibrate(milliseconds);
+  if (vibrations_.size() < 10000) vibrations_.push_back(milliseconds);
+}
+
+std::vector<int> World::takeVibrations() {
+  std::vector<int> out;
+  out.swap(vibrations_);
+  return out;
+}
+
 }  // namespace smash

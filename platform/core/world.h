@@ -56,8 +56,13 @@ struct WorldServices {
   audio::Device* audio = nullptr;
   /// Finds a synthesised clip by name (null when unknown).
   std::function<const audio::Clip*(std::string_view)> findClip;
-  /// Opens a web page in the system browser (a fixed address from the game's own code).
-  std::function<void(const std::string& url)> openUrl;
+  /// Shows the game's own About page, bundled with it, outside the game (the web build's page);
+  /// false when the face has none or could not show it, and the game shows its About panel.
+  std::function<bool()> openAboutPage;
+  /// A vibration of the phone, in milliseconds (faces that can: the web build on a phone).
+  std::function<void(int milliseconds)> vibrate;
+  /// The developer button and panel are built (--developer on the desktop, ?developer on the web).
+  bool developerMode = false;
 };
 
 /// Hash for string-keyed maps that look up by string_view without building a string.
@@ -168,6 +173,10 @@ class World {
   // --- things the harness's dump reports ---
   void noteSoundStarted(std::string_view clip);
   std::vector<std::string> takeSoundsStarted();
+  /// A vibration of `milliseconds`: handed to the face's vibrate service, if any, and noted for
+  /// the dump.
+  void vibrate(int milliseconds);
+  std::vector<int> takeVibrations();
 
   /// Called by GameObject when a name or tag changes, to keep the indices right.
   void renamed(GameObject& obj, std::string_view oldName);
@@ -228,6 +237,7 @@ class World {
   std::string pendingScene_;
   int sceneLoads_ = 0;
   std::vector<std::string> soundsStarted_;
+  std::vector<int> vibrations_;
 };
 
 /// The current world, for the game's code.

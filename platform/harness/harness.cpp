@@ -6,7 +6,6 @@
 #include <istream>
 #include <map>
 #include <ostream>
-#include <set>
 
 #include "platform/core/behaviour.h"
 #include "platform/core/log.h"
@@ -15,6 +14,7 @@
 #include "platform/core/world.h"
 #include "platform/harness/json.h"
 #include "platform/store/store.h"
+#include "platform/ui/widget_order.h"
 #include "platform/ui/widgets.h"
 
 namespace smash {
@@ -34,6 +34,30 @@ void writeColor(JsonWriter& j, const Color& c) {
 }
 
 void writeVec(JsonWriter& j, Vec3 v) { j.beginArray().value(v.x).value(v.y).value(v.z).endArray(); }
+
+/// CSS pixels to the hundredth: the same text on every run, and short.
+double css(float v) { return std::round(double(v) * 100) / 100; }
+
+void writeCssRect(JsonWriter& j, const CanvasLayout& layout, const ScreenRect& r) {
+  ScreenRect c = layout.toCss(r);
+  j.beginArray().value(css(c.x)).value(css(c.y)).value(css(c.w)).value(css(c.h)).endArray();
+}
+
+/// One widget per name, as the scene's name lookups see them: the first shown one, else the
+/// first one.
+template <typename T>
+std::vector<std::pair<GameObject*, T*>> oneByName(World& world) {
+  std::vector<std::pair<GameObject*, T*>> out;
+  std::map<std::string, size_t> at;
+  for (GameObject* o : world.objects()) {
+    T* t = o->getComponent<T>();
+    if (!t) continue;
+    auto [it, fresh] = at.emplace(o->name(), out.size());
+    if (fresh) out.emplace_back(o, t);
+    else if (!out[it->second].first->activeInHierarchy() && o->activeInHierarchy()) out[it->second] = {o, t};
+  }
+  return out;
+}
 
 bool splitClassMember(const std::string& s, std::string& cls, std::string& member) {
   size_t dot = s.find('.');
@@ -158,7 +182,9 @@ bool Harness::runLine(const std::string& line, int lineNo) {
   }
   if (cmd == "press") {
     if (argc != 1) return fail(lineNo, "usage: press NAME");
-    GameObject* o = world_.findAny(w[1]);
+    // The shown button of that name, as a tap finds it; else a hidden one, which ignores it.
+    GameObject* o = world_.find(w[1]);
+    if (!o || !o->getComponent<Button>()) o = world_.findAny(w[1]);
     Button* b = o ? o->getComponent<Button>() : nullptr;
     if (!b) return fail(lineNo, "no button named \"" + w[1] + "\"");
     b->press();  // a hidden or unusable button ignores the tap, as on screen
@@ -304,44 +330,7 @@ std::string Harness::dump() {
   }
   j.endArray();
 
-  j.key("ui").beginObject();
-  std::set<std::string> seen;
-  auto once = [&](const std::string& kind, const GameObject& o) { return seen.insert(kind + o.name()).second; };
-  j.key("labels").beginObject();
-  for (GameObject* o : world_.objects())
-    if (auto* l = o->getComponent<Label>(); l && once("l", *o)) {
-      j.key(o->name()).beginObject();
-      j.key("text").value(l->text);
-      j.key("color");
-      writeColor(j, l->color);
-      j.key("visible").value(l->visible());
-      j.endObject();
-    }
-  j.endObject();
-  j.key("buttons").beginObject();
-  for (GameObject* o : world_.objects())
-    if (auto* b = o->getComponent<Button>(); b && once("b", *o)) {
-      j.key(o->name()).beginObject();
-      j.key("visible").value(b->visible());
-      j.key("usable").value(b->interactable);
-      j.endObject();
-    }
-  j.endObject();
-  j.key("sliders").beginObject();
-  for (GameObject* o : world_.objects())
-    if (auto* s = o->getComponent<Slider>(); s && once("s", *o)) {
-      j.key(o->name()).beginObject();
-      j.key("value").value(s->value());
-      j.key("visible").value(s->visible());
-      j.key("usable").value(s->interactable);
-      j.endObject();
-    }
-  j.endObject();
-  j.key("panels").beginObject();
-  for (GameObject* o : world_.objects())
-    if (o->getComponent<Panel>() && once("p", *o)) j.key(o->name()).value(o->activeInHierarchy());
-  j.endObject();
-  j.endObject();
+  dumpUi(j);
 
   j.key("billboard");
   GameObject* bb = world_.findAny("Billboard");
@@ -370,8 +359,98 @@ std::string Harness::dump() {
   j.key("sounds").beginArray();
   for (const std::string& s : world_.takeSoundsStarted()) j.value(s);
   j.endArray();
+  j.key("vibrations").beginArray();
+  for (int ms : world_.takeVibrations()) j.value(ms);
+  j.endArray();
   j.endObject();
   return j.str();
+}
+
+void Harness::dumpUi(JsonWriter& j) {
+  const CanvasLayout layout = CanvasLayout::forScreen(screen_);
+  WidgetOrder order;
+  const std::vector<Widget*>& shown = order.collect(world_);
+  // Where a shown widget is, and for a control whether a tap on its centre reaches it.
+  auto place = [&](const Widget& w, bool control) {
+    if (!w.visible()) return;
+    j.key("rect");
+    writeCssRect(j, layout, layout.rectOf(w));
+    if (!control) return;
+    const ScreenRect t = layout.touchRectOf(w);
+    j.key("touch");
+    writeCssRect(j, layout, t);
+    j.key("reachable").value(hitTest(shown, t.x + t.w * 0.5f, t.y + t.h * 0.5f, layout) == &w);
+    // The panels it sits on, nearest first: what a modal panel must hold for a tap to reach it.
+    j.key("within").beginArray();
+    for (const GameObject* p = w.gameObject().parent(); p; p = p->parent())
+      if (p->getComponent<Panel>()) j.value(p->name());
+    j.endArray();
+  };
+  auto textPx = [&](float fontSize) { j.key("px").value(css(fontSize * layout.cssPerUnit())); };
+
+  j.key("ui").beginObject();
+  j.key("screen").beginObject();
+  j.key("viewport").beginArray().value(css(layout.screenW / layout.screen.pixelRatio));
+  j.value(css(layout.screenH / layout.screen.pixelRatio)).endArray();
+  const SafeInsets& in = layout.screen.insets;
+  j.key("safeArea").beginArray().value(css(in.top)).value(css(in.right)).value(css(in.bottom)).value(css(in.left));
+  j.endArray();
+  j.key("safe");
+  writeCssRect(j, layout, layout.safe);
+  j.key("landscape").value(layout.landscape);
+  j.endObject();
+
+  j.key("labels").beginObject();
+  for (auto [o, l] : oneByName<Label>(world_)) {
+    j.key(o->name()).beginObject();
+    j.key("text").value(l->text);
+    j.key("color");
+    writeColor(j, l->color);
+    j.key("visible").value(l->visible());
+    if (l->visible()) textPx(l->fontSize);
+    place(*l, false);
+    j.endObject();
+  }
+  j.endObject();
+  j.key("buttons").beginObject();
+  for (auto [o, b] : oneByName<Button>(world_)) {
+    j.key(o->name()).beginObject();
+    j.key("visible").value(b->visible());
+    j.key("usable").value(b->interactable);
+    if (b->visible() && !b->text.empty()) textPx(b->fontSize);
+    place(*b, true);
+    j.endObject();
+  }
+  j.endObject();
+  j.key("sliders").beginObject();
+  for (auto [o, s] : oneByName<Slider>(world_)) {
+    j.key(o->name()).beginObject();
+    j.key("value").value(s->value());
+    j.key("visible").value(s->visible());
+    j.key("usable").value(s->interactable);
+    place(*s, true);
+    j.endObject();
+  }
+  j.endObject();
+  j.key("panels").beginObject();
+  for (auto [o, p] : oneByName<Panel>(world_)) j.key(o->name()).value(o->activeInHierarchy());
+  j.endObject();
+  // What covers the screen, bottom first: every shown panel and input-blocking image, with its
+  // opacity.
+  j.key("backdrops").beginArray();
+  for (Widget* w : shown) {
+    auto* p = dynamic_cast<Panel*>(w);
+    auto* im = dynamic_cast<Image*>(w);
+    if (!p && !(im && im->blocksInput)) continue;
+    j.beginObject();
+    j.key("name").value(w->gameObject().name());
+    j.key("rect");
+    writeCssRect(j, layout, layout.rectOf(*w));
+    j.key("alpha").value(p ? p->background.a : im->color.a);
+    j.endObject();
+  }
+  j.endArray();
+  j.endObject();
 }
 
 }  // namespace smash

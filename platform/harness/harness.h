@@ -2,6 +2,9 @@
 // JSON line per `dump`. Commands: load SCENE, frames N, press NAME, slider NAME VALUE,
 // set Class.field VALUE, call Class.Operation [ARGS], dump. Blank lines and # comments are skipped.
 // A bad line stops the run with one message on the error stream and a non-zero result.
+//
+// The dump lays the UI out on the harness's screen (setScreen: a viewport of CSS pixels and its
+// safe area, as --viewport and --safe-area give it) and reports where each shown widget is.
 #pragma once
 
 #include <iosfwd>
@@ -9,6 +12,7 @@
 #include <vector>
 
 #include "platform/core/reflect.h"
+#include "platform/ui/layout.h"
 
 namespace smash {
 
@@ -25,6 +29,8 @@ class Harness {
   bool runLine(const std::string& line, int lineNo = 0);
   /// The dump of the world as it is now (one JSON object, no line break).
   std::string dump();
+  /// The screen the dump lays the UI out on (default: 540 x 960 CSS pixels, no insets).
+  void setScreen(const ScreenMetrics& screen) { screen_ = screen; }
 
   /// Splits a command line into words; double-quoted words keep their spaces (\" and \\ escape).
   /// False when a quote is left open.
@@ -35,11 +41,13 @@ class Harness {
  private:
   bool fail(int lineNo, const std::string& message);
   void frames(long n);
+  void dumpUi(class JsonWriter& j);
 
   World& world_;
   KeyValueStore& store_;
   std::ostream& out_;
   std::ostream& err_;
+  ScreenMetrics screen_ = ScreenMetrics::css(540, 960);
 };
 
 }  // namespace smash

@@ -13,9 +13,9 @@
 #include "platform/render/particles.h"
 #include "platform/render/shaders.h"
 #include "platform/render/sprite_batch.h"
-#include "platform/render/ui_order.h"
 #include "platform/render/ui_painter.h"
 #include "platform/ui/layout.h"
+#include "platform/ui/widget_order.h"
 
 namespace smash::render {
 namespace {
@@ -396,6 +396,10 @@ bool Renderer::init(const std::string& fontDir) {
 }
 
 void Renderer::render(const World& world, int fbWidth, int fbHeight) {
+  render(world, fbWidth, fbHeight, CanvasLayout::forScreen(float(fbWidth), float(fbHeight)));
+}
+
+void Renderer::render(const World& world, int fbWidth, int fbHeight, const CanvasLayout& layout) {
   Impl& s = *impl_;
   s.stats = {};
   if (!ready() || fbWidth <= 0 || fbHeight <= 0) return;
@@ -541,7 +545,6 @@ void Renderer::render(const World& world, int fbWidth, int fbHeight) {
 
   // --- the screen's UI ---
   s.batch.clear();
-  CanvasLayout layout = CanvasLayout::forScreen(float(fbWidth), float(fbHeight));
   s.painter.paint(s.widgetOrder.collect(world), layout, s.font, s.batch);
   s.drawSprites(screen, false);
   glDepthMask(GL_TRUE);

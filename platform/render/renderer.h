@@ -19,6 +19,7 @@
 
 namespace smash {
 class World;
+struct CanvasLayout;
 }
 
 namespace smash::render {
@@ -47,6 +48,8 @@ class Renderer {
 
   /// Draws the world into the bound framebuffer of fbWidth x fbHeight pixels.
   void render(const World& world, int fbWidth, int fbHeight);
+  /// The same, with the UI laid out as `layout` says (the screen's density and safe area).
+  void render(const World& world, int fbWidth, int fbHeight, const CanvasLayout& layout);
 
   const FrameStats& stats() const;
   const FontAtlas& font() const;

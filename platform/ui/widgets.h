@@ -1,10 +1,11 @@
 // Screen-space user interface as plain data on game objects: labels, buttons, sliders, images and
-// panels, laid out on a portrait reference canvas of 1080 x 1920 units (layout.h turns that into
-// pixels for any window). Shown and hidden with the object's active flag. The harness presses
+// panels, laid out on a reference canvas of 1080 x 1920 units in portrait and 1920 x 1080 in
+// landscape (layout.h turns that into pixels for any window). Shown and hidden with the object's active flag. The harness presses
 // buttons and drags sliders through the same operations a tap or a drag uses.
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/core/object.h"
@@ -24,6 +25,11 @@ struct UiRect {
 class Widget : public Component {
  public:
   UiRect rect;
+  /// Where the widget sits on a landscape screen, when that differs from `rect`.
+  std::optional<UiRect> landscapeRect;
+  /// Covers the whole screen, the unsafe edges too (backdrops, the fader, a modal panel's scrim);
+  /// the rects are unused, and its children are laid out in the safe area.
+  bool fillsScreen = false;
   /// Draw order among siblings follows the hierarchy; higher layers draw above lower ones.
   int layer = 0;
   bool visible() const { return gameObject().activeInHierarchy(); }

@@ -71,6 +71,7 @@ class ArenaTest : public ::testing::Test {
   /// Loads the game scene for a returning player at this level and difficulty.
   void load(int level = 1, float difficulty = 0, int lives = 3) {
     store.setInt("Master_FirstRun", 1);
+    store.setInt("Smash_HowTo", 1);  // a returning player has seen the how-to card
     store.setInt("Master_Level", level);
     store.setInt("Master_Lives", lives);
     store.setFloat("Master_Difficulty", difficulty);

@@ -80,13 +80,16 @@ class GameTest : public ::testing::Test {
  protected:
   KeyValueStore store{makeMemoryBackend()};
   std::unique_ptr<audio::Device> device = audio::makeNullDevice();
-  std::vector<std::string> openedPages;
+  /// How often the face's About page was asked for, and whether the face shows one.
+  int aboutPageRequests = 0;
+  bool faceHasAboutPage = false;
   std::unique_ptr<World> world;
 
   void SetUp() override {
     world.reset();
     store.deleteAll();
-    openedPages.clear();
+    aboutPageRequests = 0;
+    faceHasAboutPage = false;
     Log::clear();
     Random::seed(12345);
     registerGameContent();
@@ -104,13 +107,18 @@ class GameTest : public ::testing::Test {
     WorldServices s;
     s.store = &store;
     s.audio = device.get();
-    s.openUrl = [this](const std::string& url) { openedPages.push_back(url); };
+    s.openAboutPage = [this] {
+      ++aboutPageRequests;
+      return faceHasAboutPage;
+    };
+    s.developerMode = true;  // the developer panel's tests press its buttons
     world = std::make_unique<World>(s);
   }
 
   /// A returning player: first run done, the given progress stored.
   void storeProgress(int level, int lives = 3, int score = 0, float difficulty = 0) {
     store.setInt("Master_FirstRun", 1);
+    store.setInt("Smash_HowTo", 1);  // a returning player has seen the how-to card
     store.setInt("Master_Level", level);
     store.setInt("Master_Lives", lives);
     store.setInt("Master_Score", score);

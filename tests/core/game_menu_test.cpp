@@ -291,16 +291,26 @@ TEST_F(GameMenuTest, ResetCanBeDeclined) {
   EXPECT_EQ(store.getInt("Master_Level"), 8);
 }
 
-TEST_F(GameMenuTest, MakersPageOpensTheOneFixedAddress) {
+TEST_F(GameMenuTest, MakersPageIsTheBundledAboutPage) {
+  // A face with a page of its own (the web build) shows it; the game's panel stays hidden.
   loadReturning();
+  faceHasAboutPage = true;
   menu().PauseGame();
   ASSERT_TRUE(press("YouTube"));
-  ASSERT_EQ(openedPages.size(), 1u);
-  EXPECT_EQ(openedPages[0], GameMenu::kMakerPageUrl);
-  EXPECT_EQ(openedPages[0].rfind("https://", 0), 0u);
+  EXPECT_EQ(aboutPageRequests, 1);
+  EXPECT_FALSE(shown("aboutpanel"));
+  // A face without one, or one whose page could not open (a refused tab): the About panel, which
+  // closes back to the pause card.
+  faceHasAboutPage = false;
+  ASSERT_TRUE(press("YouTube"));
+  EXPECT_EQ(aboutPageRequests, 2);
+  EXPECT_TRUE(shown("aboutpanel"));
+  ASSERT_TRUE(press("aboutclose"));
+  EXPECT_FALSE(shown("aboutpanel"));
+  EXPECT_TRUE(shown("options"));
 }
 
-TEST_F(GameMenuTest, MakersPageWithoutAnOpenerLogsOneLine) {
+TEST_F(GameMenuTest, MakersPageWithoutAFacePageShowsThePanel) {
   world.reset();
   WorldServices s;
   s.store = &store;
@@ -309,7 +319,8 @@ TEST_F(GameMenuTest, MakersPageWithoutAnOpenerLogsOneLine) {
   frames(1);
   Log::clear();
   menu().YouTube();
-  EXPECT_EQ(Log::all().size(), 1u);
+  EXPECT_TRUE(shown("aboutpanel"));
+  EXPECT_TRUE(Log::all().empty());
 }
 
 struct DevCase {

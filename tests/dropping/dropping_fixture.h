@@ -53,6 +53,7 @@ class DroppingTest : public ::testing::Test {
   /// Loads the game scene for a returning player at this level and difficulty (not started).
   void load(int level, float difficulty = 0) {
     store.setInt("Master_FirstRun", 1);
+    store.setInt("Smash_HowTo", 1);  // a returning player has seen the how-to card
     store.setInt("Master_Level", level);
     store.setInt("Master_Lives", 3);
     store.setFloat("Master_Difficulty", difficulty);

@@ -50,6 +50,7 @@ class FrontEndTest : public ::testing::Test {
   /// A returning player with the usual settings (the store's repairs leave them alone).
   void storeSettings(float volume = 0.5f, float sound = 0.5f, float light = 2.6f, float zoom = 67) {
     store.setInt("Master_FirstRun", 1);
+    store.setInt("Smash_HowTo", 1);  // a returning player has seen the how-to card
     store.setInt("Master_Level", 1);
     store.setInt("Master_Lives", 3);
     store.setFloat("Master_Volume", volume);

@@ -57,6 +57,7 @@ class PowerUpTest : public ::testing::Test {
     world = std::make_unique<World>(s);
     // A returning player on level 1, so the first-run path stays out of the way.
     store.setInt("Master_FirstRun", 1);
+    store.setInt("Smash_HowTo", 1);  // a returning player has seen the how-to card
     store.setInt("Master_Level", 1);
     store.setInt("Master_Lives", 3);
     store.setFloat("Master_Light", 2.6f);

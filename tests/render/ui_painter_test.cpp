@@ -6,7 +6,7 @@
 
 #include "platform/core/world.h"
 #include "platform/render/font_atlas.h"
-#include "platform/render/ui_order.h"
+#include "platform/ui/widget_order.h"
 #include "platform/render/ui_painter.h"
 
 namespace smash::render {

@@ -1,6 +1,7 @@
 // The web build in headless Chromium: the page starts with no console errors on WebGL2, taps and
 // two-finger input reach the game, the store survives a reload in localStorage (and a damaged one
-// costs a warning only), and the service worker serves the page offline.
+// costs a warning only), the service worker serves the page offline, the game follows the page's
+// safe area, ?developer, haptics, and the bundled About page.
 //
 // Usage: node web_test.mjs PAGE_DIR
 // Exit status: 0 passed, 1 failed, 77 skipped (no Chromium, or no web build and no emscripten).
@@ -427,5 +428,81 @@ test("once loaded, the page starts offline from the service worker", async () =>
   // And a file the page never had is not invented.
   const missing = await page.evaluate(() => fetch("no-such-file.txt").then((r) => r.status, () => "offline"));
   assert.equal(missing, "offline");
+  await context.close();
+});
+
+test("the game lays itself out in the page's safe area, and ?developer builds the developer panel", async () => {
+  const context = await newContext({ viewport: { width: 390, height: 844 } });
+  const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
+  await cdp.send("Emulation.setSafeAreaInsetsOverride", { insets: { top: 47, right: 0, bottom: 34, left: 0 } });
+  const { problems } = await openGame(context, "?scene=03-Game&developer", page);
+  await framesPass(page, 8);
+  assert.deepEqual(await page.evaluate(() => window.smash3d.safeArea()), [47, 0, 34, 0]);
+  let d = await dump(page);
+  assert.deepEqual(d.ui.screen.safeArea, [47, 0, 34, 0]);
+  assert.deepEqual(d.ui.screen.viewport, [390, 844]);
+  const pause = await centreOf(page, "PauseGame");
+  assert.ok(pause.rect.y >= 47, "the pause button sits under the notch: " + JSON.stringify(pause.rect));
+  const slider = await centreOf(page, "playermover");
+  assert.ok(slider.rect.y + slider.rect.height <= 844 - 34, "the slider reaches the home bar: " + JSON.stringify(slider.rect));
+  assert.ok("opentestpanel" in d.ui.buttons && "testpanel" in d.ui.panels, "?developer built no developer panel");
+  // Turned on its side: landscape, with the insets the browser gives then.
+  await cdp.send("Emulation.setSafeAreaInsetsOverride", { insets: { top: 0, right: 47, bottom: 21, left: 47 } });
+  await page.setViewportSize({ width: 844, height: 390 });
+  await framesPass(page, 3);
+  d = await dump(page);
+  assert.equal(d.ui.screen.landscape, true);
+  assert.deepEqual(d.ui.screen.safe, [47, 0, 750, 369]);
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test("a player's page: no developer panel, haptics with their switch, and the bundled About page", async () => {
+  const context = await newContext();
+  const page = await context.newPage();
+  await page.addInitScript(() => {
+    window.__buzzes = [];
+    navigator.vibrate = (ms) => (window.__buzzes.push(ms), true);
+  });
+  await openGame(context, "?scene=03-Game", page);
+  await framesPass(page, 6);
+  const run = (line) => page.evaluate((l) => window.smash3d.run(l), line);
+  let d = await dump(page);
+  assert.ok(!("opentestpanel" in d.ui.buttons) && !("testpanel" in d.ui.panels), "a player's page has the developer panel");
+  assert.equal(await run("call GameMenu.TestAddLevel"), null, "the developer operations stay callable");
+
+  // A short buzz per brick, a long one per life lost; none once the switch is off, which is kept.
+  assert.equal(await run("call GameMenu.AddScore 1"), null);
+  assert.equal(await run("call GameMenu.RemoveLives 1"), null);
+  assert.deepEqual(await page.evaluate(() => window.__buzzes), [15, 120]);
+  assert.equal(await run("call Haptics.Toggle"), null);
+  assert.equal(await run("call GameMenu.AddScore 1"), null);
+  assert.deepEqual(await page.evaluate(() => window.__buzzes), [15, 120]);
+  await framesPass(page, 2);
+  const kept = await page.evaluate(() => Object.entries(localStorage).map(([k, v]) => k + "=" + v).join(" "));
+  assert.match(kept, /Smash_Haptics/, "the switch is not in the store: " + kept);
+
+  // The maker's page: the web build's own About page in a new tab, with no address outside it.
+  const opened = context.waitForEvent("page");
+  assert.equal(await run("call GameMenu.YouTube"), null);
+  const about = await opened;
+  await about.waitForLoadState();
+  assert.equal(new URL(about.url()).origin, new URL(url).origin);
+  assert.equal(new URL(about.url()).pathname, "/about.html");
+  const facts = await about.evaluate(() => ({
+    title: document.title,
+    version: document.getElementById("version").textContent,
+    licences: document.querySelectorAll("details pre").length,
+    links: [...document.querySelectorAll("a[href], link[href], script[src], img[src]")].map((e) => e.href || e.src),
+    text: document.body.textContent,
+  }));
+  assert.equal(facts.title, "About Smash3D");
+  assert.match(facts.version, /^Version \d+\.\d+\.\d+$/);
+  assert.ok(facts.licences >= 5, "the licences' texts are missing");
+  assert.match(facts.text, /How to play/);
+  for (const link of facts.links) assert.equal(new URL(link).origin, new URL(url).origin, "an address outside: " + link);
+  d = await dump(page);
+  assert.equal(d.ui.panels.aboutpanel, false, "the game's panel opened too");
   await context.close();
 });

@@ -3,6 +3,7 @@
 
 A script states what its dumps must show in comment lines the harness skips:
     # seed 7                      run with --seed 7 (default 1)
+    # args --developer            more arguments for the harness (--viewport WxH, --safe-area ...)
     # expect 2 d['billboard']['text'] == 'Next Level!'
 The number is the dump's index (0 = first dump); the expression sees that dump as `d`.
 """
@@ -15,16 +16,20 @@ import sys
 def main():
     exe, script = sys.argv[1], sys.argv[2]
     seed = 1
+    extra = []
     expectations = []
     with open(script) as f:
         for lineno, line in enumerate(f, 1):
             m = re.match(r"#\s*seed\s+(\d+)", line)
             if m:
                 seed = int(m.group(1))
+            m = re.match(r"#\s*args\s+(.+)", line)
+            if m:
+                extra += m.group(1).split()
             m = re.match(r"#\s*expect\s+(\d+)\s+(.+)", line)
             if m:
                 expectations.append((lineno, int(m.group(1)), m.group(2).strip()))
-    run = subprocess.run([exe, "--headless", "--memory-store", "--seed", str(seed), "--script", script],
+    run = subprocess.run([exe, "--headless", "--memory-store", "--seed", str(seed), *extra, "--script", script],
                          capture_output=True, text=True, timeout=300)
     if run.returncode != 0:
         print(f"{script}: the harness failed ({run.returncode}): {run.stderr.strip()}")

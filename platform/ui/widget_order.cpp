@@ -1,8 +1,8 @@
-#include "platform/render/ui_order.h"
+#include "platform/ui/widget_order.h"
 
 #include "platform/core/world.h"
 
-namespace smash::render {
+namespace smash {
 namespace {
 int layerOf(const GameObject* o) {
   const Widget* w = o->getComponent<Widget>();
@@ -48,4 +48,18 @@ void WidgetOrder::visit(GameObject* obj, size_t depth) {
   for (size_t i = 0; i < siblings_[depth].size(); ++i) visit(siblings_[depth][i], depth + 1);
 }
 
-}  // namespace smash::render
+Widget* hitTest(const std::vector<Widget*>& bottomFirst, float x, float y, const CanvasLayout& layout) {
+  for (auto it = bottomFirst.rbegin(); it != bottomFirst.rend(); ++it) {
+    Widget* w = *it;
+    if (dynamic_cast<Button*>(w) || dynamic_cast<Slider*>(w)) {
+      if (layout.touchRectOf(*w).contains(x, y)) return w;
+      continue;
+    }
+    if (!layout.rectOf(*w).contains(x, y)) continue;
+    if (dynamic_cast<Panel*>(w)) return w;
+    if (auto* im = dynamic_cast<Image*>(w); im && im->blocksInput) return w;
+  }
+  return nullptr;
+}
+
+}  // namespace smash

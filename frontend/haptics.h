@@ -1,0 +1,40 @@
+// Haptics: a short buzz when a brick falls, a longer one when a life is lost, on faces that can
+// vibrate (the web build on a phone). The player switches them off in the sound options; the
+// choice is kept under the store key "Smash_Haptics" (1 on, 0 off; absent: on), which a reset of
+// the game leaves alone.
+#pragma once
+
+#include "platform/core/behaviour.h"
+
+namespace smash {
+
+class Haptics : public Behaviour {
+  SMASH_BEHAVIOUR(Haptics)
+
+ public:
+  static constexpr const char* kStoreKey = "Smash_Haptics";
+  static constexpr int kBrickKillMs = 15;
+  static constexpr int kLifeLostMs = 120;
+
+  /// The player's switch, read from the store when the object is created.
+  static inline bool enabled = true;
+  /// The switch's caption label ("Vibration: On" / "Off"), kept in step with `enabled`.
+  ObjectRef switchlabel;
+
+  /// The buzzes, from the game menu's bookkeeping; nothing while switched off.
+  static void BrickKill(World& w);
+  static void LifeLost(World& w);
+
+  /// The switch in the sound options: flips `enabled` and stores it.
+  void Toggle();
+
+  void awake() override;
+  void update() override;
+
+  static void describe(ClassBuilder<Haptics>& c);
+
+ private:
+  void showSwitch();
+};
+
+}  // namespace smash

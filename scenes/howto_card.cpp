@@ -1,0 +1,72 @@
+#include "scenes/howto_card.h"
+
+#include "platform/core/world.h"
+#include "platform/store/store.h"
+#include "platform/ui/widgets.h"
+#include "scenes/ui_build.h"
+
+namespace smash {
+
+void HowToCard::start() {
+  const KeyValueStore* store = world().store();
+  const bool seen = store && store->getInt(kStoreKey) == 1;
+  if (card) card->setActive(!seen);
+}
+
+void HowToCard::Show() {
+  if (card) card->setActive(true);
+}
+
+void HowToCard::Close() {
+  if (card) card->setActive(false);
+  if (KeyValueStore* store = world().store()) store->setInt(kStoreKey, 1);
+}
+
+void HowToCard::describe(ClassBuilder<HowToCard>& c) {
+  c.op("Show", &HowToCard::Show);
+  c.op("Close", &HowToCard::Close);
+}
+
+SMASH_REGISTER(HowToCard)
+
+HowToCard& buildHowToCard(World& w, GameObject* canvas) {
+  GameObject* card = nullptr;
+  GameObject* scrim = ui::modal(w, canvas, "howtocard", "howtobody", ui::at(0.5f, 0.5f, 980, 1460), 0.6f, 16, card);
+  ui::landscape(card, ui::at(0.5f, 0.5f, 1760, 1000));
+  auto& title = ui::label(w, card, "howtotitle", "How to play", ui::pinned(0.5f, 1, 0, -36, 900, 90), 66, ui::kTitle);
+  ui::landscape(title, ui::pinned(0.5f, 1, 0, -28, 1600, 80));
+
+  struct Line {
+    const char* symbol;
+    const char* text;
+  };
+  const Line lines[4] = {
+      {"\u2190\u2192", "Drag the slider along the bottom to steer the paddle and keep the balls in play."},
+      {"\u2605", "The power-up buttons spend power-ups: Fast, Slow, Left, Right, paddle Shape, the AA Gun, "
+                 "Quarro (a wall of balls) and the Autopilot. They wake up once play starts."},
+      {"II", "The button at the top right pauses the game: options, worlds, progress and About."},
+      {"Esc", "Keys: Space starts, the arrow keys steer, Escape pauses."},
+  };
+  for (int i = 0; i < 4; ++i) {
+    const float top = 160 + 270 * float(i), landTop = 130 + 170 * float(i);
+    std::string name = "howtosymbol" + std::to_string(i);
+    auto& s = ui::label(w, card, name.c_str(), lines[i].symbol, ui::pinned(0, 1, 24, -top, 150, 120), 56,
+                        {0.4f, 0.9f, 1.0f, 1});
+    ui::landscape(s, ui::pinned(0, 1, 30, -landTop, 150, 140));
+    name = "howtoline" + std::to_string(i);
+    auto& l = ui::label(w, card, name.c_str(), lines[i].text, ui::pinned(0, 1, 180, -top, 770, 250), 40,
+                        Color::white(), false);
+    l.align = TextAlign::Left;
+    ui::landscape(l, ui::pinned(0, 1, 190, -landTop, 1520, 150));
+  }
+  // The behaviour on an object of its own: the card's scrim is hidden, and hidden objects run nothing.
+  auto& self = w.create("HowToCard")->addComponent<HowToCard>();
+  self.card = scrim;
+  auto& ok = ui::button(w, card, "howtoclose", "Got it", ui::pinned(0.5f, 0, 0, 36, 520, 140), [&self] { self.Close(); },
+                        ui::kGo, 54);
+  ui::landscape(ok, ui::pinned(0.5f, 0, 0, 28, 480, ui::kTouch));
+  scrim->setActive(false);  // the behaviour shows it when the player has not seen it yet
+  return self;
+}
+
+}  // namespace smash

@@ -1,0 +1,54 @@
+#!/bin/bash
+# Pictures of every screen at the four phone screens the layout is made for, from the desktop
+# window under Xvfb (the window lays itself out as a phone's browser would, --safe-area giving the
+# insets): docs/screens/SIZE-STATE.png.
+#   xvfb-run -a -s "-screen 0 1000x1000x24" scripts/screens.sh build/release/app/smash3d [docs/screens]
+set -euo pipefail
+exe=$1
+out=${2:-docs/screens}
+mkdir -p "$out"
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+
+# The states: each a script played in the window before its picture.
+start='frames 6
+call HowToCard.Close
+set PlayerPrefsManager.pp_aagunrounds 120
+call LevelCycle.StartGame
+frames 150'
+declare -A states=(
+  [howto]='frames 12'
+  [play]="$start"
+  [paused]="$start
+press PauseGame
+frames 2"
+  [sound]="$start
+press PauseGame
+press SoundsOptions
+frames 30"
+  [camera]="$start
+press PauseGame
+press CameraOptions
+frames 2"
+  [reset]="$start
+press PauseGame
+press ResetButton
+frames 2"
+  [about]="$start
+press PauseGame
+press YouTube
+frames 2"
+)
+for size in 360x640:0,0,0,0 390x844:47,0,34,0 540x960:0,0,0,0 844x390:0,47,21,47; do
+  viewport=${size%%:*}
+  insets=${size#*:}
+  for state in "${!states[@]}"; do
+    printf '%s\n' "${states[$state]}" > "$dir/$state.txt"
+    "$exe" --memory-store --scene 03-Game --seed 5 --viewport "$viewport" --safe-area "$insets" \
+      --script "$dir/$state.txt" --screenshot "$out/$viewport-$state.png" --frames 1 2>/dev/null
+  done
+  printf 'frames 12\n' > "$dir/worlds.txt"
+  "$exe" --memory-store --scene 100-SceneSelection --viewport "$viewport" --safe-area "$insets" \
+    --script "$dir/worlds.txt" --screenshot "$out/$viewport-worlds.png" --frames 1 2>/dev/null
+  echo "$viewport: done"
+done
