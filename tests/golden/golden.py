@@ -20,6 +20,7 @@ import glob
 import hashlib
 import os
 import re
+import shlex
 import subprocess
 import sys
 from concurrent.futures import ThreadPoolExecutor
@@ -46,7 +47,7 @@ def play_script(level, difficulty):
 
 
 def runs():
-    """Every run as name -> (seed, script text)."""
+    """Every run as name -> (seed, script text, extra harness arguments)."""
     out = {}
     for path in sorted(glob.glob(os.path.join(ROOT, "tests", "*", "scripts", "*.txt"))):
         group = os.path.basename(os.path.dirname(os.path.dirname(path)))
@@ -54,24 +55,25 @@ def runs():
         with open(path) as f:
             text = f.read()
         m = re.search(r"^#\s*seed\s+(\d+)", text, re.M)
-        out[f"script-{group}-{stem}"] = (int(m.group(1)) if m else 1, text)
+        extra = [a for line in re.findall(r"^#\s*args\s+(.+)$", text, re.M) for a in shlex.split(line)]
+        out[f"script-{group}-{stem}"] = (int(m.group(1)) if m else 1, text, extra)
     for level in PLAY_LEVELS:
         for d in DIFFICULTIES:
             for s in SEEDS:
-                out[f"play-L{level}-d{d}-s{s}"] = (s, play_script(level, d))
+                out[f"play-L{level}-d{d}-s{s}"] = (s, play_script(level, d), [])
     return out
 
 
-def dump_lines(exe, seed, text):
-    p = subprocess.run([exe, "--headless", "--memory-store", "--seed", str(seed), "--script", "-"],
+def dump_lines(exe, seed, text, extra=()):
+    p = subprocess.run([exe, "--headless", "--memory-store", "--seed", str(seed), *extra, "--script", "-"],
                        input=text, capture_output=True, text=True, timeout=900)
     if p.returncode != 0:
         raise RuntimeError(f"the harness failed ({p.returncode}): {p.stderr.strip()[:300]}")
     return [l for l in p.stdout.splitlines() if l.strip()]
 
 
-def hashes(exe, seed, text):
-    return [hashlib.sha1(l.encode()).hexdigest()[:10] for l in dump_lines(exe, seed, text)]
+def hashes(exe, seed, text, extra=()):
+    return [hashlib.sha1(l.encode()).hexdigest()[:10] for l in dump_lines(exe, seed, text, extra)]
 
 
 def run_all(exe, names, jobs):
@@ -104,8 +106,7 @@ def main():
     if not a.exe:
         ap.error("the smash3d executable is needed")
     if a.command == "dumps":
-        seed, text = runs()[a.run]
-        print("\n".join(dump_lines(a.exe, seed, text)))
+        print("\n".join(dump_lines(a.exe, *runs()[a.run])))
         return 0
     if a.command == "record":
         got = run_all(a.exe, list(runs()), a.jobs)
