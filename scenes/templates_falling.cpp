@@ -22,29 +22,11 @@
 #include "platform/core/audio_source.h"
 #include "platform/core/physics_components.h"
 #include "platform/core/world.h"
+#include "scenes/ordnance_solid.h"
 #include "scenes/templates_bricks.h"
 #include "scenes/templates_parts.h"
 
 namespace smash {
-
-/// Scene data of the rocket: its solid (which the paddle feels) comes on only below the lowest
-/// height of the dropping bricks, so a rocket never bounces off a fighter under the one that
-/// fired it; higher up only its sensing volume works.
-class OrdnanceSolid : public Behaviour {
-  SMASH_BEHAVIOUR(OrdnanceSolid)
-
- public:
-  Collider* solid = nullptr;
-  float armheight = brickrules::kFallOutHeight;
-
-  void fixedUpdate() override {
-    const bool armed = gameObject().position().y < armheight;
-    if (solid && solid->enabled() != armed) solid->setEnabled(armed);
-  }
-
-  static void describe(ClassBuilder<OrdnanceSolid>& c) { c.field("armheight", &OrdnanceSolid::armheight); }
-};
-SMASH_REGISTER(OrdnanceSolid)
 
 namespace {
 
