@@ -1,5 +1,6 @@
 #include "bricks/bomb_brick.h"
 
+#include "bricks/ordnance_rules.h"
 #include "core/level_cycle.h"
 #include "platform/core/physics_components.h"
 #include "platform/core/world.h"
@@ -33,11 +34,7 @@ void BombBrick::onTriggerEnter(Collider& other) {
   }
 }
 
-void BombBrick::DestroySelf() {
-  if (gameObject().destroyed()) return;
-  world().instantiate(explosion, gameObject().position(), Quat::identity());
-  world().destroy(&gameObject());
-}
+void BombBrick::DestroySelf() { ordnancerules::burst(gameObject(), explosion); }
 
 SMASH_REGISTER(BombBrick)
 

@@ -85,13 +85,19 @@ class BomberFormation : public Behaviour {
   float reach = 1.65f;
   float offset = 0;
 
+  static bool holdsABomber(const GameObject& spawn) {
+    for (const GameObject* c : spawn.children())
+      if (!c->destroyed()) return true;
+    return false;
+  }
+
   void fixedUpdate() override {
     if (!paddle) paddle = world().find("Paddle");
     float lo = -1e9f, hi = 1e9f, sum = 0;
     int flying = 0;
     for (size_t i = 0; i < spawns.size(); ++i) {
       const GameObject* s = spawns[i].get();
-      if (!s || s->childCount() == 0) continue;
+      if (!s || !holdsABomber(*s)) continue;
       ++flying;
       sum += places[i].x;
       lo = std::max(lo, -reach - places[i].x);
@@ -310,7 +316,7 @@ GameObject* buildBomb(World& w) {
   rb.mass = 1e-4f;
   rb.useGravity = true;
   Collider::sphere(*b, 0.085f, true);
-  Collider& solid = Collider::sphere(*b, 0.06f);
+  Collider& solid = Collider::box(*b, {0.01f, 0.2f, 0.01f}, false, {0, -0.05f, 0});  // see OrdnanceSolid
   solid.setEnabled(false);
   b->addComponent<OrdnanceSolid>().solid = &solid;
   // Nose down: body, a red band behind the nose, fins at the tail.

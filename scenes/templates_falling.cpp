@@ -267,7 +267,7 @@ GameObject* buildRocket(World& w) {
   rb.mass = 0.05f;  // a ball it touches hardly notices it
   rb.useGravity = true;
   Collider::sphere(*r, 0.07f, true);
-  Collider& solid = Collider::sphere(*r, 0.05f);
+  Collider& solid = Collider::box(*r, {0.01f, 0.2f, 0.01f}, false, {0, -0.05f, 0});  // see OrdnanceSolid
   solid.setEnabled(false);
   r->addComponent<OrdnanceSolid>().solid = &solid;
   // Body along y, nose down; the model spins about that axis with the rocket.

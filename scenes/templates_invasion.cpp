@@ -248,7 +248,7 @@ GameObject* buildAlienBomb(World& w) {
   rb.mass = 1e-4f;  // as light as the bomber's bomb: a ball keeps its speed
   rb.useGravity = true;
   Collider::sphere(*b, 0.075f, true);
-  Collider& solid = Collider::sphere(*b, 0.05f);
+  Collider& solid = Collider::box(*b, {0.01f, 0.2f, 0.01f}, false, {0, -0.05f, 0});  // see OrdnanceSolid
   solid.setEnabled(false);
   b->addComponent<OrdnanceSolid>().solid = &solid;
   part(w, b, "bolt", {0, 0, 0}, {0.07f, 0.17f, 0.07f}, MeshShape::Sphere, plasma());
