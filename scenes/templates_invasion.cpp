@@ -1,13 +1,14 @@
 // The invasion in the play plane z = 0, the aliens facing the camera. Three alien models that
-// tell apart at a glance by shape and by colour, each about 0.4 x 0.3 in its 0.51 x 0.44 cell:
+// tell apart at a glance by shape and by colour, each about 0.45 x 0.33 in its 0.51 x 0.44 cell:
 //
 //   alien1, the squid: a green dome with two eyes and four tentacles;
 //   alien2, the crab: a wide cyan shell with two raised claws and two antennae;
 //   alien3, the cyclops: a round pink body in a steel skirt, one big eye, three stubby legs.
 //
-// A standard alien's body (`model`) warms towards a hot red with each hit; reward aliens are gold
-// and jokers violet, as in every other placement. Like the invaders of old they step their limbs
-// between two poses at every march step. Their bomb is a glowing green plasma bolt.
+// Each is drawn about 0.4 x 0.3 and scaled up a little to fill its cell. A standard alien's body
+// (`model`) warms towards a hot red with each hit; reward aliens are gold and jokers violet, as in
+// every other placement. Like the invaders of old they step their limbs between two poses at
+// every march step. Their bomb is a glowing green plasma bolt.
 #include "scenes/templates_invasion.h"
 
 #include <cmath>
@@ -196,16 +197,21 @@ GameObject* cyclops(World& w, GameObject* root, const MaterialRef& m) {
 using ModelBuilder = GameObject* (*)(World&, GameObject*, const MaterialRef&);
 constexpr ModelBuilder kBuilders[3] = {squid, crab, cyclops};
 
+/// The models are drawn at this size; the figure scales them to fill most of their cell.
+constexpr float kFigureScale = 1.12f;
+
 GameObject* alienRoot(World& w, const std::string& name, int model, const MaterialRef& bodyLook, GameObject*& body) {
   GameObject* root = w.create(name);
   root->setTag("InvasionBomber");
-  Collider& c = Collider::box(*root, {0.42f, 0.3f, 0.3f});
+  Collider& c = Collider::box(*root, {0.46f, 0.33f, 0.3f});
   c.bounciness = 1.0f;
   c.friction = 0.0f;
-  body = kBuilders[model](w, root, bodyLook);
+  GameObject* figure = point(w, root, "figure", {0, 0, 0});
+  figure->setLocalScale({kFigureScale, kFigureScale, kFigureScale});
+  body = kBuilders[model](w, figure, bodyLook);
   auto& pose = root->addComponent<AlienPose>();
-  pose.poseA = root->findChild("poseA");
-  pose.poseB = root->findChild("poseB");
+  pose.poseA = figure->findChild("poseA");
+  pose.poseB = figure->findChild("poseB");
   return root;
 }
 
@@ -226,15 +232,15 @@ GameObject* buildAlien(World& w, int model, Kind kind) {
       s.five = stageLook(model, 4);
       s.model = body;
       s.meshrenderer = body->getComponent<MeshRenderer>();
-      s.firingpoint = point(w, root, "firingpoint", {0, -0.22f, 0});
+      s.firingpoint = point(w, root, "firingpoint", {0, -0.24f, 0});
       break;
     }
     case Kind::Reward: root->addComponent<AlienRewardBrick>(); break;
     case Kind::Joker: {
       // The extra balls appear beside the lower corners, clear of the alien's collider.
       auto& j = root->addComponent<AlienJokerBrick>();
-      j.instantiate1 = point(w, root, "instantiate1", {-0.34f, -0.2f, 0});
-      j.instantiate2 = point(w, root, "instantiate2", {0.34f, -0.2f, 0});
+      j.instantiate1 = point(w, root, "instantiate1", {-0.36f, -0.22f, 0});
+      j.instantiate2 = point(w, root, "instantiate2", {0.36f, -0.22f, 0});
       break;
     }
   }

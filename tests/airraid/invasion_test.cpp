@@ -18,8 +18,10 @@ class InvasionTest : public AirRaidTest {
   GameObject* grid() { return world->find("InvasionBricks"); }
   /// The alien model an invasion brick was built from, told by its parts.
   static std::string modelOf(const GameObject& alien) {
-    if (alien.findChild("skirt")) return "alien3";
-    if (alien.findChild("antenna")) return "alien2";
+    const GameObject* figure = alien.findChild("figure");
+    if (!figure) return "none";
+    if (figure->findChild("skirt")) return "alien3";
+    if (figure->findChild("antenna")) return "alien2";
     return "alien1";
   }
   /// Sinks the grid and returns once the march has begun (a frame after the sinking ends).
