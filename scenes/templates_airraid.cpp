@@ -11,7 +11,8 @@
 // A bomb is a dark teardrop with a red nose band and tail fins, nose down, under a faint glow so
 // that it reads against the dark arena. When a bomber goes down its wreck plays a cut-scene: the
 // airframe breaks in three, the pieces spin and tumble away burning and shrink as they fall
-// towards the ground far below, and the fall ends in a flash where they hit.
+// towards the ground far below with the sound's whistle, and the fall ends in a fireball where
+// they hit, with its boom.
 #include "scenes/templates_airraid.h"
 
 #include <algorithm>
@@ -133,7 +134,9 @@ constexpr Vec3 kLeftSpawn{-1.45f, 5.8f, 0};
 constexpr Vec3 kRightSpawn{1.45f, 5.8f, 0};
 
 constexpr float kWingSpan = 1.2f;
-constexpr float kCutsceneSeconds = 1.6f;
+/// The wreck's cut-scene, timed to its sound: the whistle as it falls, the boom as it hits.
+constexpr float kImpactSeconds = 0.55f;
+constexpr float kCutsceneSeconds = 1.1f;
 
 // Olive drab, scorched, sooty, charred with embers, burning: the airframe's five stages.
 const MaterialRef& bomberStage(int stage) {
@@ -353,30 +356,35 @@ GameObject* buildWreck(World& w) {
   player.duration = kCutsceneSeconds;
   const MaterialRef& burnt = bomberStage(4);
   const MaterialRef& charred = bomberStage(3);
+  // The fall lasts the sound's whistle; the wreck hits the ground with its boom.
+  const float hit = kImpactSeconds;
   const float T = kCutsceneSeconds;
 
   // The whole wreck falls away from the camera (shrinking) and spins as it goes.
   GameObject* fall = point(w, root, "fall", {0, 0, 0});
-  player.addTrack(fall, Channel::LocalScale, {{0, {1, 1, 1}}, {T * 0.8f, {0.3f, 0.3f, 0.3f}}, {T, {0.22f, 0.22f, 0.22f}}});
-  player.addTrack(fall, Channel::LocalPosition, {{0, {0, 0, 0}}, {T, {0.1f, -0.55f, 0.6f}}});
-  player.addTrack(fall, Channel::LocalEulerAngles, {{0, {0, 0, 0}}, {T, {0, 0, 220}}});
+  player.addTrack(fall, Channel::LocalScale, {{0, {1, 1, 1}}, {hit, {0.3f, 0.3f, 0.3f}}});
+  player.addTrack(fall, Channel::LocalPosition, {{0, {0, 0, 0}}, {hit, {0.1f, -0.45f, 0.5f}}});
+  player.addTrack(fall, Channel::LocalEulerAngles, {{0, {0, 0, 0}}, {hit, {0, 0, 160}}});
 
-  // The fuselage with the tail; the two wings break off and tumble outwards.
-  GameObject* body = burningPiece(w, fall, "fuselagepiece", {0, 0, 0});
+  // The fuselage with the tail; the two wings break off and tumble outwards. All of it is gone
+  // in the fireball where it hits.
+  GameObject* pieces = point(w, fall, "pieces", {0, 0, 0});
+  player.addTrack(pieces, Channel::Active, {{0, {1, 0, 0}}, {hit + 0.05f, {0, 0, 0}}});
+  GameObject* body = burningPiece(w, pieces, "fuselagepiece", {0, 0, 0});
   part(w, body, "fuselage", {0, 0.05f, 0}, {0.17f, 0.72f, 0.17f}, MeshShape::Cylinder, burnt);
   part(w, body, "tailplane", {0, 0.36f, 0}, {0.48f, 0.1f, 0.04f}, MeshShape::RoundedBox, charred);
   part(w, body, "nose", {0, -0.33f, 0}, {0.15f, 0.1f, 0.15f}, MeshShape::Sphere, steel());
   for (float side : {-1.0f, 1.0f}) {
-    GameObject* wing = burningPiece(w, fall, side < 0 ? "leftwing" : "rightwing", {side * 0.33f, -0.03f, 0});
+    GameObject* wing = burningPiece(w, pieces, side < 0 ? "leftwing" : "rightwing", {side * 0.33f, -0.03f, 0});
     part(w, wing, "wing", {0, 0, 0}, {0.52f, 0.2f, 0.05f}, MeshShape::RoundedBox, side < 0 ? burnt : charred);
     part(w, wing, "nacelle", {side * -0.06f, -0.1f, -0.02f}, {0.08f, 0.22f, 0.08f}, MeshShape::Cylinder, charred);
     player.addTrack(wing, Channel::LocalPosition,
-                    {{0, {side * 0.33f, -0.03f, 0}}, {0.15f, {side * 0.36f, -0.03f, 0}}, {T, {side * 1.1f, 0.25f, 0.2f}}});
-    player.addTrack(wing, Channel::LocalEulerAngles, {{0, {0, 0, 0}}, {0.15f, {0, 0, 0}}, {T, {side * 70, 0, side * 300}}});
+                    {{0, {side * 0.33f, -0.03f, 0}}, {0.08f, {side * 0.36f, -0.03f, 0}}, {hit, {side * 1.0f, 0.25f, 0.2f}}});
+    player.addTrack(wing, Channel::LocalEulerAngles, {{0, {0, 0, 0}}, {0.08f, {0, 0, 0}}, {hit, {side * 60, 0, side * 240}}});
   }
 
-  // A flash as the bomber breaks up, and another where the wreck hits the ground.
-  auto flash = [&](const char* name, float from, float to, float size) {
+  // A flash as the bomber breaks up, and the fireball where the wreck hits the ground.
+  auto flash = [&](const char* name, float from, float to, float size, float grow) {
     GameObject* f = point(w, fall, name, {0, 0, -0.2f});
     auto& glow = f->addComponent<Halo>();
     glow.color = {1.0f, 0.6f, 0.2f, 0.8f};
@@ -394,12 +402,12 @@ GameObject* buildWreck(World& w) {
     sparks.gravity = -1.0f;
     sparks.startColor = {1.0f, 0.85f, 0.45f, 1.0f};
     sparks.endColor = {1.0f, 0.25f, 0.05f, 0.0f};
-    f->setActive(false);
+    f->setActive(from <= 0);
     player.addTrack(f, Channel::Active, {{0, {from <= 0 ? 1.0f : 0.0f, 0, 0}}, {from, {1, 0, 0}}, {to, {0, 0, 0}}});
-    player.addTrack(f, Channel::LocalScale, {{from, {0.6f, 0.6f, 0.6f}}, {to, {2.2f, 2.2f, 2.2f}}});
+    player.addTrack(f, Channel::LocalScale, {{from, {1, 1, 1}}, {to, {grow, grow, grow}}});
   };
-  flash("breakflash", 0.0f, 0.3f, 0.9f);
-  flash("impactflash", T * 0.8f, T, 1.6f);
+  flash("breakflash", 0.0f, 0.25f, 0.9f, 1.6f);
+  flash("impactflash", hit, T, 1.4f, 3.5f);
 
   root->addComponent<Bomberdestroyed>().playabledirector = &player;
   return root;

@@ -262,6 +262,31 @@ TEST_F(BomberTest, TheFormationHuntsThePaddleAndIsBackInPlaceOnceEmpty) {
   EXPECT_EQ(world->find("Blitzbomberspawn1")->position().x, 0.0f) << "the next run starts in place";
 }
 
+TEST_F(BomberTest, AFailedAirRaidReplaysWithThreeFreshBombersInPlace) {
+  load(21, 2);  // 49 hits a bomber: all three are still there
+  auto& cycle = the<LevelCycle>();
+  cycle.StartGame();
+  world->findAny("playermover")->getComponent<Slider>()->setValue(1.2f);
+  frames(240);  // on station, the formation drifting after the paddle
+  ASSERT_EQ(countNamed("BomberBrick"), 3);
+  EXPECT_NE(world->find("Blitzbomberspawn1")->position().x, 0.0f);
+  cycle.LevelFailed();
+  frames(89);  // the ball plays on for 3 s
+  const int score = P::pp_score;
+  frames(6);  // then every bomber and bomb clears itself, scoring nothing
+  EXPECT_EQ(countNamed("BomberBrick"), 0);
+  EXPECT_EQ(countNamed("Bomb"), 0);
+  EXPECT_EQ(countNamed("Bomberdestroyed"), 3);
+  EXPECT_EQ(P::pp_score, score);
+  frames(95);  // 6 s: the same level again
+  std::vector<GameObject*> bombers = named("BomberBrick");
+  ASSERT_EQ(bombers.size(), 3u);
+  EXPECT_EQ(bombers[0]->parent(), world->find("Blitzbomberspawn1"));
+  EXPECT_EQ(bombers[1]->parent(), world->find("Blitzbomberspawn2"));
+  EXPECT_EQ(bombers[2]->parent(), world->find("Blitzbomberspawn3"));
+  EXPECT_EQ(bombers[0]->localPosition().x, 0.0f);
+}
+
 TEST_F(BomberTest, PropellersSpinOnlyWhileTheGameRuns) {
   load(21);
   ThreeDBomber& b = bomber();

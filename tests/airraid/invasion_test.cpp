@@ -213,6 +213,24 @@ TEST_F(InvasionTest, TheMarchFlagIsClearedWhenTheLevelEndsAndSetAgainByAGridStil
   EXPECT_EQ(InvasionBombers::invasionmoverint, 1);
 }
 
+TEST_F(InvasionTest, AFailedInvasionReplaysWithAFreshGrid) {
+  load(31, 2);
+  auto& cycle = the<LevelCycle>();
+  cycle.StartGame();
+  frames(150);  // sunk and marching
+  ASSERT_GT(countNamed("InvasionBrick"), 0);
+  EXPECT_NE(grid()->position().y, 0.0f);
+  cycle.LevelFailed();
+  EXPECT_EQ(InvasionBombers::invasionmoverint, 0);
+  frames(95);  // 3 s: every alien clears itself
+  EXPECT_EQ(countNamed("InvasionBrick"), 0);
+  frames(95);  // 6 s: a new grid above the arena
+  EXPECT_GE(countNamed("InvasionBrick"), 20);
+  EXPECT_GT(grid()->position().y, -0.5f);
+  EXPECT_EQ(invasion().newbricks, 1);
+  EXPECT_EQ(invasion().movermotion, 0);
+}
+
 TEST_F(InvasionTest, ANewInvasionResetsTheMarchAndPlaysItsSoundAgain) {
   load(31);
   auto& inv = invasion();
