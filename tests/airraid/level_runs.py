@@ -7,7 +7,8 @@ level-up.
 
 Every level 21-39 odd at difficulties 0, 1 and 2 over seeds 1..N (the whole sweep:
 `--seeds 5`). A run passes when the level goes up within the limit of game time (10 minutes by
-default), after its bombers or aliens have been seen inside the arena.
+default), after its bombers or aliens have been seen inside the arena; at every look the
+objects that the billboard counts (by tag) are the ones that the level cycle watches (by name).
 
 The player switches the autopilot on and otherwise only does what a player does when play has
 stalled: when for 30 seconds no bomber or alien has gone and no point has been scored, one tap
@@ -60,6 +61,11 @@ def run(exe, level, difficulty, seed, limit, boost=True):
                 if not seen_in_arena:
                     return None, "levelled up without targets in the arena"
                 return (frames / 30, taps, statics["Paddle.paddlehits"]), None
+            counts = d["counts"]
+            for name, tag in (("BomberBrick", "BomberBrick"), ("InvasionBrick", "InvasionBomber")):
+                # The billboard counts the tag; the level cycle watches the name: they must agree.
+                if counts.get("name:" + name, 0) != counts.get("tag:" + tag, 0):
+                    return None, f"{counts.get('tag:' + tag, 0)} tagged {tag} but {counts.get('name:' + name, 0)} named {name}"
             targets = [o for o in d["objects"] if o["name"] in TARGETS]
             seen_in_arena |= any(o["pos"][1] < ARENA_CEILING for o in targets)
             now = (len(targets), statics["PlayerPrefsManager.pp_score"])
