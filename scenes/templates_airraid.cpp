@@ -28,15 +28,13 @@
 #include "platform/core/cutscene.h"
 #include "platform/core/physics_components.h"
 #include "platform/core/world.h"
-#include "scenes/model_parts.h"
 #include "scenes/ordnance_solid.h"
+#include "scenes/templates_parts.h"
 
 namespace smash {
 
-using modelparts::glowing;
-using modelparts::look;
-using modelparts::part;
-using modelparts::point;
+using parts::part;
+using parts::point;
 
 /// Scene data of the bomber: the damage that shows beyond its material (smoking, then burning
 /// engines) and the bay lamps, lit while the bays are open.
@@ -141,44 +139,44 @@ constexpr float kCutsceneSeconds = 1.1f;
 // Olive drab, scorched, sooty, charred with embers, burning: the airframe's five stages.
 const MaterialRef& bomberStage(int stage) {
   static MaterialRef stages[5] = {
-      look("bomber1", {0.46f, 0.56f, 0.34f, 1}, {0.05f, 0.07f, 0.03f, 1}, 0.35f, 0.55f),
-      look("bomber2", {0.52f, 0.5f, 0.3f, 1}, {0.1f, 0.06f, 0.02f, 1}, 0.35f, 0.5f),
-      look("bomber3", {0.5f, 0.36f, 0.22f, 1}, {0.16f, 0.06f, 0.01f, 1}, 0.3f, 0.45f),
-      look("bomber4", {0.42f, 0.2f, 0.12f, 1}, {0.38f, 0.1f, 0.02f, 1}, 0.3f, 0.4f),
-      look("bomber5", {0.95f, 0.3f, 0.1f, 1}, {0.65f, 0.16f, 0.02f, 1}, 0.25f, 0.4f),
+      parts::material({"bomber1", {0.46f, 0.56f, 0.34f, 1}, {0.05f, 0.07f, 0.03f, 1}, 0.35f, 0.55f}),
+      parts::material({"bomber2", {0.52f, 0.5f, 0.3f, 1}, {0.1f, 0.06f, 0.02f, 1}, 0.35f, 0.5f}),
+      parts::material({"bomber3", {0.5f, 0.36f, 0.22f, 1}, {0.16f, 0.06f, 0.01f, 1}, 0.3f, 0.45f}),
+      parts::material({"bomber4", {0.42f, 0.2f, 0.12f, 1}, {0.38f, 0.1f, 0.02f, 1}, 0.3f, 0.4f}),
+      parts::material({"bomber5", {0.95f, 0.3f, 0.1f, 1}, {0.65f, 0.16f, 0.02f, 1}, 0.25f, 0.4f}),
   };
   return stages[stage < 0 ? 0 : stage > 4 ? 4 : stage];
 }
 const MaterialRef& steel() {
-  static MaterialRef m = look("bombersteel", {0.4f, 0.42f, 0.46f, 1}, {0.02f, 0.02f, 0.03f, 1}, 0.8f, 0.6f);
+  static MaterialRef m = parts::material({"bombersteel", {0.4f, 0.42f, 0.46f, 1}, {0.02f, 0.02f, 0.03f, 1}, 0.8f, 0.6f});
   return m;
 }
 const MaterialRef& glass() {
-  static MaterialRef m = look("bomberglass", {0.55f, 0.85f, 1.0f, 1}, {0.15f, 0.3f, 0.45f, 1}, 0.9f, 0.95f);
+  static MaterialRef m = parts::material({"bomberglass", {0.55f, 0.85f, 1.0f, 1}, {0.15f, 0.3f, 0.45f, 1}, 0.9f, 0.95f});
   return m;
 }
 const MaterialRef& hatch() {
-  static MaterialRef m = look("bomberbay", {0.06f, 0.06f, 0.07f, 1}, Color::black(), 0.5f, 0.4f);
+  static MaterialRef m = parts::material({"bomberbay", {0.06f, 0.06f, 0.07f, 1}, Color::black(), 0.5f, 0.4f});
   return m;
 }
 const MaterialRef& lamp() {
-  static MaterialRef m = glowing("baylamp", {1.0f, 0.7f, 0.15f, 1}, {1.0f, 0.6f, 0.1f, 1});
+  static MaterialRef m = parts::glowing({"baylamp", {1.0f, 0.7f, 0.15f, 1}, {1.0f, 0.6f, 0.1f, 1}, 0.0f, 0.5f});
   return m;
 }
 const MaterialRef& white() {
-  static MaterialRef m = look("bomberwhite", {0.95f, 0.95f, 0.9f, 1}, {0.2f, 0.2f, 0.18f, 1}, 0.1f, 0.6f);
+  static MaterialRef m = parts::material({"bomberwhite", {0.95f, 0.95f, 0.9f, 1}, {0.2f, 0.2f, 0.18f, 1}, 0.1f, 0.6f});
   return m;
 }
 const MaterialRef& blue() {
-  static MaterialRef m = look("bomberblue", {0.15f, 0.3f, 0.85f, 1}, {0.03f, 0.06f, 0.2f, 1}, 0.1f, 0.6f);
+  static MaterialRef m = parts::material({"bomberblue", {0.15f, 0.3f, 0.85f, 1}, {0.03f, 0.06f, 0.2f, 1}, 0.1f, 0.6f});
   return m;
 }
 const MaterialRef& bombBody() {
-  static MaterialRef m = look("bomb", {0.22f, 0.24f, 0.2f, 1}, {0.03f, 0.03f, 0.02f, 1}, 0.7f, 0.6f);
+  static MaterialRef m = parts::material({"bomb", {0.22f, 0.24f, 0.2f, 1}, {0.03f, 0.03f, 0.02f, 1}, 0.7f, 0.6f});
   return m;
 }
 const MaterialRef& bombBand() {
-  static MaterialRef m = look("bombband", {1.0f, 0.2f, 0.1f, 1}, {0.5f, 0.06f, 0.03f, 1}, 0.2f, 0.6f);
+  static MaterialRef m = parts::material({"bombband", {1.0f, 0.2f, 0.1f, 1}, {0.5f, 0.06f, 0.03f, 1}, 0.2f, 0.6f});
   return m;
 }
 

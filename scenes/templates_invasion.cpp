@@ -15,20 +15,21 @@
 #include <vector>
 
 #include "bricks/bomb_brick.h"
-#include "bricks/invasion_members_standin.h"
+#include "bricks/joker_members.h"
+#include "bricks/reward_members.h"
+#include "bricks/standard_members.h"
 #include "formations/invasion_bombers.h"
 #include "platform/core/audio_source.h"
 #include "platform/core/physics_components.h"
 #include "platform/core/world.h"
-#include "scenes/model_parts.h"
 #include "scenes/ordnance_solid.h"
+#include "scenes/templates_bricks.h"
+#include "scenes/templates_parts.h"
 
 namespace smash {
 
-using modelparts::glowing;
-using modelparts::look;
-using modelparts::part;
-using modelparts::point;
+using parts::part;
+using parts::point;
 
 /// Scene data of an alien: steps its limbs between two poses whenever the invasion's container
 /// (the alien's parent) has moved sideways since the last frame.
@@ -88,38 +89,30 @@ const MaterialRef& stageLook(int m, int stage) {
         const Color c = mix(kModels[i].body, kHot, float(s) / 4.0f);
         const Color glow{c.r * 0.25f, c.g * 0.25f, c.b * 0.25f, 1};
         const std::string name = std::string(kModels[i].name) + "_" + std::to_string(s + 1);
-        v.push_back(look(name.c_str(), c, glow, 0.3f, 0.8f));
+        v.push_back(parts::material({name.c_str(), c, glow, 0.3f, 0.8f}));
       }
     return v;
   }();
   return looks[size_t(m * 5 + (stage < 0 ? 0 : stage > 4 ? 4 : stage))];
 }
-const MaterialRef& rewardLook() {
-  static MaterialRef m = look("alienreward", {1.0f, 0.8f, 0.15f, 1}, {0.45f, 0.32f, 0.02f, 1}, 0.3f, 0.8f);
-  return m;
-}
-const MaterialRef& jokerLook() {
-  static MaterialRef m = look("alienjoker", {0.72f, 0.3f, 1.0f, 1}, {0.3f, 0.08f, 0.45f, 1}, 0.3f, 0.8f);
-  return m;
-}
 const MaterialRef& eyeWhite() {
-  static MaterialRef m = look("alieneyewhite", {0.98f, 0.98f, 0.95f, 1}, {0.35f, 0.35f, 0.33f, 1}, 0.1f, 0.9f);
+  static MaterialRef m = parts::material({"alieneyewhite", {0.98f, 0.98f, 0.95f, 1}, {0.35f, 0.35f, 0.33f, 1}, 0.1f, 0.9f});
   return m;
 }
 const MaterialRef& pupil() {
-  static MaterialRef m = look("alienpupil", {0.02f, 0.02f, 0.04f, 1}, Color::black(), 0.3f, 0.98f);
+  static MaterialRef m = parts::material({"alienpupil", {0.02f, 0.02f, 0.04f, 1}, Color::black(), 0.3f, 0.98f});
   return m;
 }
 const MaterialRef& skirt() {
-  static MaterialRef m = look("alienskirt", {0.5f, 0.52f, 0.58f, 1}, {0.04f, 0.04f, 0.05f, 1}, 0.8f, 0.7f);
+  static MaterialRef m = parts::material({"alienskirt", {0.5f, 0.52f, 0.58f, 1}, {0.04f, 0.04f, 0.05f, 1}, 0.8f, 0.7f});
   return m;
 }
 const MaterialRef& tip() {
-  static MaterialRef m = glowing("alienantenna", {1.0f, 0.95f, 0.5f, 1}, {0.9f, 0.8f, 0.3f, 1});
+  static MaterialRef m = parts::glowing({"alienantenna", {1.0f, 0.95f, 0.5f, 1}, {0.9f, 0.8f, 0.3f, 1}, 0.0f, 0.5f});
   return m;
 }
 const MaterialRef& plasma() {
-  static MaterialRef m = glowing("alienplasma", {0.5f, 1.0f, 0.3f, 1}, {0.4f, 1.0f, 0.2f, 1});
+  static MaterialRef m = parts::glowing({"alienplasma", {0.5f, 1.0f, 0.3f, 1}, {0.4f, 1.0f, 0.2f, 1}, 0.0f, 0.5f});
   return m;
 }
 
@@ -203,9 +196,7 @@ constexpr float kFigureScale = 1.12f;
 GameObject* alienRoot(World& w, const std::string& name, int model, const MaterialRef& bodyLook, GameObject*& body) {
   GameObject* root = w.create(name);
   root->setTag("InvasionBomber");
-  Collider& c = Collider::box(*root, {0.46f, 0.33f, 0.3f});
-  c.bounciness = 1.0f;
-  c.friction = 0.0f;
+  parts::solidBox(*root, {0.46f, 0.33f, 0.3f});
   GameObject* figure = point(w, root, "figure", {0, 0, 0});
   figure->setLocalScale({kFigureScale, kFigureScale, kFigureScale});
   body = kBuilders[model](w, figure, bodyLook);
@@ -219,11 +210,11 @@ GameObject* buildAlien(World& w, int model, Kind kind) {
   const std::string name = std::string(kModels[model].name) + kKindNames[int(kind)];
   GameObject* body = nullptr;
   const MaterialRef& bodyLook =
-      kind == Kind::Standard ? stageLook(model, 0) : kind == Kind::Reward ? rewardLook() : jokerLook();
+      kind == Kind::Standard ? stageLook(model, 0) : kind == Kind::Reward ? rewardBrickMaterial() : jokerBrickMaterial();
   GameObject* root = alienRoot(w, name, model, bodyLook, body);
   switch (kind) {
     case Kind::Standard: {
-      root->addComponent<AudioSource>().clip = "alienhit";
+      parts::hitSound(*root, "alienhit");
       auto& s = root->addComponent<AlienStandardBrick>();
       s.one = stageLook(model, 0);
       s.two = stageLook(model, 1);
@@ -233,14 +224,13 @@ GameObject* buildAlien(World& w, int model, Kind kind) {
       s.model = body;
       s.meshrenderer = body->getComponent<MeshRenderer>();
       s.firingpoint = point(w, root, "firingpoint", {0, -0.24f, 0});
+      s.brickbomb = "AlienBomb";
       break;
     }
     case Kind::Reward: root->addComponent<AlienRewardBrick>(); break;
     case Kind::Joker: {
       // The extra balls appear beside the lower corners, clear of the alien's collider.
-      auto& j = root->addComponent<AlienJokerBrick>();
-      j.instantiate1 = point(w, root, "instantiate1", {-0.36f, -0.22f, 0});
-      j.instantiate2 = point(w, root, "instantiate2", {0.36f, -0.22f, 0});
+      ballPoints(w, root, root->addComponent<AlienJokerBrick>(), {1, 1, 1}, {0.36f, -0.22f, 0});
       break;
     }
   }

@@ -6,7 +6,8 @@
 #include <set>
 
 #include "airraid_fixture.h"
-#include "bricks/invasion_members_standin.h"
+#include "bricks/reward_members.h"
+#include "bricks/standard_members.h"
 #include "formations/brick_layouts.h"
 
 namespace smash::test {
