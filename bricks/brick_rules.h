@@ -74,6 +74,8 @@ inline constexpr Placement kAlienFalling{.objectName = "AlienFallingBrick", .con
                                          .fallsOut = true, .motion = Motion::Fall};
 inline constexpr Placement kFighter{.objectName = "BomberFallingBrick", .container = "BlitzFightersMain",
                                     .clearAll = ClearAll::Falling, .fallsOut = true, .motion = Motion::Fighter};
+inline constexpr Placement kInvasion{.objectName = "InvasionBrick", .container = "InvasionBricks",
+                                     .containerMustExist = true};
 }  // namespace placements
 
 /// Puts the brick under the container of that name, keeping its world position; the container

@@ -14,10 +14,13 @@ const JokerFamily::Row JokerBrickFalling::row = {.place = placements::kFalling, 
 const JokerFamily::Row AlienFallingJokerBrick::row = {.place = placements::kAlienFalling,
                                                       .guard = OnceGuard::Triggeronce};
 const JokerFamily::Row BlitzFighterJoker::row = {.place = placements::kFighter, .guard = OnceGuard::None};
+const JokerFamily::Row AlienJokerBrick::row = {.place = placements::kInvasion,
+                                               .higherWallLevels = {31, 33, 35, 37, 39}};
 
 SMASH_REGISTER(JokerBrickStatic)
 SMASH_REGISTER(JokerBrickFalling)
 SMASH_REGISTER(AlienFallingJokerBrick)
 SMASH_REGISTER(BlitzFighterJoker)
+SMASH_REGISTER(AlienJokerBrick)
 
 }  // namespace smash

@@ -17,5 +17,6 @@ SMASH_FAMILY_MEMBER(JokerBrickStatic, JokerFamily);
 SMASH_FAMILY_MEMBER(JokerBrickFalling, JokerFamily);
 SMASH_FAMILY_MEMBER(AlienFallingJokerBrick, JokerFamily);
 SMASH_FAMILY_MEMBER(BlitzFighterJoker, JokerFamily);
+SMASH_FAMILY_MEMBER(AlienJokerBrick, JokerFamily);
 
 }  // namespace smash

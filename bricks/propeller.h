@@ -1,5 +1,5 @@
 // A spinning part of an aircraft model (a propeller, a saucer's ring): every rendered frame it
-// takes the shared propeller angle about its own vertical axis.
+// takes the shared propeller angle about its own vertical axis, except while the game is paused.
 #pragma once
 
 #include "platform/core/behaviour.h"

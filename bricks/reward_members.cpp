@@ -13,10 +13,12 @@ const RewardFamily::Row RewardBrickFalling::row = {.place = placements::kFalling
 const RewardFamily::Row AlienFallingrewardBrick::row = {.place = placements::kAlienFalling,
                                                         .guard = OnceGuard::Triggeronce};
 const RewardFamily::Row BlitzFighterReward::row = {.place = placements::kFighter, .guard = OnceGuard::None};
+const RewardFamily::Row AlienRewardBrick::row = {.place = placements::kInvasion};
 
 SMASH_REGISTER(RewardBrickStatic)
 SMASH_REGISTER(RewardBrickFalling)
 SMASH_REGISTER(AlienFallingrewardBrick)
 SMASH_REGISTER(BlitzFighterReward)
+SMASH_REGISTER(AlienRewardBrick)
 
 }  // namespace smash

@@ -16,5 +16,6 @@ SMASH_FAMILY_MEMBER(RewardBrickStatic, RewardFamily);
 SMASH_FAMILY_MEMBER(RewardBrickFalling, RewardFamily);
 SMASH_FAMILY_MEMBER(AlienFallingrewardBrick, RewardFamily);
 SMASH_FAMILY_MEMBER(BlitzFighterReward, RewardFamily);
+SMASH_FAMILY_MEMBER(AlienRewardBrick, RewardFamily);
 
 }  // namespace smash

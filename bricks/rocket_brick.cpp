@@ -1,5 +1,6 @@
 #include "bricks/rocket_brick.h"
 
+#include "bricks/ordnance_rules.h"
 #include "core/level_cycle.h"
 #include "core/staticsandvariables.h"
 #include "platform/core/physics_components.h"
@@ -37,11 +38,7 @@ void RocketBrick::onTriggerEnter(Collider& other) {
   if (burstsOn(other.gameObject().tag())) DestroySelf();
 }
 
-void RocketBrick::DestroySelf() {
-  if (gameObject().destroyed()) return;  // two contacts in one step leave one burst
-  world().instantiate(explosion, gameObject().position(), Quat::identity());
-  world().destroy(&gameObject());
-}
+void RocketBrick::DestroySelf() { ordnancerules::burst(gameObject(), explosion); }
 
 SMASH_REGISTER(RocketBrick)
 

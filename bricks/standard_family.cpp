@@ -93,7 +93,9 @@ void StandardFamily::fireInArena() {
 // Firing starts the first time the invasion marches and goes on after the march stops.
 void StandardFamily::fireOnceMarching() {
   if (InvasionBombers::invasionmoverint == 1) isfiring = true;
-  if (!isfiring) return;
+  // The countdown counts rendered frames; a paused game holds it, so no bombs pile up at the
+  // muzzles to fall all at once when play goes on.
+  if (!isfiring || world().timeScale() == 0) return;
   if (firingrate > 0) {
     --firingrate;
   } else {

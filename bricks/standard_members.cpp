@@ -40,9 +40,18 @@ const StandardFamily::Row BlitzFighterStandard::row = {
     .weapon = Weapon::InArena,
 };
 
+const StandardFamily::Row AlienStandardBrick::row = {
+    .place = placements::kInvasion,
+    .startLevels = {31, 33, 35, 37},
+    .swap = Swap::Child,
+    .child = &StandardFamily::model,
+    .weapon = Weapon::Invasion,
+};
+
 SMASH_REGISTER(StandardBrickStatic)
 SMASH_REGISTER(StandardBrickFalling)
 SMASH_REGISTER(AlienFallingStandardBrick)
 SMASH_REGISTER(BlitzFighterStandard)
+SMASH_REGISTER(AlienStandardBrick)
 
 }  // namespace smash

@@ -19,5 +19,6 @@ SMASH_FAMILY_MEMBER(StandardBrickStatic, StandardFamily);
 SMASH_FAMILY_MEMBER(StandardBrickFalling, StandardFamily);
 SMASH_FAMILY_MEMBER(AlienFallingStandardBrick, StandardFamily);
 SMASH_FAMILY_MEMBER(BlitzFighterStandard, StandardFamily);
+SMASH_FAMILY_MEMBER(AlienStandardBrick, StandardFamily);
 
 }  // namespace smash

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/audio_source.h"
+#include "platform/core/cutscene.h"
 #include "platform/core/render_components.h"
 #include "platform/core/world.h"
 #include "platform/ui/widgets.h"

@@ -7,10 +7,12 @@
 #include "scenes/selection_scene.h"
 #include "scenes/sounds.h"
 #include "scenes/splash_scene.h"
+#include "scenes/templates_airraid.h"
 #include "scenes/templates_balls.h"
 #include "scenes/templates_bricks.h"
 #include "scenes/templates_falling.h"
 #include "scenes/templates_gun.h"
+#include "scenes/templates_invasion.h"
 #include "scenes/test_scene.h"
 
 namespace smash {
@@ -34,6 +36,8 @@ GameContent registerGameContent() {
     registerBallTemplates();
     registerBrickTemplates();
     registerGunTemplates();
+    registerAirRaidTemplates();
+    registerInvasionTemplates();
     registerGameScenes();
     registerSplashScene();
     registerSelectionScene();

@@ -18,9 +18,7 @@
 #include "core/player_prefs_manager.h"
 #include "core/staticsandvariables.h"
 #include "formations/blitz_fighters.h"
-#include "formations/blitz_manager.h"
 #include "formations/falling_bricks.h"
-#include "formations/invasion_bombers.h"
 #include "formations/invasion_fighters.h"
 #include "formations/moving_brick_manager.h"
 #include "formations/snake_manager.h"
@@ -36,6 +34,8 @@
 #include "scenes/lighting.h"
 #include "scenes/options_ui.h"
 #include "scenes/power_up_row.h"
+#include "scenes/templates_airraid.h"
+#include "scenes/templates_invasion.h"
 #include "scenes/ui_build.h"
 
 namespace smash {
@@ -272,10 +272,9 @@ void buildGameScene(World& w) {
   w.create("SnakeManager")->addComponent<SnakeManager>();
   w.create("MovingBricksSpawn")->setPosition({0, 7.5f, 0});
   w.create("MovingBrickManager")->addComponent<MovingBrickManager>();
-  w.create("BlitzManager")->addComponent<BlitzManager>();
+  buildBombingRun(w);
   w.create("BlitzFighters")->addComponent<BlitzFighters>();
-  w.create("InvasionBricks");
-  w.create("InvasionBombers")->addComponent<InvasionBombers>();
+  buildInvasion(w);
   w.create("InvasionFighters")->addComponent<InvasionFighters>();
 
   ambience(w, "snakeaudio", "snake");

@@ -22,29 +22,11 @@
 #include "platform/core/audio_source.h"
 #include "platform/core/physics_components.h"
 #include "platform/core/world.h"
+#include "scenes/ordnance_solid.h"
 #include "scenes/templates_bricks.h"
 #include "scenes/templates_parts.h"
 
 namespace smash {
-
-/// Scene data of the rocket: its solid (which the paddle feels) comes on only below the lowest
-/// height of the dropping bricks, so a rocket never bounces off a fighter under the one that
-/// fired it; higher up only its sensing volume works.
-class OrdnanceSolid : public Behaviour {
-  SMASH_BEHAVIOUR(OrdnanceSolid)
-
- public:
-  Collider* solid = nullptr;
-  float armheight = brickrules::kFallOutHeight;
-
-  void fixedUpdate() override {
-    const bool armed = gameObject().position().y < armheight;
-    if (solid && solid->enabled() != armed) solid->setEnabled(armed);
-  }
-
-  static void describe(ClassBuilder<OrdnanceSolid>& c) { c.field("armheight", &OrdnanceSolid::armheight); }
-};
-SMASH_REGISTER(OrdnanceSolid)
 
 namespace {
 
@@ -285,7 +267,7 @@ GameObject* buildRocket(World& w) {
   rb.mass = 0.05f;  // a ball it touches hardly notices it
   rb.useGravity = true;
   Collider::sphere(*r, 0.07f, true);
-  Collider& solid = Collider::sphere(*r, 0.05f);
+  Collider& solid = Collider::box(*r, {0.01f, 0.2f, 0.01f}, false, {0, -0.05f, 0});  // see OrdnanceSolid
   solid.setEnabled(false);
   r->addComponent<OrdnanceSolid>().solid = &solid;
   // Body along y, nose down; the model spins about that axis with the rocket.

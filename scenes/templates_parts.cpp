@@ -12,6 +12,13 @@ MaterialRef material(const Look& l) {
   return m;
 }
 
+MaterialRef glowing(const Look& l) {
+  MaterialRef m = material(l);
+  m->shader = "Glow";
+  m->blend = BlendMode::Additive;
+  return m;
+}
+
 GameObject* part(World& w, GameObject* parent, const char* name, Vec3 pos, Vec3 scale, MeshShape shape,
                  const MaterialRef& m, Vec3 euler, float rounding) {
   GameObject* o = w.create(name);

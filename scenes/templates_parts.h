@@ -22,6 +22,8 @@ struct Look {
 };
 
 MaterialRef material(const Look& l);
+/// A material that shines on its own, added to what is behind it (flames, plasma, lamps).
+MaterialRef glowing(const Look& l);
 
 /// The materials of a table of looks, made in the table's order (a hit ramp, a wear ramp).
 template <size_t N>

@@ -61,17 +61,4 @@ void AudioSource::onActiveChanged(bool active) {
   awoken_ = true;
 }
 
-void CutscenePlayer::play() {
-  startedAt_ = world().time();
-  played_ = true;
-}
-void CutscenePlayer::stop() { startedAt_ = -1; }
-bool CutscenePlayer::playing() const {
-  return startedAt_ >= 0 && world().time() - startedAt_ < double(duration);
-}
-const char* CutscenePlayer::state() const { return playing() ? "Playing" : "Paused"; }
-void CutscenePlayer::onActiveChanged(bool active) {
-  if (active && playOnAwake && !played_) play();
-}
-
 }  // namespace smash

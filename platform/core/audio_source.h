@@ -1,5 +1,4 @@
-// Sound on objects: every object plays through its own AudioSource; a cut-scene player is a timed
-// sequence whose play state the game reads.
+// Sound on objects: every object plays through its own AudioSource.
 #pragma once
 
 #include <string>
@@ -31,24 +30,6 @@ class AudioSource : public Component {
   void onActiveChanged(bool active) override;
   audio::VoiceId voice_;
   bool awoken_ = false;
-};
-
-/// A cut-scene of fixed length: "Playing" from play() until it has run its length of game time,
-/// then "Paused".
-class CutscenePlayer : public Component {
- public:
-  float duration = 2.0f;
-  bool playOnAwake = true;
-  void play();
-  void stop();
-  /// "Playing" or "Paused".
-  const char* state() const;
-  bool playing() const;
-
- private:
-  void onActiveChanged(bool active) override;
-  double startedAt_ = -1;
-  bool played_ = false;
 };
 
 }  // namespace smash

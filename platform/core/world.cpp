@@ -6,6 +6,7 @@
 
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_log.h"
+#include "platform/core/cutscene.h"
 #include "platform/core/log.h"
 #include "platform/core/physics_system.h"
 
@@ -346,6 +347,7 @@ void World::frame() {
     Behaviour* b = behaviours_[i];
     if (b && b->started_ && b->isActiveAndEnabled()) b->update();
   }
+  playCutscenes();
 
   runDueCalls();
   destroyMarked();
@@ -356,6 +358,12 @@ void World::frame() {
     pendingScene_.clear();
     doLoadScene(next);
   }
+}
+
+void World::playCutscenes() {
+  // By index: a track that shows an object may wake behaviours that add more components.
+  const std::vector<Component*>& players = componentsOfType(typeid(CutscenePlayer));
+  for (size_t i = 0; i < players.size(); ++i) static_cast<CutscenePlayer*>(players[i])->evaluate();
 }
 
 // --- delayed calls ---

@@ -6,7 +6,8 @@
 //      so frames alternate one and two steps of 0.02 s exactly, five steps every three frames);
 //   2. while the accumulator holds a step (at most kMaxStepsPerFrame): pending start hooks, every
 //      behaviour's fixedUpdate, the physics step, then trigger enter and leave events;
-//   3. pending start hooks, then every behaviour's update, in creation order;
+//   3. pending start hooks, then every behaviour's update, in creation order; then every
+//      cut-scene player plays its tracks;
 //   4. delayed calls now due on game time, in the order they fall due;
 //   5. end of frame: destroy what was marked, then a requested scene load;
 //   6. (faces) flush the store if it changed, render.
@@ -202,6 +203,7 @@ class World {
   void activate(GameObject* obj);
   void runStarts();
   void runDueCalls();
+  void playCutscenes();
   void destroyMarked();
   void destroyNow(GameObject* obj);
   void clearScene();
