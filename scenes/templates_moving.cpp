@@ -183,10 +183,10 @@ GameObject* buildBlock4(World& w) {
 }
 
 /// The rows of a pendulum block: row i at its arena height, its cells centred on the pivot's line.
-void pendulumRows(World& w, GameObject* pend, const int (&counts)[8], ObjectRef* const (&rows)[8]) {
+void pendulumRows(World& w, GameObject* pend, const int (&counts)[8], float topY, ObjectRef* const (&rows)[8]) {
   for (int i = 0; i < 8; ++i) {
     GameObject* row = node(w, pend, "row" + std::to_string(i + 1));
-    const float y = kTopRowY - float(i) * kPitchY;
+    const float y = topY - float(i) * kPitchY;
     row->setPosition({0, y - kSunkY, 0});  // rows slide along x from here; y stays
     rowOfCells(w, row, counts[i], y);
     *rows[i] = row;
@@ -197,7 +197,8 @@ GameObject* buildBlock6(World& w) {
   GameObject* root;
   auto& b = blockRoot<Block6>(w, root, "Block6");
   b.rootpendulum = pendulum(w, root, 5.76f);
-  pendulumRows(w, b.rootpendulum.get(), kShield, {&b.row1, &b.row2, &b.row3, &b.row4, &b.row5, &b.row6, &b.row7, &b.row8});
+  // Its wide top rows tilt the most: they hang a little lower than the other blocks' tops.
+  pendulumRows(w, b.rootpendulum.get(), kShield, kTopRowY - 0.15f, {&b.row1, &b.row2, &b.row3, &b.row4, &b.row5, &b.row6, &b.row7, &b.row8});
   return root;
 }
 
@@ -205,7 +206,7 @@ GameObject* buildBlock8(World& w) {
   GameObject* root;
   auto& b = blockRoot<Block8>(w, root, "Block8");
   b.rootpendulum = pendulum(w, root, 5.3f);
-  pendulumRows(w, b.rootpendulum.get(), kHourglass, {&b.row1, &b.row2, &b.row3, &b.row4, &b.row5, &b.row6, &b.row7, &b.row8});
+  pendulumRows(w, b.rootpendulum.get(), kHourglass, kTopRowY, {&b.row1, &b.row2, &b.row3, &b.row4, &b.row5, &b.row6, &b.row7, &b.row8});
   return root;
 }
 
@@ -221,7 +222,7 @@ GameObject* buildBlock10(World& w) {
     made[k] = node(w, b.rootpendulum.get(), "row" + std::to_string(k + 1), {0, blockrules::kStartY, 0});
     *rows[k] = made[k];
   }
-  constexpr float kSpineTop = 3.3f;
+  constexpr float kSpineTop = 3.4f;
   columnOfCells(w, made[4], 0, 3, kSpineTop);
   columnOfCells(w, made[0], 0, 4, kSpineTop - 3 * kPitchY);
   const int cells[3] = {6, 5, 3};
