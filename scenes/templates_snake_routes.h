@@ -11,7 +11,7 @@
 //   route       variant (level)      shape
 //   racetrack   Master1 (11)         a wide oval across the upper arena
 //   meander     Master3 (13)         four runs winding down the arena, back up the left wall
-//   hourglass   Master5 (15)         a tall loop pinched at the waist, down to near the middle
+//   hourglass   Master5 (15)         a tall loop pinched at the waist, down below the middle
 //   lefthead    Master7 head 1 (17, 19)   a loop in the left half
 //   righthead   Master7 head 2 (17, 19)   its mirror in the right half, reached along the top
 //   zigzag      Master9 (not played)      diagonal runs down the arena, back up the left wall
