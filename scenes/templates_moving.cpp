@@ -15,18 +15,18 @@
 #include "scenes/templates_moving.h"
 
 #include <initializer_list>
-#include <tuple>
 #include <string>
 #include <vector>
 
-#include "bricks/snake_moving_standins.h"
+#include "bricks/joker_members.h"
+#include "bricks/reward_members.h"
+#include "bricks/standard_members.h"
 #include "formations/block_rules.h"
 #include "formations/blocks.h"
 #include "formations/moving_brick_manager.h"
-#include "platform/core/audio_source.h"
-#include "platform/core/physics_components.h"
 #include "platform/core/world.h"
 #include "scenes/templates_bricks.h"
+#include "scenes/templates_parts.h"
 
 namespace smash {
 
@@ -35,89 +35,46 @@ namespace {
 constexpr Vec3 kBrickSize{0.46f, 0.18f, 0.3f};
 /// Where a block's origin rests once sunk: the arena heights below are measured there.
 constexpr float kSunkY = kMovingBricksSpawn.y + blockrules::kLowest;
-constexpr float kPitchX = 0.51f;   // bricks side by side in a row
-constexpr float kPitchY = 0.24f;   // rows one above another
-constexpr float kCrownPitch = 0.5f;    // the bobbing columns of Block4
+constexpr float kPitchX = 0.51f;        // bricks side by side in a row
+constexpr float kPitchY = 0.24f;        // rows one above another
+constexpr float kCrownPitch = 0.5f;     // the bobbing columns of Block4
 constexpr float kDiamondPitch = 0.48f;  // and of Block10, narrower: it swings as well
 
-MaterialRef look(const char* name, Color c, Color glow) {
-  MaterialRef m = makeMaterial(name, c);
-  m->emission = glow;
-  m->metallic = 0.15f;
-  m->smoothness = 0.75f;
-  return m;
-}
-const MaterialRef& rewardLook() {
-  static MaterialRef m = look("rewardmoving", {1.0f, 0.8f, 0.15f, 1}, {0.45f, 0.32f, 0.02f, 1});
-  return m;
-}
-const MaterialRef& jokerLook() {
-  static MaterialRef m = look("jokermoving", {0.72f, 0.3f, 1.0f, 1}, {0.3f, 0.08f, 0.45f, 1});
-  return m;
-}
-
-// --- the moving bricks ------------------------------------------------------------------------
-
-GameObject* brickBody(World& w, const char* name, const MaterialRef& m) {
-  GameObject* b = w.create(name);
-  b->setTag("Brick");
-  b->setLocalScale(kBrickSize);
-  Collider& solid = Collider::box(*b, {1, 1, 1});
-  solid.bounciness = 1.0f;
-  solid.friction = 0.0f;
-  auto& r = b->addComponent<MeshRenderer>();
-  r.mesh.shape = MeshShape::RoundedBox;
-  r.mesh.param = 0.25f;
-  r.material = m;
-  return b;
-}
+// --- the moving bricks: the static bricks' block and looks ------------------------------------
 
 GameObject* buildStandard(World& w) {
-  GameObject* b = brickBody(w, "MovingBrickStandard", standardBrickMaterial(0));
-  b->addComponent<AudioSource>().clip = "brickhit";
+  GameObject* b = brickBlock(w, "MovingBrickStandard", standardBrickMaterial(0));
+  parts::hitSound(*b, "brickhit");
   auto& s = b->addComponent<MovingBrickStandard>();
-  s.one = standardBrickMaterial(0);
-  s.two = standardBrickMaterial(1);
-  s.three = standardBrickMaterial(2);
-  s.four = standardBrickMaterial(3);
-  s.five = standardBrickMaterial(4);
+  parts::wearStages(s, standardBrickStages());
   s.meshrenderer = b->getComponent<MeshRenderer>();
   return b;
 }
 
 GameObject* buildReward(World& w) {
-  GameObject* b = brickBody(w, "MovingBrickReward", rewardLook());
+  GameObject* b = brickBlock(w, "MovingBrickReward", rewardBrickMaterial());
   b->addComponent<MovingBrickReward>();
   return b;
 }
 
 GameObject* buildJoker(World& w) {
-  GameObject* b = brickBody(w, "MovingBrickJoker", jokerLook());
-  auto& j = b->addComponent<MovingBrickJoker>();
-  // The extra balls appear under the joker's lower corners (local units: the scale divides them).
-  for (auto [name, x, ref] : {std::tuple{"instantiate1", -0.12f, &j.instantiate1},
-                              std::tuple{"instantiate2", 0.12f, &j.instantiate2}}) {
-    GameObject* p = w.create(name);
-    p->setParent(b, false);
-    p->setLocalPosition({x / kBrickSize.x, -0.28f / kBrickSize.y, 0});
-    *ref = p;
-  }
+  GameObject* b = brickBlock(w, "MovingBrickJoker", jokerBrickMaterial());
+  // The extra balls appear under the joker's lower corners.
+  ballPoints(w, b, b->addComponent<MovingBrickJoker>(), kBrickSize, {0.12f, -0.28f, 0});
   return b;
 }
 
 // --- building blocks --------------------------------------------------------------------------
 
-GameObject* node(World& w, GameObject* parent, const std::string& name, Vec3 local = {}) {
-  GameObject* o = w.create(name);
-  if (parent) o->setParent(parent, false);
-  o->setLocalPosition(local);
-  return o;
+/// The block's row `i` (1-based), an empty child of `parent`.
+GameObject* row(World& w, GameObject* parent, int i, Vec3 local = {}) {
+  return parts::point(w, parent, ("row" + std::to_string(i)).c_str(), local);
 }
 
 /// A cell at an arena point of the sunk block at rest (the root is at the origin while it builds,
 /// so a world position here is a position in the block).
 void cell(World& w, GameObject* row, float x, float arenaY) {
-  GameObject* c = node(w, row, "cell");
+  GameObject* c = parts::point(w, row, "cell", {});
   c->setPosition({x, arenaY - kSunkY, 0});
 }
 
@@ -139,7 +96,7 @@ B& blockRoot(World& w, GameObject*& root, const char* name) {
 
 /// The pendulum: turned to its rest angle, so that what hangs in it hangs below the pivot.
 GameObject* pendulum(World& w, GameObject* root, float pivotArenaY) {
-  GameObject* p = node(w, root, "rootpendulum", {0, pivotArenaY - kSunkY, 0});
+  GameObject* p = parts::point(w, root, "rootpendulum", {0, pivotArenaY - kSunkY, 0});
   p->setLocalEulerAngles({0, 0, blockrules::kRestAngle});
   return p;
 }
@@ -155,9 +112,9 @@ GameObject* buildBlock2(World& w) {
   auto& b = blockRoot<Block2>(w, root, "Block2");
   ObjectRef* rows[8] = {&b.row1, &b.row2, &b.row3, &b.row4, &b.row5, &b.row6, &b.row7, &b.row8};
   for (int i = 0; i < 8; ++i) {
-    GameObject* row = node(w, root, "row" + std::to_string(i + 1));
-    rowOfCells(w, row, kHexagon[i], kTopRowY - float(i) * kPitchY);
-    *rows[i] = row;
+    GameObject* r = row(w, root, i + 1);
+    rowOfCells(w, r, kHexagon[i], kTopRowY - float(i) * kPitchY);
+    *rows[i] = r;
   }
   return root;
 }
@@ -172,12 +129,12 @@ GameObject* buildBlock4(World& w) {
   ObjectRef* rows[5] = {&b.row1, &b.row2, &b.row3, &b.row4, &b.row5};
   constexpr float kBottom = 2.2f;
   for (int k = 0; k < 5; ++k) {
-    GameObject* row = node(w, root, "row" + std::to_string(k + 1));
+    GameObject* r = row(w, root, k + 1);
     const float x = float(k) * kCrownPitch;
     const float top = kBottom + float(cells[k] - 1) * kPitchY;
-    columnOfCells(w, row, -x, cells[k], top);
-    if (k > 0) columnOfCells(w, row, x, cells[k], top);
-    *rows[k] = row;
+    columnOfCells(w, r, -x, cells[k], top);
+    if (k > 0) columnOfCells(w, r, x, cells[k], top);
+    *rows[k] = r;
   }
   return root;
 }
@@ -185,11 +142,11 @@ GameObject* buildBlock4(World& w) {
 /// The rows of a pendulum block: row i at its arena height, its cells centred on the pivot's line.
 void pendulumRows(World& w, GameObject* pend, const int (&counts)[8], float topY, ObjectRef* const (&rows)[8]) {
   for (int i = 0; i < 8; ++i) {
-    GameObject* row = node(w, pend, "row" + std::to_string(i + 1));
+    GameObject* r = row(w, pend, i + 1);
     const float y = topY - float(i) * kPitchY;
-    row->setPosition({0, y - kSunkY, 0});  // rows slide along x from here; y stays
-    rowOfCells(w, row, counts[i], y);
-    *rows[i] = row;
+    r->setPosition({0, y - kSunkY, 0});  // rows slide along x from here; y stays
+    rowOfCells(w, r, counts[i], y);
+    *rows[i] = r;
   }
 }
 
@@ -219,7 +176,7 @@ GameObject* buildBlock10(World& w) {
   ObjectRef* rows[5] = {&b.row1, &b.row2, &b.row3, &b.row4, &b.row5};
   GameObject* made[5];
   for (int k = 0; k < 5; ++k) {
-    made[k] = node(w, b.rootpendulum.get(), "row" + std::to_string(k + 1), {0, blockrules::kStartY, 0});
+    made[k] = row(w, b.rootpendulum.get(), k + 1, {0, blockrules::kStartY, 0});
     *rows[k] = made[k];
   }
   constexpr float kSpineTop = 3.4f;

@@ -8,14 +8,14 @@
 
 #include <iterator>
 #include <string>
-#include <tuple>
 
-#include "bricks/snake_moving_standins.h"
+#include "bricks/joker_members.h"
+#include "bricks/reward_members.h"
+#include "bricks/standard_members.h"
 #include "formations/snake_manager.h"
-#include "platform/core/audio_source.h"
-#include "platform/core/physics_components.h"
 #include "platform/core/world.h"
 #include "scenes/templates_bricks.h"
+#include "scenes/templates_parts.h"
 #include "scenes/templates_snake_routes.h"
 
 namespace smash {
@@ -35,61 +35,36 @@ constexpr Head kHeads[] = {
     {"72", "righthead", {1.0f, 0.3f, 0.85f, 1}},  {"9", "zigzag", {0.95f, 0.95f, 0.95f, 1}},
 };
 
-MaterialRef look(const std::string& name, Color c, Color glow, float metallic, float smooth) {
+// Reward robots wear the reward bricks' gold and jokers their violet, a little more metallic.
+enum RobotLook { kGold, kViolet, kVisor, kBolt };
+const parts::Look kRobotLooks[] = {
+    {"robotgold", {1.0f, 0.8f, 0.15f, 1}, {0.45f, 0.32f, 0.02f, 1}, 0.55f, 0.8f},
+    {"robotviolet", {0.72f, 0.3f, 1.0f, 1}, {0.3f, 0.08f, 0.45f, 1}, 0.55f, 0.8f},
+    {"robotvisor", {0.04f, 0.05f, 0.08f, 1}, Color::black(), 0.9f, 0.95f},
+    {"robotbolt", {0.6f, 0.62f, 0.68f, 1}, {0.03f, 0.03f, 0.04f, 1}, 0.9f, 0.7f},
+};
+const MaterialRef& robotLook(RobotLook l) {
+  static const auto looks = parts::materials(kRobotLooks);
+  return looks[size_t(l)];
+}
+/// Unlit, glowing in its own colour: the hatch's mouth, the eyes.
+MaterialRef glowing(const std::string& name, Color c) {
   MaterialRef m = makeMaterial(name, c);
-  m->emission = glow;
-  m->metallic = metallic;
-  m->smoothness = smooth;
-  return m;
-}
-
-const MaterialRef& robotGold() {
-  static MaterialRef m = look("robotgold", {1.0f, 0.8f, 0.15f, 1}, {0.45f, 0.32f, 0.02f, 1}, 0.55f, 0.8f);
-  return m;
-}
-const MaterialRef& robotViolet() {
-  static MaterialRef m = look("robotviolet", {0.72f, 0.3f, 1.0f, 1}, {0.3f, 0.08f, 0.45f, 1}, 0.55f, 0.8f);
-  return m;
-}
-const MaterialRef& visorLook() {
-  static MaterialRef m = look("robotvisor", {0.04f, 0.05f, 0.08f, 1}, Color::black(), 0.9f, 0.95f);
-  return m;
-}
-const MaterialRef& boltLook() {
-  static MaterialRef m = look("robotbolt", {0.6f, 0.62f, 0.68f, 1}, {0.03f, 0.03f, 0.04f, 1}, 0.9f, 0.7f);
+  m->emission = c;
+  m->smoothness = 0.9f;
+  m->shader = "Unlit";
   return m;
 }
 const MaterialRef& hatchGlow() {
-  static MaterialRef m = [] {
-    MaterialRef g = look("snakehatch", {0.3f, 0.95f, 1.0f, 1}, {0.2f, 0.6f, 0.7f, 1}, 0.0f, 0.9f);
-    g->shader = "Unlit";
-    return g;
-  }();
+  static MaterialRef m = glowing("snakehatch", {0.3f, 0.95f, 1.0f, 1});
   return m;
 }
 // The eyes and the antenna's tip glow in the head's own colour.
 const MaterialRef& eyeLook(const Head& h) {
   static MaterialRef eyes[std::size(kHeads)];
   MaterialRef& m = eyes[size_t(&h - kHeads)];
-  if (!m) {
-    m = look(std::string("roboteye") + h.suffix, h.eyes, h.eyes, 0.0f, 0.9f);
-    m->shader = "Unlit";
-  }
+  if (!m) m = glowing(std::string("roboteye") + h.suffix, h.eyes);
   return m;
-}
-
-GameObject* part(World& w, GameObject* parent, const char* name, Vec3 pos, Vec3 scale, MeshShape shape,
-                 const MaterialRef& m, Vec3 euler = {}) {
-  GameObject* o = w.create(name);
-  o->setParent(parent, false);
-  o->setLocalPosition(pos);
-  o->setLocalEulerAngles(euler);
-  o->setLocalScale(scale);
-  auto& r = o->addComponent<MeshRenderer>();
-  r.mesh.shape = shape;
-  r.mesh.param = 0.3f;
-  r.material = m;
-  return o;
 }
 
 struct Robot {
@@ -100,19 +75,19 @@ struct Robot {
 
 // Front faces towards the camera (-z). Sizes in scene units (the root is unscaled).
 Robot robot(World& w, const char* templ, const Head& h, const MaterialRef& paint) {
+  using parts::part;
   GameObject* r = w.create(templ);
   r->setTag("Brick");
-  Collider& solid = Collider::box(*r, kRobotSize);
-  solid.bounciness = 1.0f;
-  solid.friction = 0.0f;
-  GameObject* skull = part(w, r, "skull", {0, 0.035f, 0}, {0.46f, 0.15f, 0.28f}, MeshShape::RoundedBox, paint);
-  GameObject* jaw = part(w, r, "jaw", {0, -0.07f, 0}, {0.38f, 0.08f, 0.24f}, MeshShape::RoundedBox, paint);
-  part(w, r, "visor", {0, 0.035f, -0.14f}, {0.34f, 0.075f, 0.02f}, MeshShape::RoundedBox, visorLook());
+  parts::solidBox(*r, kRobotSize);
+  constexpr float kRound = 0.3f;
+  GameObject* skull = part(w, r, "skull", {0, 0.035f, 0}, {0.46f, 0.15f, 0.28f}, MeshShape::RoundedBox, paint, {}, kRound);
+  GameObject* jaw = part(w, r, "jaw", {0, -0.07f, 0}, {0.38f, 0.08f, 0.24f}, MeshShape::RoundedBox, paint, {}, kRound);
+  part(w, r, "visor", {0, 0.035f, -0.14f}, {0.34f, 0.075f, 0.02f}, MeshShape::RoundedBox, robotLook(kVisor), {}, kRound);
   for (float x : {-0.08f, 0.08f})
     part(w, r, "eye", {x, 0.035f, -0.152f}, {0.055f, 0.045f, 0.015f}, MeshShape::Sphere, eyeLook(h));
   for (float x : {-0.24f, 0.24f})
-    part(w, r, "bolt", {x, 0.02f, 0}, {0.06f, 0.03f, 0.06f}, MeshShape::Cylinder, boltLook(), {0, 0, 90});
-  part(w, r, "antenna", {0.1f, 0.14f, 0}, {0.012f, 0.06f, 0.012f}, MeshShape::Cylinder, boltLook());
+    part(w, r, "bolt", {x, 0.02f, 0}, {0.06f, 0.03f, 0.06f}, MeshShape::Cylinder, robotLook(kBolt), {0, 0, 90});
+  part(w, r, "antenna", {0.1f, 0.14f, 0}, {0.012f, 0.06f, 0.012f}, MeshShape::Cylinder, robotLook(kBolt));
   part(w, r, "antennatip", {0.1f, 0.175f, 0}, {0.03f, 0.03f, 0.03f}, MeshShape::Sphere, eyeLook(h));
   r->addComponent<SnakeTravel>().route = h.route;
   return {r, skull, jaw};
@@ -120,34 +95,23 @@ Robot robot(World& w, const char* templ, const Head& h, const MaterialRef& paint
 
 GameObject* buildStandard(World& w, const Head& h, const std::string& name) {
   Robot rb = robot(w, name.c_str(), h, standardBrickMaterial(0));
-  rb.root->addComponent<AudioSource>().clip = "robothit";
+  parts::hitSound(*rb.root, "robothit");
   auto& s = rb.root->addComponent<BrickStandardSnake>();
-  s.one = standardBrickMaterial(0);
-  s.two = standardBrickMaterial(1);
-  s.three = standardBrickMaterial(2);
-  s.four = standardBrickMaterial(3);
-  s.five = standardBrickMaterial(4);
+  parts::wearStages(s, standardBrickStages());
   s.materialswap = {rb.skull, rb.jaw};
   return rb.root;
 }
 
 GameObject* buildReward(World& w, const Head& h, const std::string& name) {
-  Robot rb = robot(w, name.c_str(), h, robotGold());
+  Robot rb = robot(w, name.c_str(), h, robotLook(kGold));
   rb.root->addComponent<BrickRewardSnake>();
   return rb.root;
 }
 
 GameObject* buildJoker(World& w, const Head& h, const std::string& name) {
-  Robot rb = robot(w, name.c_str(), h, robotViolet());
-  auto& j = rb.root->addComponent<BrickJokerSnake>();
-  // The extra balls appear beside the robot's lower corners, clear of its collider.
-  for (auto [pointName, x, ref] : {std::tuple{"instantiate1", -0.12f, &j.instantiate1},
-                                   std::tuple{"instantiate2", 0.12f, &j.instantiate2}}) {
-    GameObject* p = w.create(pointName);
-    p->setParent(rb.root, false);
-    p->setLocalPosition({x, -0.28f, 0});
-    *ref = p;
-  }
+  Robot rb = robot(w, name.c_str(), h, robotLook(kViolet));
+  // The extra balls appear under the robot's lower corners, clear of its collider.
+  ballPoints(w, rb.root, rb.root->addComponent<BrickJokerSnake>(), {1, 1, 1}, {0.12f, -0.28f, 0});
   return rb.root;
 }
 
@@ -178,8 +142,8 @@ void buildSnakeFormation(World& w) {
   // only (the ceiling above it is what a ball bounces off).
   GameObject* hatch = w.create("snakehatch");
   hatch->setPosition({kSnakeSpawn.x, 4.91f, 0});
-  part(w, hatch, "hatchframe", {0, 0, 0}, {0.62f, 0.07f, 0.34f}, MeshShape::RoundedBox, boltLook());
-  part(w, hatch, "hatchmouth", {0, -0.02f, -0.01f}, {0.5f, 0.05f, 0.3f}, MeshShape::RoundedBox, hatchGlow());
+  parts::part(w, hatch, "hatchframe", {0, 0, 0}, {0.62f, 0.07f, 0.34f}, MeshShape::RoundedBox, robotLook(kBolt));
+  parts::part(w, hatch, "hatchmouth", {0, -0.02f, -0.01f}, {0.5f, 0.05f, 0.3f}, MeshShape::RoundedBox, hatchGlow());
 }
 
 }  // namespace smash

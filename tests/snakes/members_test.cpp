@@ -3,7 +3,9 @@
 // ignores), the robot's parts showing a hit together, where a removal leaves its burst, the snake
 // prizes sinking out of the chain, and the joker's higher wall that these levels turn into a blast.
 #include "ballpaddle/static_wall_manager.h"
-#include "bricks/snake_moving_standins.h"
+#include "bricks/joker_members.h"
+#include "bricks/reward_members.h"
+#include "bricks/standard_members.h"
 #include "core/game_menu.h"
 #include "platform/core/physics_components.h"
 #include "platform/core/render_components.h"
