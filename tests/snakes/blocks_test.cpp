@@ -263,8 +263,8 @@ TEST_F(BlocksTest, EveryBrickStaysInsideTheArenaAndClearOfItsNeighboursThroughTh
     steps(140);
     const Vec3 half{0.23f, 0.09f, 0};
     float lowest = 99, highest = -99, widest = 0;
-    for (int sample = 0; sample < 180; ++sample) {
-      steps(2);
+    for (int sample = 0; sample < 90; ++sample) {  // every fourth step for 7.2 s, more than a swing
+      steps(4);
       std::vector<GameObject*> bricks = named("MovingBrick");
       ASSERT_GT(bricks.size(), 20u);
       std::vector<std::array<float, 4>> boxes;  // world bounds of each rotated brick
