@@ -3,7 +3,10 @@
 to the level-up.
 
     level_runs.py SMASH3D [--levels 11,12,...] [--difficulties 0,1,2] [--seeds N] [--first-seed S]
-                  [--limit SECONDS] [--jobs N] [--report]
+                  [--limit SECONDS] [--jobs N] [--report] [--sample]
+
+--sample plays each level once, at one difficulty each in turn (level 11 at 2, 12 at 0, ...),
+with the first seed: the ctest entry.
 
 A run passes when the level goes up within the limit of game time (8 minutes by default), after
 its bricks were seen in the arena, and when, on every dump on the way:
@@ -119,9 +122,13 @@ def main():
     ap.add_argument("--limit", type=float, default=480)
     ap.add_argument("--jobs", type=int, default=max(2, (os.cpu_count() or 2) // 2))
     ap.add_argument("--report", action="store_true")
+    ap.add_argument("--sample", action="store_true")
     a = ap.parse_args()
-    jobs = [(l, d, s) for l in a.levels for d in a.difficulties
-            for s in range(a.first_seed, a.first_seed + a.seeds)]
+    if a.sample:
+        jobs = [(l, a.difficulties[l % len(a.difficulties)], a.first_seed) for l in a.levels]
+    else:
+        jobs = [(l, d, s) for l in a.levels for d in a.difficulties
+                for s in range(a.first_seed, a.first_seed + a.seeds)]
     with ThreadPoolExecutor(max_workers=a.jobs) as pool:
         results = list(pool.map(lambda j: (j, run(a.exe, *j, a.limit)), jobs))
     failures = 0
