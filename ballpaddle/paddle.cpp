@@ -5,6 +5,7 @@
 #include "core/player_prefs_manager.h"
 #include "core/staticsandvariables.h"
 #include "platform/core/physics_components.h"
+#include "platform/core/physics_system.h"
 #include "platform/core/world.h"
 #include "platform/ui/widgets.h"
 
@@ -19,6 +20,11 @@ constexpr float kRunStep = 0.4f;    // distance per frame of a swap run
 constexpr int kDestroyedAbove = 500;
 // The autopilot stands the paddle a little right of the ball so that it meets the ball off-centre.
 constexpr float kAutopilotLead = 0.2f;
+// The autopilot boosts when no ball can climb above this height: over the top of every formation at
+// rest, under the ceiling.
+constexpr float kWeakBallReach = 4.2f;
+// The autopilot nudges the ball when no brick has gone for this long (20 s).
+constexpr int kStalledFrames = 600;
 
 // Moves the carrier without sweeping its colliders across the arena: a moved collider pushes
 // every ball in its way, and the jump from the left edge to the right one is not a real move.
@@ -51,6 +57,51 @@ void Paddle::awake() {
 
 void Paddle::start() {
   if (GameObject* s = world().findAny("playermover")) playermover = s->getComponent<Slider>();
+  if (GameObject* b = world().findAny("boostbtn")) boostbtn = b->getComponent<Button>();
+  if (GameObject* b = world().findAny("leftbtn")) leftbtn = b->getComponent<Button>();
+  if (GameObject* b = world().findAny("rightbtn")) rightbtn = b->getComponent<Button>();
+}
+
+// Two balls that meet share their energy out anew: one can be left with so little that it only
+// bounces on the paddle, under bricks it can never reach again, and the autopilot would keep it
+// there for ever. A player taps boost then; so does the autopilot (only when the button is usable).
+void Paddle::boostWeakBalls() {
+  if (autopilotonoff == 0 || activepaddle != 0 || !boostbtn) return;
+  const float g = -world().physics().gravity().y;
+  if (g <= 0) return;
+  bool anyBall = false;
+  for (const char* name : {"Ball", "Ball2", "Ball3"}) {
+    GameObject* ball = world().find(name);
+    const Rigidbody* rb = ball ? ball->getComponent<Rigidbody>() : nullptr;
+    if (!rb) continue;  // the gun's shells and the stand-still ball have no say here
+    anyBall = true;
+    const Vec3 v = rb->velocity();
+    // The highest point its energy can take it to, whichever way the paddle sends it.
+    if (ball->position().y + (v.x * v.x + v.y * v.y) / (2 * g) >= kWeakBallReach) return;
+  }
+  if (anyBall) boostbtn->press();
+}
+
+// Following the ball, the autopilot meets it at the same spot of the paddle bounce after bounce, and
+// the ball can settle into a loop that never passes the last bricks. A player would push it off
+// its track; so does the autopilot once no brick has gone for a while: towards where the bricks are.
+void Paddle::nudgeStalledBall() {
+  if (autopilotonoff == 0 || activepaddle != 0) {
+    stalledframes = 0;
+    return;
+  }
+  const int n = world().countWithTag("Brick");
+  if (n != bricksleft || n == 0) {
+    bricksleft = n;
+    stalledframes = 0;
+    return;
+  }
+  if (++stalledframes < kStalledFrames) return;
+  stalledframes = 0;
+  float sumx = 0;
+  for (const GameObject* b : world().findWithTag("Brick")) sumx += b->position().x;
+  const bool left = sumx / float(n) < autopilotx;
+  if (const Ref<Button>& btn = left ? leftbtn : rightbtn) btn->press();
 }
 
 void Paddle::update() {
@@ -87,6 +138,8 @@ void Paddle::update() {
     float x = playermover ? playermover->value() : GameMenu::playermovementvector;
     if (autopilotonoff != 0) x = activepaddle == 0 ? autopilotx + kAutopilotLead : Staticsandvariables::cosx;
     carrier.setLocalPosition({x, p.y, p.z});
+    boostWeakBalls();
+    nudgeStalledBall();
   }
 
   if (activepaddle == 1) {

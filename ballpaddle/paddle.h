@@ -6,6 +6,7 @@
 
 namespace smash {
 
+class Button;
 class Slider;
 
 class Paddle : public Behaviour {
@@ -61,6 +62,15 @@ class Paddle : public Behaviour {
     c.op("PaddleDestroyed", &Paddle::PaddleDestroyed);
     c.op("SwapPaddleAfterDestruction", &Paddle::SwapPaddleAfterDestruction);
   }
+
+ private:
+  /// Under the autopilot: taps the boost button when no ball in play can climb to the bricks.
+  void boostWeakBalls();
+  /// Under the autopilot: taps push left or right, towards the bricks, when none has gone for a while.
+  void nudgeStalledBall();
+  Ref<Button> boostbtn, leftbtn, rightbtn;
+  int stalledframes = 0;  // frames with the autopilot on and the same number of bricks left
+  int bricksleft = -1;
 };
 
 }  // namespace smash

@@ -76,6 +76,12 @@ inline constexpr Placement kFighter{.objectName = "BomberFallingBrick", .contain
                                     .clearAll = ClearAll::Falling, .fallsOut = true, .motion = Motion::Fighter};
 inline constexpr Placement kInvasion{.objectName = "InvasionBrick", .container = "InvasionBricks",
                                      .containerMustExist = true};
+/// The moving blocks' bricks: no container of their own (each is a child of its block's cell).
+inline constexpr Placement kMoving{.objectName = "MovingBrick"};
+/// The snake's prizes and jokers, which sink out of the chain by themselves (the standard robot
+/// does not: its row spells out its own placement).
+inline constexpr Placement kSnakeSinking{.objectName = "SnakeBrick", .tick = Tick::PhysicsStep,
+                                         .clearAll = ClearAll::Falling, .fallsOut = true, .motion = Motion::Fall};
 }  // namespace placements
 
 /// Puts the brick under the container of that name, keeping its world position; the container

@@ -16,11 +16,15 @@ const JokerFamily::Row AlienFallingJokerBrick::row = {.place = placements::kAlie
 const JokerFamily::Row BlitzFighterJoker::row = {.place = placements::kFighter, .guard = OnceGuard::None};
 const JokerFamily::Row AlienJokerBrick::row = {.place = placements::kInvasion,
                                                .higherWallLevels = {31, 33, 35, 37, 39}};
+const JokerFamily::Row BrickJokerSnake::row = {.place = placements::kSnakeSinking, .guard = OnceGuard::Triggeronce};
+const JokerFamily::Row MovingBrickJoker::row = {.place = placements::kMoving};
 
 SMASH_REGISTER(JokerBrickStatic)
 SMASH_REGISTER(JokerBrickFalling)
 SMASH_REGISTER(AlienFallingJokerBrick)
 SMASH_REGISTER(BlitzFighterJoker)
 SMASH_REGISTER(AlienJokerBrick)
+SMASH_REGISTER(BrickJokerSnake)
+SMASH_REGISTER(MovingBrickJoker)
 
 }  // namespace smash

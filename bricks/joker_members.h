@@ -18,5 +18,7 @@ SMASH_FAMILY_MEMBER(JokerBrickFalling, JokerFamily);
 SMASH_FAMILY_MEMBER(AlienFallingJokerBrick, JokerFamily);
 SMASH_FAMILY_MEMBER(BlitzFighterJoker, JokerFamily);
 SMASH_FAMILY_MEMBER(AlienJokerBrick, JokerFamily);
+SMASH_FAMILY_MEMBER(BrickJokerSnake, JokerFamily);
+SMASH_FAMILY_MEMBER(MovingBrickJoker, JokerFamily);
 
 }  // namespace smash

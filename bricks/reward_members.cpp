@@ -14,11 +14,15 @@ const RewardFamily::Row AlienFallingrewardBrick::row = {.place = placements::kAl
                                                         .guard = OnceGuard::Triggeronce};
 const RewardFamily::Row BlitzFighterReward::row = {.place = placements::kFighter, .guard = OnceGuard::None};
 const RewardFamily::Row AlienRewardBrick::row = {.place = placements::kInvasion};
+const RewardFamily::Row BrickRewardSnake::row = {.place = placements::kSnakeSinking, .guard = OnceGuard::Triggeronce};
+const RewardFamily::Row MovingBrickReward::row = {.place = placements::kMoving};
 
 SMASH_REGISTER(RewardBrickStatic)
 SMASH_REGISTER(RewardBrickFalling)
 SMASH_REGISTER(AlienFallingrewardBrick)
 SMASH_REGISTER(BlitzFighterReward)
 SMASH_REGISTER(AlienRewardBrick)
+SMASH_REGISTER(BrickRewardSnake)
+SMASH_REGISTER(MovingBrickReward)
 
 }  // namespace smash

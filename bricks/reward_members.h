@@ -17,5 +17,7 @@ SMASH_FAMILY_MEMBER(RewardBrickFalling, RewardFamily);
 SMASH_FAMILY_MEMBER(AlienFallingrewardBrick, RewardFamily);
 SMASH_FAMILY_MEMBER(BlitzFighterReward, RewardFamily);
 SMASH_FAMILY_MEMBER(AlienRewardBrick, RewardFamily);
+SMASH_FAMILY_MEMBER(BrickRewardSnake, RewardFamily);
+SMASH_FAMILY_MEMBER(MovingBrickReward, RewardFamily);
 
 }  // namespace smash

@@ -48,10 +48,27 @@ const StandardFamily::Row AlienStandardBrick::row = {
     .weapon = Weapon::Invasion,
 };
 
+// The snake's robot: no motion of its own (its template's route carries it), every part of its
+// model showing the hits, the cooldown counted before the clear-all check.
+const StandardFamily::Row BrickStandardSnake::row = {
+    .place = {.objectName = "SnakeBrick", .clearAll = brickrules::ClearAll::Falling},
+    .startLevels = {11, 13, 15, 17},
+    .swap = Swap::AllOfMaterialswap,
+    .countsDownFirst = true,
+    .explosionInArenaOnly = true,
+};
+
+const StandardFamily::Row MovingBrickStandard::row = {
+    .place = placements::kMoving,
+    .startLevels = {12, 14, 16, 18},
+};
+
 SMASH_REGISTER(StandardBrickStatic)
 SMASH_REGISTER(StandardBrickFalling)
 SMASH_REGISTER(AlienFallingStandardBrick)
 SMASH_REGISTER(BlitzFighterStandard)
 SMASH_REGISTER(AlienStandardBrick)
+SMASH_REGISTER(BrickStandardSnake)
+SMASH_REGISTER(MovingBrickStandard)
 
 }  // namespace smash

@@ -4,10 +4,8 @@
 // To add a member: write its row in standard_members.cpp (its placement: a shared one of
 // brick_rules.h or its own; its start-table levels, whose renderers show the hits, its weapon and
 // its quirks), add its SMASH_REGISTER line there and its class line here, and register its
-// template under the class name in scenes/. For example the snake's row would read
-//   {.place = {.objectName = "SnakeBrick", .clearAll = ClearAll::Falling}, .startLevels = {11, 13, 15, 17},
-//    .swap = Swap::AllOfMaterialswap, .countsDownFirst = true, .explosionInArenaOnly = true}
-// and its template would fill `materialswap` with the segments whose renderers show the hits.
+// template under the class name in scenes/ (the snake's robots are templates of one member, one
+// per snake head: scenes/templates_snake.cpp).
 #pragma once
 
 #include "bricks/family_member.h"
@@ -20,5 +18,7 @@ SMASH_FAMILY_MEMBER(StandardBrickFalling, StandardFamily);
 SMASH_FAMILY_MEMBER(AlienFallingStandardBrick, StandardFamily);
 SMASH_FAMILY_MEMBER(BlitzFighterStandard, StandardFamily);
 SMASH_FAMILY_MEMBER(AlienStandardBrick, StandardFamily);
+SMASH_FAMILY_MEMBER(BrickStandardSnake, StandardFamily);
+SMASH_FAMILY_MEMBER(MovingBrickStandard, StandardFamily);
 
 }  // namespace smash

@@ -5,6 +5,10 @@
 
 namespace smash {
 
+void MovingBrickManager::awake() {
+  if (!movingbrickspawn) movingbrickspawn = world().findAny("MovingBricksSpawn");
+}
+
 void MovingBrickManager::MovingManagerInitiatialisation(int block) {
   const std::string* chosen = nullptr;
   switch (block) {
@@ -17,11 +21,8 @@ void MovingBrickManager::MovingManagerInitiatialisation(int block) {
       Log::line("MovingBrickManager: no block numbered " + std::to_string(block));
       return;
   }
-  // Until the blocks are built there is no template: the level then simply has no moving bricks.
-  if (!SceneRegistry::findTemplate(*chosen)) return;
-  GameObject* spawn = world().find("MovingBricksSpawn");
-  GameObject* made = world().instantiate(*chosen, spawn ? spawn->position() : Vec3{});
-  if (made && spawn) made->setParent(spawn, true);
+  const Vec3 at = movingbrickspawn ? movingbrickspawn->position() : Vec3{};
+  world().instantiate(*chosen, at, Quat::identity());
 }
 
 SMASH_REGISTER(MovingBrickManager)

@@ -1,6 +1,6 @@
-// The moving block formations of levels 12 to 20: one ready-made block selected by number.
-// Placeholder: the blocks' bricks and motion come with the moving-blocks work; for now the
-// selected block's template is created when one is registered, and nothing otherwise.
+// The moving block formations of levels 12 to 20: one ready-made block, picked by number, is
+// created at "MovingBricksSpawn"; the block fills itself with bricks and moves on its own
+// (Block2 .. Block10, formations/blocks.h).
 #pragma once
 
 #include <string>
@@ -13,16 +13,28 @@ class MovingBrickManager : public Behaviour {
   SMASH_BEHAVIOUR(MovingBrickManager)
 
  public:
+  // The moving bricks; the blocks carry their own copies of these names, and nothing reads these.
+  std::string staticbrick = "MovingBrickStandard";
+  std::string rewardbrick = "MovingBrickReward";
+  std::string jokerbrick = "MovingBrickJoker";
   std::string block2 = "Block2";
   std::string block4 = "Block4";
   std::string block6 = "Block6";
   std::string block8 = "Block8";
   std::string block10 = "Block10";
+  /// Where a block is created: the object named "MovingBricksSpawn", which the block then joins.
+  ObjectRef movingbrickspawn;
 
-  /// Creates the block selected by 2, 4, 6, 8 or 10 at "MovingBricksSpawn".
+  /// Creates the block selected by 2, 4, 6, 8 or 10 at `movingbrickspawn`, with no rotation and
+  /// no parent; any other number creates nothing. Each call adds a block beside older ones.
   void MovingManagerInitiatialisation(int block);
 
+  void awake() override;
+
   static void describe(ClassBuilder<MovingBrickManager>& c) {
+    c.field("staticbrick", &MovingBrickManager::staticbrick);
+    c.field("rewardbrick", &MovingBrickManager::rewardbrick);
+    c.field("jokerbrick", &MovingBrickManager::jokerbrick);
     c.field("block2", &MovingBrickManager::block2);
     c.field("block4", &MovingBrickManager::block4);
     c.field("block6", &MovingBrickManager::block6);

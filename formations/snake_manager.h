@@ -1,7 +1,10 @@
-// The snake formations of levels 11 to 19: a chain of bricks, one step per second.
-// Placeholder: the snake's bricks come with the snake work; for now each step only counts down
-// the shared counter, one step per second, so a snake level runs its cycle.
+// The snake formations of levels 11 to 19: a chain of bricks, one step per second from the
+// manager's own position. Five variants, each with its standard, reward and joker templates;
+// Master7 is two-headed, every step making one brick of each head. The bricks travel away along
+// their snake's path by themselves (their templates carry it); the manager only lays them.
 #pragma once
+
+#include <string>
 
 #include "platform/core/behaviour.h"
 
@@ -11,40 +14,53 @@ class SnakeManager : public Behaviour {
   SMASH_BEHAVIOUR(SnakeManager)
 
  public:
-  /// Steps left in the current snake, shared by all five variants.
+  /// Parent of every snake brick.
+  ObjectRef snakespawn;
+  std::string master1standard = "BrickStandardSnake1";
+  std::string master3standard = "BrickStandardSnake3";
+  std::string master5standard = "BrickStandardSnake5";
+  std::string master71standard = "BrickStandardSnake71";
+  std::string master72standard = "BrickStandardSnake72";
+  std::string master9standard = "BrickStandardSnake9";
+  std::string master1reward = "BrickRewardSnake1";
+  std::string master3reward = "BrickRewardSnake3";
+  std::string master5reward = "BrickRewardSnake5";
+  std::string master71reward = "BrickRewardSnake71";
+  std::string master72reward = "BrickRewardSnake72";
+  std::string master9reward = "BrickRewardSnake9";
+  std::string master1joker = "BrickJokerSnake1";
+  std::string master3joker = "BrickJokerSnake3";
+  std::string master5joker = "BrickJokerSnake5";
+  std::string master71joker = "BrickJokerSnake71";
+  std::string master72joker = "BrickJokerSnake72";
+  std::string master9joker = "BrickJokerSnake9";
+  /// Steps left in the current snake, shared by all five variants. Lowered before it is tested,
+  /// so a start count of N gives N - 1 steps.
   static inline int snakemanagercount = 0;
 
-  // Start operations: set the counter and take the first step at once.
+  // Start operations: set the counter (Master5 and Master7 always 10) and take the first step.
   void Master1Count(int brickcount);
   void Master3Count(int brickcount);
   void Master5Count(int brickcount);
   void Master7Count(int brickcount);
   void Master9Count(int brickcount);
-  // Steps, scheduled by name one second apart.
+  // Steps, each rescheduling itself by name one second of game time later.
   void Master1();
   void Master3();
   void Master5();
   void Master7();
   void Master9();
 
+  void awake() override;
   void start() override { snakemanagercount = 0; }
 
-  static void describe(ClassBuilder<SnakeManager>& c) {
-    c.statics("snakemanagercount", &snakemanagercount);
-    c.op("Master1Count", &SnakeManager::Master1Count);
-    c.op("Master3Count", &SnakeManager::Master3Count);
-    c.op("Master5Count", &SnakeManager::Master5Count);
-    c.op("Master7Count", &SnakeManager::Master7Count);
-    c.op("Master9Count", &SnakeManager::Master9Count);
-    c.op("Master1", &SnakeManager::Master1);
-    c.op("Master3", &SnakeManager::Master3);
-    c.op("Master5", &SnakeManager::Master5);
-    c.op("Master7", &SnakeManager::Master7);
-    c.op("Master9", &SnakeManager::Master9);
-  }
+  static void describe(ClassBuilder<SnakeManager>& c);
 
  private:
-  void step(const char* name);
+  /// One step of a one-headed variant.
+  void step(const char* name, const std::string& standard, const std::string& reward, const std::string& joker);
+  /// Creates one brick at the manager's position under `snakespawn`.
+  void lay(const std::string& templ);
 };
 
 }  // namespace smash

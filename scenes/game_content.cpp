@@ -13,6 +13,8 @@
 #include "scenes/templates_falling.h"
 #include "scenes/templates_gun.h"
 #include "scenes/templates_invasion.h"
+#include "scenes/templates_moving.h"
+#include "scenes/templates_snake.h"
 #include "scenes/test_scene.h"
 
 namespace smash {
@@ -38,6 +40,8 @@ GameContent registerGameContent() {
     registerGunTemplates();
     registerAirRaidTemplates();
     registerInvasionTemplates();
+    registerSnakeTemplates();
+    registerMovingTemplates();
     registerGameScenes();
     registerSplashScene();
     registerSelectionScene();

@@ -20,8 +20,7 @@
 #include "formations/blitz_fighters.h"
 #include "formations/falling_bricks.h"
 #include "formations/invasion_fighters.h"
-#include "formations/moving_brick_manager.h"
-#include "formations/snake_manager.h"
+#include "frontend/audio_game_object.h"
 #include "frontend/camera_script.h"
 #include "platform/core/audio_source.h"
 #include "platform/core/render_components.h"
@@ -36,6 +35,8 @@
 #include "scenes/power_up_row.h"
 #include "scenes/templates_airraid.h"
 #include "scenes/templates_invasion.h"
+#include "scenes/templates_moving.h"
+#include "scenes/templates_snake.h"
 #include "scenes/ui_build.h"
 
 namespace smash {
@@ -44,13 +45,16 @@ namespace {
 
 constexpr Color kDevOrange{0.5f, 0.28f, 0.05f, 1};
 
-/// A looping ambience, hidden until its levels show it.
+/// A looping ambience at the effects volume, hidden until its levels show it: each showing
+/// starts it, each hiding stops it.
 void ambience(World& w, const char* name, const char* clip) {
   GameObject* o = w.create(name);
   auto& a = o->addComponent<AudioSource>();
   a.clip = clip;
   a.loop = true;
   a.playOnAwake = true;
+  o->addComponent<AudioGameObject>();
+  o->setActive(false);
 }
 
 GameObject* buildCameraAndLights(World& w) {
@@ -269,9 +273,8 @@ void buildGameScene(World& w) {
 
   // Formations and their containers.
   w.create("FallingBricks")->addComponent<FallingBricks>();
-  w.create("SnakeManager")->addComponent<SnakeManager>();
-  w.create("MovingBricksSpawn")->setPosition({0, 7.5f, 0});
-  w.create("MovingBrickManager")->addComponent<MovingBrickManager>();
+  buildSnakeFormation(w);
+  buildMovingFormation(w);
   buildBombingRun(w);
   w.create("BlitzFighters")->addComponent<BlitzFighters>();
   buildInvasion(w);

@@ -57,8 +57,9 @@ void AudioSource::onActiveChanged(bool active) {
     stop();
     return;
   }
-  if (playOnAwake && !awoken_) play();
-  awoken_ = true;
+  // Every activation starts the clip again, not only the first: an ambience hidden at the end of
+  // its level and shown on the next one plays there too.
+  if (playOnAwake) play();
 }
 
 }  // namespace smash

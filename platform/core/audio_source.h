@@ -14,6 +14,8 @@ class AudioSource : public Component {
   std::string clip;
   float volume = 1.0f;
   bool loop = false;
+  /// Starts the clip each time the object becomes active in a live world (and stops it when it
+  /// becomes inactive).
   bool playOnAwake = false;
 
   /// Starts the clip from its beginning (a playing voice is restarted).
@@ -29,7 +31,6 @@ class AudioSource : public Component {
   void onDetach() override;
   void onActiveChanged(bool active) override;
   audio::VoiceId voice_;
-  bool awoken_ = false;
 };
 
 }  // namespace smash
