@@ -2,6 +2,7 @@
 // bodies (shape-shifting paddle and gun paddle), and the count of hits that wears and destroys it.
 #pragma once
 
+#include "ballpaddle/paddle_aim.h"
 #include "platform/core/behaviour.h"
 
 namespace smash {
@@ -37,6 +38,8 @@ class Paddle : public Behaviour {
   static inline int paddlehits = 0;
   /// Latch: the current destruction has already cost its life.
   int paddledestroyed = 0;
+  /// How the autopilot aims the ball off the crowned paddle (the scene gives its geometry).
+  PaddleAim aim;
 
   /// Swaps to the normal paddle (0) or the gun paddle (1) with that many rounds.
   void PaddleSwap(int updatedpaddle, int howmanygunrounds);

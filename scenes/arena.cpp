@@ -166,14 +166,14 @@ void buildBallCover(World& w) {
   serve->setPosition({0, 4.6f, 0});
 }
 
-// The shape-shifting body: nine segments side by side, each a column whose top faces a little
-// inwards the further it is from the centre, so the flat paddle reads as a shallow trough. A ball
-// landing off-centre is sent back towards the middle: the autopilot, which stands the paddle a
-// little right of the ball and a frame or two behind it, then meets every ball near the centre
-// instead of driving it ever faster sideways, and no ball bounces straight up and down one column
-// of the wall for ever (a dead-flat paddle would allow both).
+// The shape-shifting body: nine segments side by side, each a column whose top leans a little
+// outwards the further it is from the centre, so the flat paddle reads as a low crown. Where the
+// ball lands sets where it goes: the right half sends it right, the left half left, the ends most
+// steeply, and a ball landing in the middle goes back the way it came. No two bounces off the crown
+// need be alike, so no ball settles into a loop between the paddle and a wall.
 constexpr float kSegmentWidth = 0.14f;
-constexpr float kTiltStepDeg = 5.0f;
+constexpr float kCrownTiltDeg = 5.0f;   // each face leans this much more than the one inside it
+constexpr float kFaceTopY = 0.06f;      // the centre face's top, above its segment's height
 
 GameObject* buildPaddleMix(World& w, GameObject* carrier) {
   MaterialRef wear[5] = {
@@ -187,11 +187,11 @@ GameObject* buildPaddleMix(World& w, GameObject* carrier) {
   auto& mix = body->addComponent<PaddleMix>();
   const char* names[9] = {"l4", "l3", "l2", "l1", "centre", "r1", "r2", "r3", "r4"};
   GameObject** slots[9] = {&mix.l4, &mix.l3, &mix.l2, &mix.l1, &mix.centre, &mix.r1, &mix.r2, &mix.r3, &mix.r4};
-  float arc = 0;  // rise of the trough at segment |k|, from the slopes of the segments inside it
-  float rise[5] = {0, 0, 0, 0, 0};
+  float arc = 0;  // fall of the crown at segment |k|, from the slopes of the segments inside it
+  float fall[5] = {0, 0, 0, 0, 0};
   for (int k = 1; k <= 4; ++k) {
-    arc += kSegmentWidth * std::tan((kTiltStepDeg * (float(k) - 0.5f)) * kDeg2Rad);
-    rise[k] = arc;
+    arc += kSegmentWidth * std::tan((kCrownTiltDeg * (float(k) - 0.5f)) * kDeg2Rad);
+    fall[k] = arc;
   }
   for (int i = 0; i < 9; ++i) {
     int k = i - 4;  // -4 (l4) .. 4 (r4)
@@ -200,8 +200,8 @@ GameObject* buildPaddleMix(World& w, GameObject* carrier) {
     *slots[i] = seg;
     GameObject* face = child(w, seg, "face");
     face->setTag("Player");
-    face->setLocalPosition({0, -0.05f + rise[k < 0 ? -k : k], 0});
-    face->setLocalEulerAngles({0, 0, float(k) * kTiltStepDeg});
+    face->setLocalPosition({0, kFaceTopY - 0.11f - fall[k < 0 ? -k : k], 0});
+    face->setLocalEulerAngles({0, 0, -float(k) * kCrownTiltDeg});
     face->setLocalScale({kSegmentWidth + 0.006f, 0.22f, 0.4f});
     Collider& c = Collider::box(*face, {1, 1, 1});
     c.bounciness = 1.0f;
@@ -232,6 +232,10 @@ void buildPaddle(World& w) {
   Collider::box(*carrier, {9 * kSegmentWidth + 0.04f, 0.59f, 0.6f}, true, {0, 0.045f, 0});
   auto& paddle = carrier->addComponent<Paddle>();
   paddle.paddlemixplayer = buildPaddleMix(w, carrier);
+  // The ball touches the flat crown's middle with its centre one radius above the face.
+  constexpr float kBallRadius = 0.1f;
+  paddle.aim = PaddleAim({kSegmentWidth, kCrownTiltDeg, kPaddleY + 0.18f + kFaceTopY + kBallRadius,
+                          kArenaInnerHalfWidth - kBallRadius});
   // The gun body comes from the gun's own scene data, hidden until a swap run brings it in.
   paddle.aagun = buildAAGunBody(w);
   paddle.aagun->setParent(carrier, false);

@@ -1,0 +1,159 @@
+#include "ballpaddle/paddle_aim.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "platform/core/physics_components.h"
+#include "platform/core/physics_system.h"
+#include "platform/core/world.h"
+
+namespace smash {
+
+namespace {
+
+constexpr float kDeg = 3.14159265f / 180.0f;
+// The steepest the autopilot sends a ball off the vertical: flatter shots are the loops it avoids.
+constexpr float kMaxOutgoing = 35.0f * kDeg;
+// Targets must stand this far above the paddle to be worth a shot.
+constexpr float kTargetAbove = 1.0f;
+// After the bounce the paddle holds still until the ball is this far clear of the crown, so that
+// its next move cannot sweep into the ball.
+constexpr float kClearAbove = 0.8f;
+// In the last this-far of its fall the ball's meeting point is settled: the paddle stops there.
+constexpr float kFinalApproach = 0.35f;
+// How far past a side wall the carrier may stand (its tunnels take it).
+constexpr float kCarrierBeyondWall = 0.55f;
+constexpr int kTriesPerTarget = 2;
+// A ball whose centre climbs to this far under a target's centre still hits it.
+constexpr float kTargetMargin = 0.1f;
+
+bool isTarget(std::string_view tag) {
+  return tag == "Brick" || tag == "BomberBrick" || tag == "BlitzFighter" || tag == "InvasionBomber" ||
+         tag == "InvasionFighter";
+}
+
+// Where a ball that would travel from x to x + dx ends up between two walls at -w and w, and
+// whether it arrives moving the other way.
+float foldBetweenWalls(float x, float w, bool& mirrored) {
+  const float period = 4 * w;
+  float m = std::fmod(x + w, period);
+  if (m < 0) m += period;
+  mirrored = m > 2 * w;
+  if (mirrored) m = period - m;
+  return m - w;
+}
+
+}  // namespace
+
+float PaddleAim::steer(World& world, float followX, float lead) {
+  const float wallX = crown_.wallX;
+  wantsBoost_ = false;
+  GameObject* ball = world.find("Ball");
+  Rigidbody* body = ball ? ball->getComponent<Rigidbody>() : nullptr;
+  if (!body) {
+    // The stand-still ball, or none: nothing to aim with.
+    falling_ = false;
+    held_ = false;
+    return followX + lead;
+  }
+  const Vec3 p = ball->position();
+  const Vec3 v = body->velocity();
+  const float g = std::max(0.0f, -world.physics().gravity().y);
+  if (v.y > 0 && p.y > crown_.contactY + kClearAbove && g > 1e-4f) {
+    // Straight up, all of the ball's speed would take it this high.
+    const float ceiling = p.y + (v.x * v.x + v.y * v.y) / (2 * g);
+    const GameObject* t = target_.get();
+    if (t && ceiling < t->position().y - kTargetMargin) wantsBoost_ = ceiling < lowestTargetY(world) - kTargetMargin;
+  }
+  // Near the crown the paddle keeps still: a move now could sweep into the ball and wedge it
+  // against a wall. That holds for the last moments of the fall, for the climb off the paddle and
+  // for a ball that has slipped past the crown's edge.
+  if (held_ && p.y < crown_.contactY + kClearAbove) {
+    if (v.y >= 0 || p.y < crown_.contactY || p.y < crown_.contactY + kFinalApproach) return heldX_;
+  }
+  if (v.y >= 0 || p.y < crown_.contactY) {
+    falling_ = false;
+    held_ = false;
+    return followX + lead;
+  }
+  if (!falling_) {
+    falling_ = true;
+    pickTarget(world);
+  }
+  // When and where the ball meets the crown, walls folded in.
+  const float drop = p.y - crown_.contactY;
+  const float t = g > 1e-4f ? (v.y + std::sqrt(v.y * v.y + 2 * g * drop)) / g : drop / -v.y;
+  bool mirrored = false;
+  const float contactX = foldBetweenWalls(p.x + v.x * t, wallX, mirrored);
+  const float vx = mirrored ? -v.x : v.x;
+  const float vy = v.y - g * t;
+  const float incoming = std::atan2(vx, -vy);  // off the vertical, positive to the right
+  const float speed = std::sqrt(vx * vx + vy * vy);
+  const float outgoing = outgoingAngle({contactX, crown_.contactY, 0}, speed, g);
+  // A face whose normal leans psi off the vertical turns the ball from `incoming` to
+  // incoming + 2 psi.
+  const float psi = (outgoing - incoming) / 2;
+  const int face = std::clamp(int(std::lround(psi / (crown_.tiltStepDeg * kDeg))), -4, 4);
+  const float x = contactX - float(face) * crown_.segmentWidth;
+  heldX_ = std::clamp(x, -(wallX + kCarrierBeyondWall), wallX + kCarrierBeyondWall);
+  held_ = true;
+  return heldX_;
+}
+
+float PaddleAim::lowestTargetY(World& world) const {
+  float lowest = 1e9f;
+  for (GameObject* o : world.objects())
+    if (o->activeInHierarchy() && isTarget(o->tag())) lowest = std::min(lowest, o->position().y);
+  return lowest;
+}
+
+void PaddleAim::pickTarget(World& world) {
+  // The lowest target in reach, unless it has had its tries: then the next one in turn.
+  GameObject* lowest = nullptr;
+  int candidates = 0;
+  for (GameObject* o : world.objects()) {
+    if (!o->activeInHierarchy() || !isTarget(o->tag())) continue;
+    const Vec3 q = o->position();
+    if (q.y < crown_.contactY + kTargetAbove) continue;
+    ++candidates;
+    if (!lowest || q.y < lowest->position().y) lowest = o;
+  }
+  GameObject* pick = lowest;
+  const bool again = lowest && lowest == lastTarget_.get();
+  if (again && triesAtTarget_ >= kTriesPerTarget && candidates > 1) {
+    const int wanted = turn_++ % candidates;
+    int i = 0;
+    for (GameObject* o : world.objects()) {
+      if (!o->activeInHierarchy() || !isTarget(o->tag()) || o->position().y < crown_.contactY + kTargetAbove) continue;
+      if (i++ == wanted) {
+        pick = o;
+        break;
+      }
+    }
+    triesAtTarget_ = 0;
+  } else {
+    triesAtTarget_ = again ? triesAtTarget_ + 1 : 1;
+  }
+  lastTarget_ = lowest;
+  target_ = pick;
+}
+
+float PaddleAim::outgoingAngle(Vec3 from, float speed, float g) const {
+  GameObject* t = target_.get();
+  if (!t) return 0;
+  const Vec3 q = t->position();
+  const float dx = q.x - from.x, dy = q.y - from.y;
+  const float reach = std::fabs(dx);
+  if (reach < 1e-3f) return 0;
+  // The flatter of the two arcs through the target; out of reach, straight up, the highest.
+  float elevation = 90.0f * kDeg;
+  const float s2 = speed * speed;
+  const float disc = s2 * s2 - g * (g * reach * reach + 2 * dy * s2);
+  if (g <= 1e-4f) elevation = std::atan2(dy, reach);
+  else if (disc >= 0) elevation = std::atan((s2 - std::sqrt(disc)) / (g * reach));
+  const float offVertical = std::min(90.0f * kDeg - elevation, kMaxOutgoing);
+  return dx > 0 ? offVertical : -offVertical;
+}
+
+}  // namespace smash
