@@ -25,6 +25,7 @@ constexpr float kFinalApproach = 0.35f;
 // How far past a side wall the carrier may stand (its tunnels take it).
 constexpr float kCarrierBeyondWall = 0.55f;
 constexpr int kTriesPerTarget = 2;
+constexpr float kNoTarget = 1e9f;
 // A ball whose centre climbs to this far under a target's centre still hits it.
 constexpr float kTargetMargin = 0.1f;
 
@@ -63,9 +64,15 @@ float PaddleAim::steer(World& world, float followX, float lead) {
   if (v.y > 0 && p.y > crown_.contactY + kClearAbove && g > 1e-4f) {
     // Straight up, all of the ball's speed would take it this high.
     const float ceiling = p.y + (v.x * v.x + v.y * v.y) / (2 * g);
-    const GameObject* t = target_.get();
-    if (t && ceiling < t->position().y - kTargetMargin) wantsBoost_ = ceiling < lowestTargetY(world) - kTargetMargin;
+    const float lowest = lowestTargetY(world);
+    wantsBoost_ = lowest < kNoTarget && ceiling < lowest - kTargetMargin;
   }
+  // Another ball took over the name: its fall is a new one.
+  if (ball != followed_.get()) {
+    followed_ = ball;
+    falling_ = false;
+  }
+  if (v.y >= 0) falling_ = false;
   // Near the crown the paddle keeps still: a move now could sweep into the ball and wedge it
   // against a wall. That holds for the last moments of the fall, for the climb off the paddle and
   // for a ball that has slipped past the crown's edge.
@@ -102,7 +109,7 @@ float PaddleAim::steer(World& world, float followX, float lead) {
 }
 
 float PaddleAim::lowestTargetY(World& world) const {
-  float lowest = 1e9f;
+  float lowest = kNoTarget;
   for (GameObject* o : world.objects())
     if (o->activeInHierarchy() && isTarget(o->tag())) lowest = std::min(lowest, o->position().y);
   return lowest;

@@ -43,6 +43,7 @@ class PaddleAim {
   float outgoingAngle(Vec3 from, float speed, float gravity) const;
 
   Crown crown_;
+  ObjectRef followed_;    // the ball whose fall this is
   ObjectRef target_;      // aimed at during this fall
   ObjectRef lastTarget_;  // the lowest target at the last pick
   int triesAtTarget_ = 0;

@@ -5,6 +5,7 @@ time limit of game time runs out (10 minutes). A lost game replays the level; th
 level that never goes up is not.
 
     sweep.py SMASH3D [--levels 1-41] [--difficulties 0,1,2] [--seeds 1-10] [--limit 600] [--jobs N]
+    sweep.py SMASH3D --runs LEVEL:DIFFICULTY:SEED,...   (just those runs: ctest's sample)
 
 Level 41 is the random level: it passes when the level it drew goes up. Levels are given as a list
 of numbers and ranges ("1-10,22,24"). Prints one line per failed run, a table of the slowest runs
@@ -63,8 +64,12 @@ def main():
     ap.add_argument("--seeds", default="1-10")
     ap.add_argument("--limit", type=float, default=600)
     ap.add_argument("--jobs", type=int, default=max(1, (os.cpu_count() or 2) // 2))
+    ap.add_argument("--runs", default="")
     a = ap.parse_args()
-    jobs = [(l, d, s) for l in numbers(a.levels) for d in numbers(a.difficulties) for s in numbers(a.seeds)]
+    if a.runs:
+        jobs = [tuple(int(x) for x in r.split(":")) for r in a.runs.split(",")]
+    else:
+        jobs = [(l, d, s) for l in numbers(a.levels) for d in numbers(a.difficulties) for s in numbers(a.seeds)]
     with ThreadPoolExecutor(max_workers=a.jobs) as pool:
         results = list(pool.map(lambda j: (j, run(a.exe, *j, a.limit)), jobs))
     failed = [(j, info) for j, (t, info) in results if t is None]
