@@ -181,7 +181,7 @@ void GameMenu::GameOver() {
   if (levelcycle) levelcycle->LevelFailed();
   // Beside "Restarting Level!": how far this game got and the world's best; the level's own
   // timings go on underneath.
-  if (auto* l = gameoverresult ? gameoverresult->getComponent<Label>() : nullptr) {
+  if (auto* l = gameoverresult ? gameoverresult->getComponentInChildren<Label>() : nullptr) {
     char text[96];
     std::snprintf(text, sizeof text, "Level %d \u00b7 Score %d\n", Prefs::pp_level, Prefs::pp_score);
     l->text = text + PersonalBests::Summary(PersonalBests::world);

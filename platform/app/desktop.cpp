@@ -42,6 +42,10 @@ struct Desktop {
   GLFWwindow* window = nullptr;
   WindowedGame* game = nullptr;
   bool mouseDown = false;
+  // Only a window that has been given the keyboard can lose it: an X server with no window
+  // manager reports the new window focused and then "focus out" as it maps, before anyone gave it
+  // the keyboard. The window manager's focus-in comes as an event once the window is up.
+  bool focused = false;
   int savedX = 0, savedY = 0, savedW = 0, savedH = 0;
 };
 
@@ -125,7 +129,9 @@ void onKey(GLFWwindow* w, int key, int, int action, int) {
 
 void onFocus(GLFWwindow* w, int focused) {
   Desktop& d = *desktopOf(w);
-  if (!d.game || focused) return;
+  const bool had = d.focused;
+  d.focused = focused != 0;
+  if (!d.game || focused || !had) return;
   d.mouseDown = false;
   d.game->focusLost();
 }

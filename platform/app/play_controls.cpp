@@ -13,8 +13,9 @@ namespace {
 constexpr std::string_view kPowerUps[8] = {"boostbtn", "slowbtn",  "leftbtn",         "rightbtn",
                                            "shapebtn", "aagunbtn", "quarrogeddonbtn", "autopilotbtn"};
 // The button Space, Enter and the pad's A press: the first of these that is shown and usable.
+// Continue comes before Play: the pause panel covers the start button without hiding it.
 constexpr std::string_view kFocusOrder[] = {
-    "SkipButton",  "startgamebtn", "ContinueGame", "LaunchRetro", "LaunchBlitz", "LaunchNam",
+    "SkipButton",  "ContinueGame", "startgamebtn", "LaunchRetro", "LaunchBlitz", "LaunchNam",
     "LaunchAsteroids", "LaunchAlienInvasion", "Retro"};
 constexpr std::string_view kPauseButton = "PauseGame";
 constexpr std::string_view kSteering = "playermover";

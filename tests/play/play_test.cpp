@@ -188,7 +188,7 @@ TEST_F(PlayTest, AGameOverShowsItsResultBesideRestartingLevelUntilTheReplayCount
   frames(1);
   GameObject* result = world->findAny("gameoverresult");
   ASSERT_TRUE(result->activeInHierarchy());
-  EXPECT_EQ(result->getComponent<Label>()->text, "Level 1 \u00b7 Score 12\nBest 12 \u00b7 Level 1");
+  EXPECT_EQ(result->getComponentInChildren<Label>()->text, "Level 1 \u00b7 Score 12\nBest 12 \u00b7 Level 1");
   EXPECT_EQ(world->findAny("Billboard")->getComponent<WorldText>()->text, "Restarting Level!");
   // The level's own timings: the replay's countdown starts 6 s after the failure, and the result
   // goes with it.
