@@ -30,24 +30,35 @@ PREP
 pid=$!
 win=
 for _ in $(seq 100); do
-  win=$(xdotool search --name '^Smash3D$' 2> /dev/null | head -1) && [ -n "$win" ] && break
+  win=$(xdotool search --onlyvisible --name '^Smash3D$' 2> /dev/null | head -1) && [ -n "$win" ] && break
   sleep 0.1
 done
 [ -n "$win" ] || { echo "FAIL: the game's window never appeared"; cat "$dir/stderr"; exit 1; }
-sleep 0.5
+# Each input waits for the game to have taken the last one (the record is written as it goes):
+# a busy machine may run few frames a second, and keys that all land in one frame are not held.
+waitfor() {
+  for _ in $(seq 300); do
+    grep -q "$1" "$dir/session.txt" 2> /dev/null && return 0
+    kill -0 $pid 2> /dev/null || break
+    sleep 0.05
+  done
+  echo "FAIL: the game never took $2"
+  cat "$dir/session.txt" 2> /dev/null
+  exit 1
+}
 xdotool windowfocus --sync "$win"
 xdotool key space
-sleep 0.3
+waitfor '^press startgamebtn$' "Space on the start screen"
 xdotool keydown Right
-sleep 0.4
+waitfor '^slider playermover ' "the right arrow held"
 xdotool keyup Right
 xdotool key 8
-sleep 0.3
+waitfor '^press autopilotbtn$' "8"
 # Another window takes the keyboard: the game loses the focus.
 xev -name SmashFocusThief > /dev/null 2>&1 &
 other=$!
 for _ in $(seq 50); do
-  thief=$(xdotool search --name '^SmashFocusThief$' 2> /dev/null | head -1) && [ -n "$thief" ] && break
+  thief=$(xdotool search --onlyvisible --name '^SmashFocusThief$' 2> /dev/null | head -1) && [ -n "$thief" ] && break
   sleep 0.1
 done
 xdotool windowfocus --sync "$thief"
