@@ -12,9 +12,8 @@ namespace smash {
 
 namespace {
 
-constexpr float kDeg = 3.14159265f / 180.0f;
 // The steepest the autopilot sends a ball off the vertical: flatter shots are the loops it avoids.
-constexpr float kMaxOutgoing = 35.0f * kDeg;
+constexpr float kMaxOutgoingDeg = 35.0f;
 // Targets must stand this far above the paddle to be worth a shot.
 constexpr float kTargetAbove = 1.0f;
 // After the bounce the paddle holds still until the ball is this far clear of the crown, so that
@@ -46,6 +45,19 @@ float foldBetweenWalls(float x, float w, bool& mirrored) {
 }
 
 }  // namespace
+
+float tanDegrees(float deg) {
+  // The series to x^9: within 5e-5 up to 35 degrees, and only + - * /, so that every face
+  // computes the same bits (the autopilot's choices must replay alike native and in the browser).
+  const float x = deg * (3.14159265f / 180.0f), x2 = x * x;
+  return x * (1 + x2 * (1.0f / 3 + x2 * (2.0f / 15 + x2 * (17.0f / 315 + x2 * (62.0f / 2835)))));
+}
+
+PaddleAim::PaddleAim(Crown crown) : crown_(crown) {
+  // Face k serves leans between (k - 0.5) and (k + 0.5) tilt steps.
+  for (int k = 0; k < 4; ++k) faceBounds_[k] = tanDegrees((float(k) + 0.5f) * crown_.tiltStepDeg);
+  maxOutgoingTan_ = tanDegrees(kMaxOutgoingDeg);
+}
 
 float PaddleAim::steer(World& world, float followX, float lead) {
   const float wallX = crown_.wallX;
@@ -95,13 +107,13 @@ float PaddleAim::steer(World& world, float followX, float lead) {
   const float contactX = foldBetweenWalls(p.x + v.x * t, wallX, mirrored);
   const float vx = mirrored ? -v.x : v.x;
   const float vy = v.y - g * t;
-  const float incoming = std::atan2(vx, -vy);  // off the vertical, positive to the right
   const float speed = std::sqrt(vx * vx + vy * vy);
-  const float outgoing = outgoingAngle({contactX, crown_.contactY, 0}, speed, g);
-  // A face whose normal leans psi off the vertical turns the ball from `incoming` to
-  // incoming + 2 psi.
-  const float psi = (outgoing - incoming) / 2;
-  const int face = std::clamp(int(std::lround(psi / (crown_.tiltStepDeg * kDeg))), -4, 4);
+  float outX = 0, outY = 1;
+  outgoingDirection({contactX, crown_.contactY, 0}, speed, g, outX, outY);
+  // The face that turns the ball from its way in to the way out is the one whose normal halves
+  // the turn: n = out - in. Its lean off the vertical picks the face.
+  const float nx = outX - vx / speed, ny = outY - vy / speed;
+  const int face = faceLeaning(nx / ny);
   const float x = contactX - float(face) * crown_.segmentWidth;
   heldX_ = std::clamp(x, -(wallX + kCarrierBeyondWall), wallX + kCarrierBeyondWall);
   held_ = true;
@@ -146,21 +158,37 @@ void PaddleAim::pickTarget(World& world) {
   target_ = pick;
 }
 
-float PaddleAim::outgoingAngle(Vec3 from, float speed, float g) const {
+void PaddleAim::outgoingDirection(Vec3 from, float speed, float g, float& outX, float& outY) const {
+  outX = 0;
+  outY = 1;  // straight up: no target, or none in reach (the highest the ball can go)
   GameObject* t = target_.get();
-  if (!t) return 0;
+  if (!t || speed <= 0) return;
   const Vec3 q = t->position();
   const float dx = q.x - from.x, dy = q.y - from.y;
   const float reach = std::fabs(dx);
-  if (reach < 1e-3f) return 0;
-  // The flatter of the two arcs through the target; out of reach, straight up, the highest.
-  float elevation = 90.0f * kDeg;
+  if (reach < 1e-3f) return;
+  // The flatter of the two arcs through the target, by the tangent of its climb.
   const float s2 = speed * speed;
-  const float disc = s2 * s2 - g * (g * reach * reach + 2 * dy * s2);
-  if (g <= 1e-4f) elevation = std::atan2(dy, reach);
-  else if (disc >= 0) elevation = std::atan((s2 - std::sqrt(disc)) / (g * reach));
-  const float offVertical = std::min(90.0f * kDeg - elevation, kMaxOutgoing);
-  return dx > 0 ? offVertical : -offVertical;
+  float climb = 0;
+  if (g <= 1e-4f) {
+    climb = dy / reach;
+  } else {
+    const float disc = s2 * s2 - g * (g * reach * reach + 2 * dy * s2);
+    if (disc < 0) return;
+    climb = (s2 - std::sqrt(disc)) / (g * reach);
+  }
+  if (climb <= 0) return;
+  // Never flatter than the steepest allowed off the vertical.
+  const float across = std::min(1 / climb, maxOutgoingTan_);
+  const float norm = std::sqrt(across * across + 1);
+  outX = (dx > 0 ? across : -across) / norm;
+  outY = 1 / norm;
+}
+
+int PaddleAim::faceLeaning(float tanLean) const {
+  int k = 0;
+  while (k < 4 && std::fabs(tanLean) > faceBounds_[k]) ++k;
+  return tanLean < 0 ? -k : k;
 }
 
 }  // namespace smash

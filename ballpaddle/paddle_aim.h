@@ -15,6 +15,9 @@ namespace smash {
 
 class World;
 
+/// The tangent of an angle in degrees, the same bits on every face.
+float tanDegrees(float deg);
+
 class PaddleAim {
  public:
   /// Geometry of the crowned paddle: face k (-4 .. 4, left to right) stands k * segmentWidth from
@@ -26,8 +29,8 @@ class PaddleAim {
     float wallX = 2.2f;       // how far from the centre a ball's centre goes before a side wall
   };
 
-  explicit PaddleAim(Crown crown) : crown_(crown) {}
-  PaddleAim() = default;
+  explicit PaddleAim(Crown crown);
+  PaddleAim() : PaddleAim(Crown{}) {}
 
   /// The carrier's x for this frame: `followX` + `lead` unless the followed ball is falling
   /// towards the paddle, then the aimed stand.
@@ -40,9 +43,14 @@ class PaddleAim {
  private:
   void pickTarget(World& world);
   float lowestTargetY(World& world) const;
-  float outgoingAngle(Vec3 from, float speed, float gravity) const;
+  /// The way out (a unit vector, up) that sends a ball of this speed from `from` at the target.
+  void outgoingDirection(Vec3 from, float speed, float gravity, float& outX, float& outY) const;
+  /// The face (-4 .. 4) whose normal leans off the vertical by the angle of this tangent.
+  int faceLeaning(float tanLean) const;
 
   Crown crown_;
+  float faceBounds_[4] = {};  // tangents of the leans halfway between neighbouring faces
+  float maxOutgoingTan_ = 0;
   ObjectRef followed_;    // the ball whose fall this is
   ObjectRef target_;      // aimed at during this fall
   ObjectRef lastTarget_;  // the lowest target at the last pick

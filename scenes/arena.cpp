@@ -190,7 +190,7 @@ GameObject* buildPaddleMix(World& w, GameObject* carrier) {
   float arc = 0;  // fall of the crown at segment |k|, from the slopes of the segments inside it
   float fall[5] = {0, 0, 0, 0, 0};
   for (int k = 1; k <= 4; ++k) {
-    arc += kSegmentWidth * std::tan((kCrownTiltDeg * (float(k) - 0.5f)) * kDeg2Rad);
+    arc += kSegmentWidth * tanDegrees(kCrownTiltDeg * (float(k) - 0.5f));
     fall[k] = arc;
   }
   for (int i = 0; i < 9; ++i) {
