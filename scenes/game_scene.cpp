@@ -112,14 +112,16 @@ void buildPauseCard(World& w, GameObject* canvas, GameMenu& menu) {
   ui::landscape(title, ui::pinned(0.5f, 1, 0, -30, 600, 80));
   // The world's personal best under the title (the menu writes it on each pause; beside the title
   // on a landscape screen), and the keys and the pad in the legend at the foot of the card.
-  auto& best = ui::label(w, card, "pausebest", "No best yet", ui::pinned(0.5f, 1, 0, -128, 760, 40), 30, ui::kTitle);
-  ui::landscape(best, ui::pinned(1, 1, -40, -40, 560, 60));
+  auto& best = ui::label(w, card, "pausebest", "No best yet", ui::pinned(0.5f, 1, 0, -126, 760, 44), ui::kCaption,
+                         ui::kTitle);
+  ui::landscape(best, ui::pinned(1, 1, -40, -36, 560, 60));
   auto& keys = ui::label(w, card, "keylegend",
-                         "Keys: \u2190 \u2192 or A D steer \u00b7 1-8 power-ups \u00b7 P or Esc pause\n"
-                         "Space or Enter: Play, Continue \u00b7 Pad: stick steers, Start pauses\n"
-                         "A B LB RB X Y LT Back: the power-ups in order",
-                         ui::pinned(0.5f, 0, 0, 40, 900, 130), 28, Color{0.75f, 0.8f, 0.95f, 1}, false);
-  ui::landscape(keys, ui::pinned(0.5f, 0, 0, 40, 1600, 130));
+                         "Keys: \u2190 \u2192 or A D steer \u00b7 1-8 power-ups\n"
+                         "P or Esc pause \u00b7 Space or Enter: Play, Continue\n"
+                         "Pad: the stick steers \u00b7 Start pauses\n"
+                         "A B LB RB X Y LT Back: the power-ups 1-8",
+                         ui::pinned(0.5f, 0, 0, 30, 920, 190), ui::kCaption, Color{0.75f, 0.8f, 0.95f, 1}, false);
+  ui::landscape(keys, ui::pinned(0.5f, 0, 0, 30, 1600, 190));
   const PauseGrid g;
   auto place = [&](Button& b, int row, int col, int cols, int landRow, int landCol, int landCols) {
     b.rect = g.portrait(row, col, cols);
