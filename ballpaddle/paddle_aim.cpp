@@ -24,6 +24,8 @@ constexpr float kFinalApproach = 0.35f;
 // How far past a side wall the carrier may stand (its tunnels take it).
 constexpr float kCarrierBeyondWall = 0.55f;
 constexpr int kTriesPerTarget = 2;
+// A ball going straight up hits what stands this far to either side (half a brick and a ball).
+constexpr float kStraightUpReach = 0.3f;
 constexpr float kNoTarget = 1e9f;
 // A ball whose centre climbs to this far under a target's centre still hits it.
 constexpr float kTargetMargin = 0.1f;
@@ -110,10 +112,16 @@ float PaddleAim::steer(World& world, float followX, float lead) {
   const float speed = std::sqrt(vx * vx + vy * vy);
   float outX = 0, outY = 1;
   outgoingDirection({contactX, crown_.contactY, 0}, speed, g, outX, outY);
+  const GameObject* aimed = target_.get();
+  const float missBy = aimed ? aimed->position().x - contactX : 0;
   // The face that turns the ball from its way in to the way out is the one whose normal halves
   // the turn: n = out - in. Its lean off the vertical picks the face.
   const float nx = outX - vx / speed, ny = outY - vy / speed;
-  const int face = faceLeaning(nx / ny);
+  int face = faceLeaning(nx / ny);
+  // A target just off the ball's line needs less turn than the nearest face gives: the middle face
+  // would send the ball straight back up past it, bounce after bounce, so the next face over
+  // sends it across instead.
+  if (face == 0 && std::fabs(missBy) > kStraightUpReach) face = missBy > 0 ? 1 : -1;
   const float x = contactX - float(face) * crown_.segmentWidth;
   heldX_ = std::clamp(x, -(wallX + kCarrierBeyondWall), wallX + kCarrierBeyondWall);
   held_ = true;

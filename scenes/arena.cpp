@@ -79,6 +79,10 @@ GameObject* solidBox(World& w, GameObject* parent, const char* name, const char*
 // can be squeezed between the moving paddle and a thick wall: the panel is thin, so a squeezed
 // ball comes out on the tunnel side and is caught.
 constexpr float kTunnelTop = -3.25f;
+// The side walls' lip over the tunnel's mouth: as solid as the rest, but untagged, so that the
+// paddle's sensing volume, which reaches up past the tunnel's roof to the highest end a shape
+// raises, counts no hit on it (a swap run, the paddle at the wall). A ball bounces off it silently.
+constexpr float kLipTop = -2.95f;
 constexpr float kTunnelBottom = -3.95f;
 
 void buildShell(World& w) {
@@ -93,9 +97,12 @@ void buildShell(World& w) {
   float midY = (kTop + kBottom) / 2;
   for (float sx : {-1.0f, 1.0f}) {
     bool left = sx < 0;
-    float upperH = kTop - kTunnelTop;
-    solidBox(w, arena, left ? "LeftWall" : "RightWall", "Wall", {sx * sideX, kTunnelTop + upperH / 2, kWallZ},
+    float upperH = kTop - kLipTop;
+    solidBox(w, arena, left ? "LeftWall" : "RightWall", "Wall", {sx * sideX, kLipTop + upperH / 2, kWallZ},
              {kSideThickness, upperH, kWallDepth}, wallLook);
+    solidBox(w, arena, left ? "LeftWallLip" : "RightWallLip", "Untagged",
+             {sx * sideX, (kTunnelTop + kLipTop) / 2, kWallZ}, {kSideThickness, kLipTop - kTunnelTop, kWallDepth},
+             wallLook);
     float lowerH = kTunnelBottom - kBottom;
     solidBox(w, arena, left ? "LeftWallLow" : "RightWallLow", "Wall", {sx * sideX, kBottom + lowerH / 2, kWallZ},
              {kSideThickness, lowerH, kWallDepth}, wallLook);
@@ -227,9 +234,13 @@ void buildPaddle(World& w) {
   GameObject* carrier = w.create("Paddle");
   carrier->setTag("Player");
   carrier->setPosition({0, kPaddleY, 0});
-  // The paddle's own sensing volume: hits are counted here, whatever body is shown.
-  // It stops just under the tunnel's roof, so that a swap run through the tunnel counts no hit.
-  Collider::box(*carrier, {9 * kSegmentWidth + 0.04f, 0.59f, 0.6f}, true, {0, 0.045f, 0});
+  // The paddle's own sensing volume: hits are counted here, whatever body is shown. It reaches
+  // over the highest end a shape raises (about 0.48 above the carrier), so a bomb bursting there
+  // counts, and stops under the top of the walls' untagged lip, so that a swap run through the
+  // tunnel counts no hit.
+  constexpr float kSenseBottom = -0.25f, kSenseTop = kLipTop - 0.05f - kPaddleY;
+  Collider::box(*carrier, {9 * kSegmentWidth + 0.04f, kSenseTop - kSenseBottom, 0.6f}, true,
+                {0, (kSenseTop + kSenseBottom) / 2, 0});
   auto& paddle = carrier->addComponent<Paddle>();
   paddle.paddlemixplayer = buildPaddleMix(w, carrier);
   // The ball touches the flat crown's middle with its centre one radius above the face.

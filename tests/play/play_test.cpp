@@ -72,6 +72,26 @@ TEST_F(PlayTest, TheSideOfTheCrownThatMeetsTheBallSetsItsDirection) {
   }
 }
 
+TEST_F(PlayTest, ABombBurstingOnAShapesRaisedEndCountsAHit) {
+  load();
+  // Shapes 1, 4 and 5 raise the ends or the humps beside the centre highest: the paddle's sensing
+  // volume reaches over them.
+  for (int shape : {1, 4, 5}) {
+    mix().PaddleShapeChange(shape);
+    frames(60);  // the segments ease to their heights
+    for (float x : {-0.56f, -0.14f, 0.56f}) {
+      SCOPED_TRACE("shape " + std::to_string(shape) + " at x " + std::to_string(x));
+      const int hits = Paddle::paddlehits;
+      GameObject* bomb = world->instantiate("BombBrick", {x, -1.5f, 0});
+      ASSERT_NE(bomb, nullptr);
+      const ObjectId id = bomb->id();
+      for (int i = 0; i < 200 && world->resolve(id); ++i) frames(1);
+      EXPECT_EQ(world->resolve(id), nullptr);
+      EXPECT_EQ(Paddle::paddlehits, hits + 1);
+    }
+  }
+}
+
 TEST_F(PlayTest, TheAutopilotSendsTheFallingBallTowardsTheLowestTarget) {
   load();
   Paddle::autopilotonoff = 1;
