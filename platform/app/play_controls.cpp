@@ -12,11 +12,13 @@ namespace {
 // The power-up buttons in their on-screen order: the ball powers' row, then the paddle powers'.
 constexpr std::string_view kPowerUps[8] = {"boostbtn", "slowbtn",  "leftbtn",         "rightbtn",
                                            "shapebtn", "aagunbtn", "quarrogeddonbtn", "autopilotbtn"};
-// The button Space, Enter and the pad's A press: the first of these that is shown and usable.
-// Continue comes before Play: the pause panel covers the start button without hiding it.
+// The button Space, Enter and the pad's A press: the first of these that is shown and usable. The
+// cards over the pause panel come first (their Done, Close or Keep: never Reset), then Continue
+// before Play, as the pause panel covers the start button without hiding it.
 constexpr std::string_view kFocusOrder[] = {
-    "SkipButton",  "ContinueGame", "startgamebtn", "LaunchRetro", "LaunchBlitz", "LaunchNam",
-    "LaunchAsteroids", "LaunchAlienInvasion", "Retro"};
+    "howtoclose",   "aboutclose",   "SoundsOptionsClose", "CameraOptionsClose", "resetcancel",
+    "closetestpanel", "SkipButton", "ContinueGame",       "startgamebtn",       "LaunchRetro",
+    "LaunchBlitz",  "LaunchNam",    "LaunchAsteroids",    "LaunchAlienInvasion", "Retro"};
 constexpr std::string_view kPauseButton = "PauseGame";
 constexpr std::string_view kSteering = "playermover";
 

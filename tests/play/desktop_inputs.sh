@@ -1,5 +1,6 @@
 #!/bin/bash
-# The desktop face under Xvfb with real X input: the window gets the keyboard, Space presses Play,
+# The desktop face under Xvfb with real X input: the window gets the keyboard, Space closes the
+# how-to card and then presses Play,
 # the right arrow held steers, 8 switches the autopilot on, and then another window takes the
 # focus, which must pause the game as the pause button does. The session's record (--record) must
 # show each of these as the button presses and slider moves they are, and the last frame is
@@ -48,6 +49,8 @@ waitfor() {
 }
 xdotool windowfocus --sync "$win"
 xdotool key space
+waitfor '^press howtoclose$' "Space on the how-to card"
+xdotool key space
 waitfor '^press startgamebtn$' "Space on the start screen"
 xdotool keydown Right
 waitfor '^slider playermover ' "the right arrow held"
@@ -70,6 +73,7 @@ expect() {
     status=1
   fi
 }
+expect '^press howtoclose$' "Space on the how-to card"
 expect '^press startgamebtn$' "Space on the start screen"
 expect '^slider playermover ' "the right arrow held"
 expect '^press autopilotbtn$' "8"

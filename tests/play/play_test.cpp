@@ -306,6 +306,17 @@ TEST_F(ControlsTest, PauseKeysToggleAndSpaceOrEnterPressTheFocusedButton) {
   EXPECT_EQ(world->timeScale(), 1);
   key("Escape", true);
   EXPECT_EQ(menu().controlpanels, 1);
+  // A card over the pause panel takes Enter first: its Done, then Continue; the reset card's Keep.
+  ASSERT_TRUE(press("SoundsOptions"));
+  tick();
+  key("Enter", true);
+  tick();
+  EXPECT_EQ(world->timeScale(), 0);
+  EXPECT_FALSE(world->findAny("SoundsOptionsClose")->activeInHierarchy());
+  ASSERT_TRUE(press("ResetButton"));
+  key("Enter", true);
+  EXPECT_FALSE(world->findAny("resetpanel")->activeInHierarchy());
+  EXPECT_EQ(store.getInt("Master_FirstRun"), 1);  // kept: Enter never resets
   key("Escape", true);
   EXPECT_EQ(menu().controlpanels, 0);
   PlayKey k;

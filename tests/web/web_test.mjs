@@ -539,7 +539,14 @@ test("keys and a gamepad play the game; the page hidden or blurred pauses it, an
   await framesPass(page, 5);
   const value = async () => (await dump(page)).ui.sliders.playermover.value;
 
-  // Keys: Space presses Play, the arrows and A/D steer, the digits spend, P and Escape pause.
+  // Keys: Space closes the how-to card (a new player's) and then presses Play, the arrows and A/D
+  // steer, the digits spend, P and Escape pause.
+  assert.equal((await dump(page)).ui.panels.howtocard, true);
+  await page.keyboard.press("Space");
+  await framesPass(page, 2);
+  let d = await dump(page);
+  assert.equal(d.ui.panels.howtocard, false);
+  assert.equal(d.statics["LevelCycle.gameisstarted"], false);
   await page.keyboard.press("Space");
   await framesPass(page, 2);
   assert.equal((await dump(page)).statics["LevelCycle.gameisstarted"], true);
@@ -585,7 +592,7 @@ test("keys and a gamepad play the game; the page hidden or blurred pauses it, an
   // Hidden (another tab): paused as by the pause button; shown again and blurred: still paused.
   await page.evaluate(setHidden, true);
   await framesPass(page, 3);
-  let d = await dump(page);
+  d = await dump(page);
   assert.equal(d.timeScale, 0);
   assert.equal(d.managers.GameMenu.controlpanels, 1);
   assert.equal(d.statics["GameMenu.lightadjustment"], true);
