@@ -20,8 +20,6 @@ constexpr float kRunStep = 0.4f;    // distance per frame of a swap run
 constexpr int kDestroyedAbove = 500;
 // The autopilot stands the paddle a little right of the ball while it climbs.
 constexpr float kAutopilotLead = 0.2f;
-// The autopilot nudges the ball when no brick has gone for this long (20 s).
-constexpr int kStalledFrames = 600;
 
 // Moves the carrier without sweeping its colliders across the arena: a moved collider pushes
 // every ball in its way, and the jump from the left edge to the right one is not a real move.
@@ -57,6 +55,7 @@ void Paddle::start() {
   if (GameObject* b = world().findAny("boostbtn")) boostbtn = b->getComponent<Button>();
   if (GameObject* b = world().findAny("leftbtn")) leftbtn = b->getComponent<Button>();
   if (GameObject* b = world().findAny("rightbtn")) rightbtn = b->getComponent<Button>();
+  gamemenu = world().findObjectOfType<GameMenu>();
 }
 
 // Two balls that meet share their energy out anew: one can be left with so little that it only
@@ -68,24 +67,22 @@ void Paddle::boostWeakBalls() {
   if (aim.wantsBoost()) boostbtn->press();
 }
 
-// Following the ball, the autopilot meets it at the same spot of the paddle bounce after bounce, and
-// the ball can settle into a loop that never passes the last bricks. A player would push it off
-// its track; so does the autopilot once no brick has gone for a while: towards where the bricks are.
+// Aimed as it is, a ball can still be held in a loop (a moving block in its way, a target behind
+// another). A player is shown the push buttons then (the menu's stall hint); the autopilot taps
+// the push towards the targets, once at each 20 s of play that cleared and scored nothing.
 void Paddle::nudgeStalledBall() {
-  if (autopilotonoff == 0 || activepaddle != 0) {
-    stalledframes = 0;
-    return;
-  }
-  const int n = world().countWithTag("Brick");
-  if (n != bricksleft || n == 0) {
-    bricksleft = n;
-    stalledframes = 0;
-    return;
-  }
-  if (++stalledframes < kStalledFrames) return;
-  stalledframes = 0;
+  if (autopilotonoff == 0 || activepaddle != 0 || !gamemenu || world().timeScale() == 0) return;
+  const int stalled = gamemenu->stallframes;
+  if (stalled == 0 || stalled % GameMenu::kStallHintFrames != 0 || stalled == nudgedat) return;
+  nudgedat = stalled;
   float sumx = 0;
-  for (const GameObject* b : world().findWithTag("Brick")) sumx += b->position().x;
+  int n = 0;
+  for (const GameObject* o : world().objects())
+    if (o->activeInHierarchy() && PaddleAim::isTarget(o->tag())) {
+      sumx += o->position().x;
+      ++n;
+    }
+  if (n == 0) return;
   const bool left = sumx / float(n) < autopilotx;
   if (const Ref<Button>& btn = left ? leftbtn : rightbtn) btn->press();
 }

@@ -8,6 +8,7 @@
 namespace smash {
 
 class Button;
+class GameMenu;
 class Slider;
 
 class Paddle : public Behaviour {
@@ -69,11 +70,11 @@ class Paddle : public Behaviour {
  private:
   /// Under the autopilot: taps the boost button when no ball in play can climb to the bricks.
   void boostWeakBalls();
-  /// Under the autopilot: taps push left or right, towards the bricks, when none has gone for a while.
+  /// Under the autopilot: taps push left or right, towards the targets, when play has stalled.
   void nudgeStalledBall();
   Ref<Button> boostbtn, leftbtn, rightbtn;
-  int stalledframes = 0;  // frames with the autopilot on and the same number of bricks left
-  int bricksleft = -1;
+  Ref<GameMenu> gamemenu;  // its stall count drives the nudge
+  int nudgedat = 0;        // the stall count of the last nudge
 };
 
 }  // namespace smash

@@ -21,19 +21,15 @@ constexpr float kTargetAbove = 1.0f;
 constexpr float kClearAbove = 0.8f;
 // In the last this-far of its fall the ball's meeting point is settled: the paddle stops there.
 constexpr float kFinalApproach = 0.35f;
-// How far past a side wall the carrier may stand (its tunnels take it).
-constexpr float kCarrierBeyondWall = 0.55f;
+// How far past a side wall the carrier may stand: as far as the plain autopilot goes (the ball at
+// the wall, the paddle 0.2 right of it), so that it holds a tunnel's door open no longer than that.
+constexpr float kCarrierBeyondWall = 0.2f;
 constexpr int kTriesPerTarget = 2;
 // A ball going straight up hits what stands this far to either side (half a brick and a ball).
 constexpr float kStraightUpReach = 0.3f;
 constexpr float kNoTarget = 1e9f;
 // A ball whose centre climbs to this far under a target's centre still hits it.
 constexpr float kTargetMargin = 0.1f;
-
-bool isTarget(std::string_view tag) {
-  return tag == "Brick" || tag == "BomberBrick" || tag == "BlitzFighter" || tag == "InvasionBomber" ||
-         tag == "InvasionFighter";
-}
 
 // Where a ball that would travel from x to x + dx ends up between two walls at -w and w, and
 // whether it arrives moving the other way.
@@ -47,6 +43,12 @@ float foldBetweenWalls(float x, float w, bool& mirrored) {
 }
 
 }  // namespace
+
+bool PaddleAim::isTarget(std::string_view tag) {
+  for (const char* t : kTargetTags)
+    if (tag == t) return true;
+  return false;
+}
 
 float tanDegrees(float deg) {
   // The series to x^9: within 5e-5 up to 35 degrees, and only + - * /, so that every face
@@ -75,7 +77,7 @@ float PaddleAim::steer(World& world, float followX, float lead) {
   const Vec3 p = ball->position();
   const Vec3 v = body->velocity();
   const float g = std::max(0.0f, -world.physics().gravity().y);
-  if (v.y > 0 && p.y > crown_.contactY + kClearAbove && g > 1e-4f) {
+  if (v.y > 0 && g > 1e-4f) {
     // Straight up, all of the ball's speed would take it this high.
     const float ceiling = p.y + (v.x * v.x + v.y * v.y) / (2 * g);
     const float lowest = lowestTargetY(world);

@@ -8,6 +8,8 @@
 // is sent round the same loop for ever, and a target that hides behind another is reached in turn.
 #pragma once
 
+#include <string_view>
+
 #include "platform/core/object.h"
 #include "platform/math/vec.h"
 
@@ -28,6 +30,11 @@ class PaddleAim {
     float contactY = -3.26f;  // the ball's centre as it touches the crown
     float wallX = 2.2f;       // how far from the centre a ball's centre goes before a side wall
   };
+
+  /// The tags of everything the autopilot aims at: bricks, fighters, bombers and aliens.
+  static constexpr const char* kTargetTags[] = {"Brick", "BomberBrick", "BlitzFighter", "InvasionBomber",
+                                                "InvasionFighter"};
+  static bool isTarget(std::string_view tag);
 
   explicit PaddleAim(Crown crown);
   PaddleAim() : PaddleAim(Crown{}) {}

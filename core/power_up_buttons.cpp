@@ -42,8 +42,7 @@ Button* buttonOf(const ObjectRef& o) { return o ? o->getComponent<Button>() : nu
 // What play has achieved so far: it moves whenever a target is cleared or a point scored.
 int progressOf(World& w) {
   int targets = 0;
-  for (const char* tag : {"Brick", "BomberBrick", "BlitzFighter", "InvasionBomber", "InvasionFighter"})
-    targets += w.countWithTag(tag);
+  for (const char* tag : PaddleAim::kTargetTags) targets += w.countWithTag(tag);
   return Prefs::pp_score - targets;
 }
 
