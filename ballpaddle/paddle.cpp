@@ -18,13 +18,8 @@ constexpr float kOffLeft = -3.5f;   // the carrier is off-screen left here
 constexpr float kOffRight = 3.5f;   // and comes back in from here
 constexpr float kRunStep = 0.4f;    // distance per frame of a swap run
 constexpr int kDestroyedAbove = 500;
-// The autopilot stands the paddle a little right of the ball so that it meets the ball off-centre.
+// The autopilot stands the paddle a little right of the ball while it climbs.
 constexpr float kAutopilotLead = 0.2f;
-// The autopilot boosts when no ball can climb above this height: over the top of every formation at
-// rest, under the ceiling.
-constexpr float kWeakBallReach = 4.2f;
-// The autopilot nudges the ball when no brick has gone for this long (20 s).
-constexpr int kStalledFrames = 600;
 
 // Moves the carrier without sweeping its colliders across the arena: a moved collider pushes
 // every ball in its way, and the jump from the left edge to the right one is not a real move.
@@ -60,46 +55,34 @@ void Paddle::start() {
   if (GameObject* b = world().findAny("boostbtn")) boostbtn = b->getComponent<Button>();
   if (GameObject* b = world().findAny("leftbtn")) leftbtn = b->getComponent<Button>();
   if (GameObject* b = world().findAny("rightbtn")) rightbtn = b->getComponent<Button>();
+  gamemenu = world().findObjectOfType<GameMenu>();
 }
 
 // Two balls that meet share their energy out anew: one can be left with so little that it only
 // bounces on the paddle, under bricks it can never reach again, and the autopilot would keep it
-// there for ever. A player taps boost then; so does the autopilot (only when the button is usable).
+// there for ever. A player taps boost then; so does the autopilot, once its aim finds that the ball
+// it follows cannot reach any target even straight up (only when the button is usable).
 void Paddle::boostWeakBalls() {
   if (autopilotonoff == 0 || activepaddle != 0 || !boostbtn) return;
-  const float g = -world().physics().gravity().y;
-  if (g <= 0) return;
-  bool anyBall = false;
-  for (const char* name : {"Ball", "Ball2", "Ball3"}) {
-    GameObject* ball = world().find(name);
-    const Rigidbody* rb = ball ? ball->getComponent<Rigidbody>() : nullptr;
-    if (!rb) continue;  // the gun's shells and the stand-still ball have no say here
-    anyBall = true;
-    const Vec3 v = rb->velocity();
-    // The highest point its energy can take it to, whichever way the paddle sends it.
-    if (ball->position().y + (v.x * v.x + v.y * v.y) / (2 * g) >= kWeakBallReach) return;
-  }
-  if (anyBall) boostbtn->press();
+  if (aim.wantsBoost()) boostbtn->press();
 }
 
-// Following the ball, the autopilot meets it at the same spot of the paddle bounce after bounce, and
-// the ball can settle into a loop that never passes the last bricks. A player would push it off
-// its track; so does the autopilot once no brick has gone for a while: towards where the bricks are.
+// Aimed as it is, a ball can still be held in a loop (a moving block in its way, a target behind
+// another). A player is shown the push buttons then (the menu's stall hint); the autopilot taps
+// the push towards the targets, once at each 20 s of play that cleared and scored nothing.
 void Paddle::nudgeStalledBall() {
-  if (autopilotonoff == 0 || activepaddle != 0) {
-    stalledframes = 0;
-    return;
-  }
-  const int n = world().countWithTag("Brick");
-  if (n != bricksleft || n == 0) {
-    bricksleft = n;
-    stalledframes = 0;
-    return;
-  }
-  if (++stalledframes < kStalledFrames) return;
-  stalledframes = 0;
+  if (autopilotonoff == 0 || activepaddle != 0 || !gamemenu || world().timeScale() == 0) return;
+  const int stalled = gamemenu->stallframes;
+  if (stalled == 0 || stalled % GameMenu::kStallHintFrames != 0 || stalled == nudgedat) return;
+  nudgedat = stalled;
   float sumx = 0;
-  for (const GameObject* b : world().findWithTag("Brick")) sumx += b->position().x;
+  int n = 0;
+  for (const GameObject* o : world().objects())
+    if (o->activeInHierarchy() && PaddleAim::isTarget(o->tag())) {
+      sumx += o->position().x;
+      ++n;
+    }
+  if (n == 0) return;
   const bool left = sumx / float(n) < autopilotx;
   if (const Ref<Button>& btn = left ? leftbtn : rightbtn) btn->press();
 }
@@ -136,7 +119,13 @@ void Paddle::update() {
     // The menu copies the slider's value every frame, but it runs after the paddle: read the
     // slider itself so that a drag moves the paddle on the same frame.
     float x = playermover ? playermover->value() : GameMenu::playermovementvector;
-    if (autopilotonoff != 0) x = activepaddle == 0 ? autopilotx + kAutopilotLead : Staticsandvariables::cosx;
+    // The autopilot stands the paddle a little right of the ball, and aims the ball at a target
+    // as it comes down; the gun body sweeps instead.
+    if (autopilotonoff != 0 && activepaddle == 0) {
+      x = aim.steer(world(), autopilotx, kAutopilotLead);
+    } else if (autopilotonoff != 0) {
+      x = Staticsandvariables::cosx;
+    }
     carrier.setLocalPosition({x, p.y, p.z});
     boostWeakBalls();
     nudgeStalledBall();

@@ -2,11 +2,13 @@
 // bodies (shape-shifting paddle and gun paddle), and the count of hits that wears and destroys it.
 #pragma once
 
+#include "ballpaddle/paddle_aim.h"
 #include "platform/core/behaviour.h"
 
 namespace smash {
 
 class Button;
+class GameMenu;
 class Slider;
 
 class Paddle : public Behaviour {
@@ -37,6 +39,8 @@ class Paddle : public Behaviour {
   static inline int paddlehits = 0;
   /// Latch: the current destruction has already cost its life.
   int paddledestroyed = 0;
+  /// How the autopilot aims the ball off the crowned paddle (the scene gives its geometry).
+  PaddleAim aim;
 
   /// Swaps to the normal paddle (0) or the gun paddle (1) with that many rounds.
   void PaddleSwap(int updatedpaddle, int howmanygunrounds);
@@ -66,11 +70,11 @@ class Paddle : public Behaviour {
  private:
   /// Under the autopilot: taps the boost button when no ball in play can climb to the bricks.
   void boostWeakBalls();
-  /// Under the autopilot: taps push left or right, towards the bricks, when none has gone for a while.
+  /// Under the autopilot: taps push left or right, towards the targets, when play has stalled.
   void nudgeStalledBall();
   Ref<Button> boostbtn, leftbtn, rightbtn;
-  int stalledframes = 0;  // frames with the autopilot on and the same number of bricks left
-  int bricksleft = -1;
+  Ref<GameMenu> gamemenu;  // its stall count drives the nudge
+  int nudgedat = 0;        // the stall count of the last nudge
 };
 
 }  // namespace smash

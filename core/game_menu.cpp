@@ -5,7 +5,9 @@
 #include "ballpaddle/paddle.h"
 #include "ballpaddle/paddle_mix.h"
 #include "core/ball_manager.h"
+#include "core/billboard_manager.h"
 #include "core/level_cycle.h"
+#include "core/personal_bests.h"
 #include "core/player_prefs_manager.h"
 #include "frontend/haptics.h"
 #include "platform/core/audio_source.h"
@@ -66,6 +68,9 @@ void GameMenu::start() {
   score = w.findAny("score");
   lives = w.findAny("lives");
   level = w.findAny("level");
+  pausebest = w.findAny("pausebest");
+  gameoverresult = w.findAny("gameoverresult");
+  show(gameoverresult, false);
   show(testpanel, false);
 
   alpha = 1;
@@ -98,6 +103,7 @@ void GameMenu::start() {
 
 void GameMenu::update() {
   showHud();
+  showBests();
   fade();
   if (Slider* s = sliderOf(playermover)) playermovementvector = s->value();
   powerUpButtonStates();
@@ -109,6 +115,13 @@ void GameMenu::showHud() {
   setCappedText(score.get(), "Score: ", Prefs::pp_score, 99999, "Score: Max");
   setCappedText(lives.get(), "Lives: ", Prefs::pp_lives, 9999, "Lives: Max");
   setCappedText(level.get(), "Level: ", Prefs::pp_level, 40, "Level: Mix");
+}
+
+void GameMenu::showBests() {
+  PersonalBests::Record(Prefs::pp_score, Prefs::pp_level);
+  // A game over's result stays up until the replayed level counts down.
+  if (gameoverresult && gameoverresult->activeSelf() && BillboardManager::countdowninitiate == 1)
+    show(gameoverresult, false);
 }
 
 void GameMenu::fade() {
@@ -166,6 +179,14 @@ void GameMenu::RemoveLives(int l) {
 
 void GameMenu::GameOver() {
   if (levelcycle) levelcycle->LevelFailed();
+  // Beside "Restarting Level!": how far this game got and the world's best; the level's own
+  // timings go on underneath.
+  if (auto* l = gameoverresult ? gameoverresult->getComponentInChildren<Label>() : nullptr) {
+    char text[96];
+    std::snprintf(text, sizeof text, "Level %d \u00b7 Score %d\n", Prefs::pp_level, Prefs::pp_score);
+    l->text = text + PersonalBests::Summary(PersonalBests::world);
+    show(gameoverresult, true);
+  }
   ResetLives(3);
 }
 
@@ -216,6 +237,7 @@ void GameMenu::PauseGame() {
   show(options, true);
   show(blurpanel, true);
   show(testpanel, false);
+  if (auto* l = pausebest ? pausebest->getComponent<Label>() : nullptr) l->text = PersonalBests::Summary(PersonalBests::world);
   controlpanels = 1;
   show(playerslider, false);
   show(playerleft, false);
@@ -389,6 +411,8 @@ void GameMenu::describe(ClassBuilder<GameMenu>& c) {
   c.field("slidermin", &GameMenu::slidermin);
   c.field("slidermax", &GameMenu::slidermax);
   c.field("beep", &GameMenu::beep);
+  c.field("stallframes", &GameMenu::stallframes);
+  c.field("stallhint", &GameMenu::stallhint);
   c.op("AddScore", &GameMenu::AddScore);
   c.op("DecreaseScore", &GameMenu::DecreaseScore);
   c.op("AddLives", &GameMenu::AddLives);

@@ -90,6 +90,19 @@ class GameMenu : public Behaviour {
   ObjectRef autopilotimage;
   Color autopilotcolor{1, 0, 0, 1};
 
+  // The stall hint: a ball in play that has cleared nothing and scored nothing for 20 s makes the
+  // push buttons pulse gently, a nudge that they knock a ball out of its loop.
+  static constexpr int kStallHintFrames = 600;
+  int stallframes = 0;     // rendered frames of play since the last point or cleared target
+  int stallhint = 0;       // 1 while the push buttons pulse
+  int progressmark = -1;   // score plus targets left, as last seen
+  Color leftbtncolor, rightbtncolor;  // the push buttons' own colours, under the pulse
+
+  // Personal bests (personal_bests.h): shown on the pause panel, and beside "Restarting Level!"
+  // after a game over until the level's countdown starts again.
+  ObjectRef pausebest;
+  ObjectRef gameoverresult;
+
   /// Frames the Quarrogeddon power lasts (10 s at 30 frames a second).
   static constexpr int kQuarrogeddonFrames = 300;
   /// Points the Quarrogeddon needs; pressing it spends them all.
@@ -155,6 +168,8 @@ class GameMenu : public Behaviour {
   void powerUpSetUp();
   void powerUpButtonStates();
   void showGunRounds();
+  void stallHint();
+  void showBests();
   void playClip(const std::string& clip);
   void playBeep();
   void resetStore();

@@ -1,9 +1,11 @@
 // The game menu's power-up buttons: which of the eight are usable (every rendered frame), what each
 // press does, the round count on the gun button, the Quarrogeddon timer and the stock rewards.
+#include <cmath>
 #include <cstdio>
 
 #include "ballpaddle/paddle.h"
 #include "ballpaddle/paddle_mix.h"
+#include "core/ball_manager.h"
 #include "core/game_menu.h"
 #include "core/level_cycle.h"
 #include "core/player_prefs_manager.h"
@@ -27,6 +29,22 @@ void setUsable(const ObjectRef& o, bool usable) {
 constexpr Color kAutopilotOn{0, 1, 0.1394582f, 1};
 constexpr Color kAutopilotOff{1, 0, 0, 1};
 constexpr int kRoundsShownUpTo = 998;  // above this the button reads "999"
+// The stall hint's pulse: towards this colour and back, about once a second.
+constexpr Color kHintGlow{0.35f, 0.85f, 1.0f, 1.0f};
+constexpr float kHintPulsePerFrame = 0.2f;
+
+Color mix(Color a, Color b, float t) {
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+Button* buttonOf(const ObjectRef& o) { return o ? o->getComponent<Button>() : nullptr; }
+
+// What play has achieved so far: it moves whenever a target is cleared or a point scored.
+int progressOf(World& w) {
+  int targets = 0;
+  for (const char* tag : PaddleAim::kTargetTags) targets += w.countWithTag(tag);
+  return Prefs::pp_score - targets;
+}
 
 }  // namespace
 
@@ -54,6 +72,11 @@ void GameMenu::powerUpSetUp() {
   autopilotbtn = w.findAny("autopilotbtn");
   gunbuttontext = aagunbtn;  // the gun button's own caption
   autopilotimage = w.findAny("autopilotimage");
+  if (Button* b = buttonOf(moveleftbtn)) leftbtncolor = b->color;
+  if (Button* b = buttonOf(moverightbtn)) rightbtncolor = b->color;
+  stallframes = 0;
+  stallhint = 0;
+  progressmark = -1;
 
   paddlemix = w.findObjectOfType<PaddleMix>();
   quarrogeddontimer = 0;
@@ -111,6 +134,24 @@ void GameMenu::powerUpButtonStates() {
   } else {
     Staticsandvariables::quarrogeddon = 0;
   }
+  stallHint();
+}
+
+void GameMenu::stallHint() {
+  // Counted in frames of play: a pause holds the count, a lost ball or any progress starts it again.
+  if (world().timeScale() > 0) {
+    const int mark = progressOf(world());
+    if (!BallManager::ballisactive || mark != progressmark) stallframes = 0;
+    else ++stallframes;
+    progressmark = mark;
+  }
+  const int was = stallhint;
+  stallhint = stallframes >= kStallHintFrames ? 1 : 0;
+  if (stallhint == 0 && was == 0) return;
+  // Only the look changes: the buttons stay as usable as the rules make them.
+  const float t = stallhint ? 0.5f - 0.5f * std::cos(float(stallframes) * kHintPulsePerFrame) : 0.0f;
+  if (Button* b = buttonOf(moveleftbtn)) b->color = mix(leftbtncolor, kHintGlow, t);
+  if (Button* b = buttonOf(moverightbtn)) b->color = mix(rightbtncolor, kHintGlow, t);
 }
 
 void GameMenu::playClip(const std::string& clip) {

@@ -1,7 +1,9 @@
 #include "frontend/scene_selector.h"
 
 #include <algorithm>
+#include <string>
 
+#include "core/personal_bests.h"
 #include "core/player_prefs_manager.h"
 #include "platform/core/world.h"
 #include "platform/ui/widgets.h"
@@ -21,6 +23,10 @@ void SceneSelector::start() {
   fadeout = false;
   show(faderpanel, true);
   image = faderpanel ? faderpanel->getComponent<Image>() : nullptr;
+  // Each world's personal best, on its panel.
+  for (int n = 1; n <= PersonalBests::kWorlds; ++n)
+    if (GameObject* o = world().findAny("worldbest" + std::to_string(n)))
+      if (auto* l = o->getComponent<Label>()) l->text = PersonalBests::Summary(n);
 }
 
 void SceneSelector::update() {
@@ -54,6 +60,7 @@ void SceneSelector::LaunchAlienInvasion() { launch(5); }
 void SceneSelector::launch(int worldNumber) {
   fadeout = true;
   PlayerPrefsManager::levelselected = worldNumber;
+  PersonalBests::world = worldNumber;  // the game scene sets levelselected back to 1
   CloseAllPanels();
 }
 

@@ -79,6 +79,10 @@ GameObject* solidBox(World& w, GameObject* parent, const char* name, const char*
 // can be squeezed between the moving paddle and a thick wall: the panel is thin, so a squeezed
 // ball comes out on the tunnel side and is caught.
 constexpr float kTunnelTop = -3.25f;
+// The side walls' lip over the tunnel's mouth: as solid as the rest, but untagged, so that the
+// paddle's sensing volume, which reaches up past the tunnel's roof to the highest end a shape
+// raises, counts no hit on it (a swap run, the paddle at the wall). A ball bounces off it silently.
+constexpr float kLipTop = -2.95f;
 constexpr float kTunnelBottom = -3.95f;
 
 void buildShell(World& w) {
@@ -93,9 +97,12 @@ void buildShell(World& w) {
   float midY = (kTop + kBottom) / 2;
   for (float sx : {-1.0f, 1.0f}) {
     bool left = sx < 0;
-    float upperH = kTop - kTunnelTop;
-    solidBox(w, arena, left ? "LeftWall" : "RightWall", "Wall", {sx * sideX, kTunnelTop + upperH / 2, kWallZ},
+    float upperH = kTop - kLipTop;
+    solidBox(w, arena, left ? "LeftWall" : "RightWall", "Wall", {sx * sideX, kLipTop + upperH / 2, kWallZ},
              {kSideThickness, upperH, kWallDepth}, wallLook);
+    solidBox(w, arena, left ? "LeftWallLip" : "RightWallLip", "Untagged",
+             {sx * sideX, (kTunnelTop + kLipTop) / 2, kWallZ}, {kSideThickness, kLipTop - kTunnelTop, kWallDepth},
+             wallLook);
     float lowerH = kTunnelBottom - kBottom;
     solidBox(w, arena, left ? "LeftWallLow" : "RightWallLow", "Wall", {sx * sideX, kBottom + lowerH / 2, kWallZ},
              {kSideThickness, lowerH, kWallDepth}, wallLook);
@@ -166,14 +173,14 @@ void buildBallCover(World& w) {
   serve->setPosition({0, 4.6f, 0});
 }
 
-// The shape-shifting body: nine segments side by side, each a column whose top faces a little
-// inwards the further it is from the centre, so the flat paddle reads as a shallow trough. A ball
-// landing off-centre is sent back towards the middle: the autopilot, which stands the paddle a
-// little right of the ball and a frame or two behind it, then meets every ball near the centre
-// instead of driving it ever faster sideways, and no ball bounces straight up and down one column
-// of the wall for ever (a dead-flat paddle would allow both).
+// The shape-shifting body: nine segments side by side, each a column whose top leans a little
+// outwards the further it is from the centre, so the flat paddle reads as a low crown. Where the
+// ball lands sets where it goes: the right half sends it right, the left half left, the ends most
+// steeply, and a ball landing in the middle goes back the way it came. No two bounces off the crown
+// need be alike, so no ball settles into a loop between the paddle and a wall.
 constexpr float kSegmentWidth = 0.14f;
-constexpr float kTiltStepDeg = 5.0f;
+constexpr float kCrownTiltDeg = 5.0f;   // each face leans this much more than the one inside it
+constexpr float kFaceTopY = 0.06f;      // the centre face's top, above its segment's height
 
 GameObject* buildPaddleMix(World& w, GameObject* carrier) {
   MaterialRef wear[5] = {
@@ -187,11 +194,11 @@ GameObject* buildPaddleMix(World& w, GameObject* carrier) {
   auto& mix = body->addComponent<PaddleMix>();
   const char* names[9] = {"l4", "l3", "l2", "l1", "centre", "r1", "r2", "r3", "r4"};
   GameObject** slots[9] = {&mix.l4, &mix.l3, &mix.l2, &mix.l1, &mix.centre, &mix.r1, &mix.r2, &mix.r3, &mix.r4};
-  float arc = 0;  // rise of the trough at segment |k|, from the slopes of the segments inside it
-  float rise[5] = {0, 0, 0, 0, 0};
+  float arc = 0;  // fall of the crown at segment |k|, from the slopes of the segments inside it
+  float fall[5] = {0, 0, 0, 0, 0};
   for (int k = 1; k <= 4; ++k) {
-    arc += kSegmentWidth * std::tan((kTiltStepDeg * (float(k) - 0.5f)) * kDeg2Rad);
-    rise[k] = arc;
+    arc += kSegmentWidth * tanDegrees(kCrownTiltDeg * (float(k) - 0.5f));
+    fall[k] = arc;
   }
   for (int i = 0; i < 9; ++i) {
     int k = i - 4;  // -4 (l4) .. 4 (r4)
@@ -200,8 +207,8 @@ GameObject* buildPaddleMix(World& w, GameObject* carrier) {
     *slots[i] = seg;
     GameObject* face = child(w, seg, "face");
     face->setTag("Player");
-    face->setLocalPosition({0, -0.05f + rise[k < 0 ? -k : k], 0});
-    face->setLocalEulerAngles({0, 0, float(k) * kTiltStepDeg});
+    face->setLocalPosition({0, kFaceTopY - 0.11f - fall[k < 0 ? -k : k], 0});
+    face->setLocalEulerAngles({0, 0, -float(k) * kCrownTiltDeg});
     face->setLocalScale({kSegmentWidth + 0.006f, 0.22f, 0.4f});
     Collider& c = Collider::box(*face, {1, 1, 1});
     c.bounciness = 1.0f;
@@ -227,11 +234,19 @@ void buildPaddle(World& w) {
   GameObject* carrier = w.create("Paddle");
   carrier->setTag("Player");
   carrier->setPosition({0, kPaddleY, 0});
-  // The paddle's own sensing volume: hits are counted here, whatever body is shown.
-  // It stops just under the tunnel's roof, so that a swap run through the tunnel counts no hit.
-  Collider::box(*carrier, {9 * kSegmentWidth + 0.04f, 0.59f, 0.6f}, true, {0, 0.045f, 0});
+  // The paddle's own sensing volume: hits are counted here, whatever body is shown. It reaches
+  // over the highest end a shape raises (about 0.48 above the carrier), so a bomb bursting there
+  // counts, and stops under the top of the walls' untagged lip, so that a swap run through the
+  // tunnel counts no hit.
+  constexpr float kSenseBottom = -0.25f, kSenseTop = kLipTop - 0.05f - kPaddleY;
+  Collider::box(*carrier, {9 * kSegmentWidth + 0.04f, kSenseTop - kSenseBottom, 0.6f}, true,
+                {0, (kSenseTop + kSenseBottom) / 2, 0});
   auto& paddle = carrier->addComponent<Paddle>();
   paddle.paddlemixplayer = buildPaddleMix(w, carrier);
+  // The ball touches the flat crown's middle with its centre one radius above the face.
+  constexpr float kBallRadius = 0.1f;
+  paddle.aim = PaddleAim({kSegmentWidth, kCrownTiltDeg, kPaddleY + 0.18f + kFaceTopY + kBallRadius,
+                          kArenaInnerHalfWidth - kBallRadius});
   // The gun body comes from the gun's own scene data, hidden until a swap run brings it in.
   paddle.aagun = buildAAGunBody(w);
   paddle.aagun->setParent(carrier, false);

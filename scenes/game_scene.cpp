@@ -110,6 +110,18 @@ void buildPauseCard(World& w, GameObject* canvas, GameMenu& menu) {
   ui::landscape(card, ui::at(0.5f, 0.5f, 1760, 1000));
   auto& title = ui::label(w, card, "optionstitle", "Paused", ui::pinned(0.5f, 1, 0, -40, 600, 90), 70, ui::kTitle);
   ui::landscape(title, ui::pinned(0.5f, 1, 0, -30, 600, 80));
+  // The world's personal best under the title (the menu writes it on each pause; beside the title
+  // on a landscape screen), and the keys and the pad in the legend at the foot of the card.
+  auto& best = ui::label(w, card, "pausebest", "No best yet", ui::pinned(0.5f, 1, 0, -126, 760, 44), ui::kCaption,
+                         ui::kTitle);
+  ui::landscape(best, ui::pinned(1, 1, -40, -36, 560, 60));
+  auto& keys = ui::label(w, card, "keylegend",
+                         "Keys: \u2190 \u2192 or A D steer \u00b7 1-8 power-ups\n"
+                         "P or Esc pause \u00b7 Space or Enter: Play, Continue\n"
+                         "Pad: the stick steers \u00b7 Start pauses\n"
+                         "A B LB RB X Y LT Back: the power-ups 1-8",
+                         ui::pinned(0.5f, 0, 0, 30, 920, 190), ui::kCaption, Color{0.75f, 0.8f, 0.95f, 1}, false);
+  ui::landscape(keys, ui::pinned(0.5f, 0, 0, 30, 1600, 190));
   const PauseGrid g;
   auto place = [&](Button& b, int row, int col, int cols, int landRow, int landCol, int landCols) {
     b.rect = g.portrait(row, col, cols);
@@ -248,6 +260,16 @@ void buildHud(World& w, GameMenu& menu, LevelCycle& cycle) {
 
   // The power-up buttons above the slider (beside it, in landscape); usable once play starts.
   buildPowerUpRow(w, canvas, menu);
+
+  // After a game over, under the billboard's "Restarting Level!": the game's result and the best,
+  // on a dark plate so that they read over the bricks.
+  GameObject* result = ui::child(w, canvas, "gameoverresult");
+  auto& plate = result->addComponent<Image>();
+  plate.rect = ui::at(0.5f, 0.725f, 760, 130);
+  plate.color = Color{0.02f, 0.03f, 0.08f, 0.82f};
+  plate.sprite = "rounded";
+  ui::label(w, result, "gameoverresulttext", "", ui::at(0.5f, 0.725f, 740, 120), 40, ui::kTitle);
+  result->setActive(false);
 
   // Pause and options: a backdrop behind the pause card that takes every tap outside it.
   ui::backdrop(w, canvas, "blurpanel", Color{0, 0, 0, PauseBackdrop::kDim}, 10, true);

@@ -132,6 +132,10 @@ void buildScreen(World& w, SceneSelector& selector) {
     auto& story = ui::label(w, card, "worldstory", plan.story, ui::at(0.5f, 0.6f, 820, 220), 46, {0.85f, 0.88f, 1.0f, 1},
                             false);
     ui::landscape(story, ui::at(0.5f, 0.6f, 1300, 200));
+    // The world's personal best (the selector writes it when the screen opens).
+    auto& best = ui::label(w, card, ("worldbest" + std::to_string(i + 1)).c_str(), "No best yet",
+                           ui::at(0.5f, 0.45f, 820, 60), 40, ui::kTitle, false);
+    ui::landscape(best, ui::at(0.5f, 0.47f, 1300, 60));
     auto launch = plan.go;
     auto& go = ui::button(w, card, plan.launch, "Launch", ui::at(0.5f, 0.3f, 600, 170),
                           [&selector, launch] { (selector.*launch)(); }, {0.1f, 0.6f, 0.25f, 1}, 66);

@@ -1,9 +1,9 @@
 // The desktop face: a GLFW window with an OpenGL ES 3.0 context (EGL first, which Mesa offers
-// under Xvfb too), 30 frames a second paced by sleeping, the mouse as pointer 0, and keys:
-// Escape pauses, Space starts, the arrows steer. F11 toggles full screen. With --script the window
-// plays a harness script (window_script.h). With --screenshot the window runs as fast as it can
-// (through the script, if any, and then --frames frames), writes the last frame as a PNG and
-// closes.
+// under Xvfb too), 30 frames a second paced by sleeping, the mouse as pointer 0, the keys and the
+// first gamepad (see play_controls.h; F11 toggles full screen), and a pause when the window loses
+// the focus or is iconified. With --script the window plays a harness script (window_script.h).
+// With --screenshot the window runs as fast as it can (through the script, if any, and then
+// --frames frames), writes the last frame as a PNG and closes.
 #include <GLFW/glfw3.h>
 
 #include <chrono>
@@ -12,6 +12,7 @@
 #include <memory>
 #include <thread>
 
+#include "platform/app/desktop_pad.h"
 #include "platform/app/launch.h"
 #include "platform/app/window_script.h"
 #include "platform/app/windowed.h"
@@ -41,6 +42,10 @@ struct Desktop {
   GLFWwindow* window = nullptr;
   WindowedGame* game = nullptr;
   bool mouseDown = false;
+  // Only a window that has been given the keyboard can lose it: an X server with no window
+  // manager reports the new window focused and then "focus out" as it maps, before anyone gave it
+  // the keyboard. The window manager's focus-in comes as an event once the window is up.
+  bool focused = false;
   int savedX = 0, savedY = 0, savedW = 0, savedH = 0;
 };
 
@@ -89,31 +94,53 @@ void toggleFullScreen(Desktop& d) {
   glfwSetWindowMonitor(d.window, m, 0, 0, mode->width, mode->height, mode->refreshRate);
 }
 
+// GLFW's keys by the names the browser gives them, the one naming the game's controls use.
+const char* keyCode(int key) {
+  switch (key) {
+    case GLFW_KEY_LEFT: return "ArrowLeft";
+    case GLFW_KEY_RIGHT: return "ArrowRight";
+    case GLFW_KEY_A: return "KeyA";
+    case GLFW_KEY_D: return "KeyD";
+    case GLFW_KEY_P: return "KeyP";
+    case GLFW_KEY_ESCAPE: return "Escape";
+    case GLFW_KEY_SPACE: return "Space";
+    case GLFW_KEY_ENTER: return "Enter";
+    case GLFW_KEY_KP_ENTER: return "NumpadEnter";
+    default: break;
+  }
+  static const char* const digits[] = {"Digit1", "Digit2", "Digit3", "Digit4", "Digit5", "Digit6", "Digit7", "Digit8"};
+  static const char* const pad[] = {"Numpad1", "Numpad2", "Numpad3", "Numpad4", "Numpad5", "Numpad6", "Numpad7", "Numpad8"};
+  if (key >= GLFW_KEY_1 && key <= GLFW_KEY_8) return digits[key - GLFW_KEY_1];
+  if (key >= GLFW_KEY_KP_1 && key <= GLFW_KEY_KP_8) return pad[key - GLFW_KEY_KP_1];
+  return nullptr;
+}
+
 void onKey(GLFWwindow* w, int key, int, int action, int) {
   Desktop& d = *desktopOf(w);
   if (!d.game) return;
   if (action == GLFW_REPEAT) return;
   bool down = action == GLFW_PRESS;
-  switch (key) {
-    case GLFW_KEY_ESCAPE: d.game->key(GameKey::Pause, down); break;
-    case GLFW_KEY_SPACE: d.game->key(GameKey::Start, down); break;
-    case GLFW_KEY_LEFT: d.game->key(GameKey::Left, down); break;
-    case GLFW_KEY_RIGHT: d.game->key(GameKey::Right, down); break;
-    case GLFW_KEY_F11:
-      if (down) toggleFullScreen(d);
-      break;
-    default: break;
+  if (key == GLFW_KEY_F11) {
+    if (down) toggleFullScreen(d);
+    return;
   }
+  if (const char* code = keyCode(key)) d.game->key(code, down);
 }
 
 void onFocus(GLFWwindow* w, int focused) {
   Desktop& d = *desktopOf(w);
-  if (!d.game) return;
-  if (focused) return;
+  const bool had = d.focused;
+  d.focused = focused != 0;
+  if (!d.game || focused || !had) return;
   d.mouseDown = false;
-  d.game->cancelPointers();
-  d.game->key(GameKey::Left, false);
-  d.game->key(GameKey::Right, false);
+  d.game->focusLost();
+}
+
+void onIconify(GLFWwindow* w, int iconified) {
+  Desktop& d = *desktopOf(w);
+  if (!d.game || !iconified) return;
+  d.mouseDown = false;
+  d.game->focusLost();
 }
 
 void onGlfwError(int code, const char* text) { Log::line("Window: GLFW error " + std::to_string(code) + ": " + text); }
@@ -163,6 +190,7 @@ int runWindowed(const LaunchOptions& opts, const GameContent& content) {
     glfwSetCursorPosCallback(d.window, onCursor);
     glfwSetKeyCallback(d.window, onKey);
     glfwSetWindowFocusCallback(d.window, onFocus);
+    glfwSetWindowIconifyCallback(d.window, onIconify);
     int fw = 0, fh = 0;
     glfwGetFramebufferSize(d.window, &fw, &fh);
     std::unique_ptr<WindowScript> script;
@@ -180,6 +208,7 @@ int runWindowed(const LaunchOptions& opts, const GameContent& content) {
       long frames = 0;
       while (!glfwWindowShouldClose(d.window)) {
         glfwPollEvents();
+        game.pad(pollGlfwPad());
         glfwGetFramebufferSize(d.window, &fw, &fh);
         // A window's units are the desktop's CSS pixels; --safe-area previews a phone's insets.
         int ww = 0, wh = 0;

@@ -1,7 +1,8 @@
 // The web face: the game on a browser page. A WebGL2 context on the page's canvas, the shared
 // WindowedGame ticked once per 1/30 s of real time, multi-touch and mouse as pointers, the keys of
-// a desktop browser, and the page's `window.smash3d` hook that reads the harness's dump and
-// presses buttons by name (for tests and the console).
+// a desktop browser and the first gamepad in the browser's standard layout (play_controls.h), a
+// pause when the page is hidden or loses the focus, and the page's `window.smash3d` hook that reads
+// the harness's dump and presses buttons by name (for tests and the console).
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
@@ -87,15 +88,35 @@ bool makeContext() {
   return ctx > 0 && emscripten_webgl_make_context_current(ctx) == EMSCRIPTEN_RESULT_SUCCESS;
 }
 
-void onKey(const char* code, bool down) {
-  struct Binding {
-    const char* code;
-    GameKey key;
-  };
-  static constexpr Binding kKeys[] = {{"Escape", GameKey::Pause}, {"Space", GameKey::Start},
-                                      {"ArrowLeft", GameKey::Left}, {"ArrowRight", GameKey::Right}};
-  for (const Binding& b : kKeys)
-    if (std::strcmp(code, b.code) == 0) web->game->key(b.key, down);
+// The first gamepad that the browser lays out in its standard mapping (the Gamepad API's own
+// mapping database); others have no known layout and are left alone.
+PadState pollPad() {
+  PadState p;
+  if (emscripten_sample_gamepad_data() != EMSCRIPTEN_RESULT_SUCCESS) return p;
+  const int count = emscripten_get_num_gamepads();
+  for (int i = 0; i < count; ++i) {
+    EmscriptenGamepadEvent g;
+    if (emscripten_get_gamepad_status(i, &g) != EMSCRIPTEN_RESULT_SUCCESS || !g.connected) continue;
+    if (std::strcmp(g.mapping, "standard") != 0) continue;
+    // Standard layout: buttons 0 A, 1 B, 2 X, 3 Y, 4 LB, 5 RB, 6 LT, 8 Back, 9 Start, 14 and 15 the
+    // d-pad's left and right; axis 0 the left stick across.
+    auto down = [&](int b) { return b < g.numButtons && g.digitalButton[b] != 0; };
+    p.connected = true;
+    p.stickX = g.numAxes > 0 ? float(g.axis[0]) : 0.0f;
+    p.leftTrigger = g.numButtons > 6 ? float(g.analogButton[6]) : 0.0f;
+    p.buttons[PadState::A] = down(0);
+    p.buttons[PadState::B] = down(1);
+    p.buttons[PadState::X] = down(2);
+    p.buttons[PadState::Y] = down(3);
+    p.buttons[PadState::LeftShoulder] = down(4);
+    p.buttons[PadState::RightShoulder] = down(5);
+    p.buttons[PadState::Back] = down(8);
+    p.buttons[PadState::Start] = down(9);
+    p.buttons[PadState::DpadLeft] = down(14);
+    p.buttons[PadState::DpadRight] = down(15);
+    break;
+  }
+  return p;
 }
 
 /// Tells the game how the page measures now: its pixel density and its safe area.
@@ -139,19 +160,21 @@ int runWindowed(const LaunchOptions& opts, const GameContent& content) {
     if (phase == PagePhase::Cancel) web->game->cancelPointers();
     else web->game->pointer(p.id, toGame(phase), p.x, p.y);
   };
-  hooks.key = onKey;
-  hooks.blurred = [] {
-    web->game->cancelPointers();
-    web->game->key(GameKey::Left, false);
-    web->game->key(GameKey::Right, false);
-  };
+  hooks.key = [](const char* code, bool down) { web->game->key(code, down); };
+  // Blurred or hidden (a call, another tab, the phone locked): the game pauses as the pause button
+  // would, and stays paused until the player continues.
+  hooks.blurred = [] { web->game->focusLost(); };
   hooks.frame = [] {
     int w = 0, h = 0;
     WebPage::canvasSize(w, h);
     followScreenShape();  // rotation, a notch's inset that the browser reports late
+    web->game->pad(pollPad());
     web->game->tick(w, h);
   };
-  hooks.leaving = [] { web->game->store().flush(); };
+  hooks.leaving = [] {
+    web->game->focusLost();
+    web->game->store().flush();
+  };
   WebPage::announceReady();
   WebPage::run(std::move(hooks));
 }

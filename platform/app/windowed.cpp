@@ -13,14 +13,12 @@
 #include "platform/audio/audio_log.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "platform/core/object.h"
 #include "platform/core/world.h"
 #include "platform/store/store.h"
 
 namespace smash {
 namespace {
-
-// How far one frame of a held arrow key moves the steering slider, as a share of its range.
-constexpr float kKeySteerPerFrame = 0.035f;
 
 std::unique_ptr<StoreBackend> makeStoreBackend(const LaunchOptions& opts) {
   if (opts.memoryStore) return makeMemoryBackend();
@@ -99,6 +97,12 @@ bool WindowedGame::start(const std::string& fontDir, int fbWidth, int fbHeight) 
     recorder_->begin(seed, scene);
   }
   input_ = std::make_unique<UiInput>(*world_, recorder_.get());
+  controls_ = std::make_unique<PlayControls>(*world_);
+  if (recorder_) {
+    InputRecorder* r = recorder_.get();
+    controls_->pressed = [r](GameObject& b) { r->press(b.name()); };
+    controls_->slid = [r](GameObject& s, float v) { r->slider(s.name(), v); };
+  }
   world_->loadScene(scene);
   return true;
 }
@@ -112,23 +116,20 @@ void WindowedGame::pointer(int id, PointerPhase phase, float x, float y) {
   input_->pointer(id, phase, x, screen_.height - y, layout());
 }
 
-void WindowedGame::key(GameKey k, bool down) {
-  switch (k) {
-    case GameKey::Pause:
-      if (down) input_->pressNamed("PauseGame");
-      break;
-    case GameKey::Start:
-      if (down) input_->pressNamed("startgamebtn");
-      break;
-    case GameKey::Left: leftHeld_ = down; break;
-    case GameKey::Right: rightHeld_ = down; break;
-  }
+void WindowedGame::key(std::string_view code, bool down) {
+  PlayKey k;
+  if (playKeyFromCode(code, k)) controls_->key(k, down);
+}
+
+void WindowedGame::focusLost() {
+  input_->cancelAll();
+  controls_->focusLost();
 }
 
 void WindowedGame::tick(int fbWidth, int fbHeight) {
   screen_.width = float(fbWidth);
   screen_.height = float(fbHeight);
-  if (leftHeld_ != rightHeld_) input_->nudgeSlider("playermover", leftHeld_ ? -kKeySteerPerFrame : kKeySteerPerFrame);
+  controls_->beforeFrame();
   world_->frame();
   if (recorder_) recorder_->frameDone();
   input_->frameDone();

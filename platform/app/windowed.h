@@ -11,6 +11,7 @@
 
 #include "platform/app/input_recorder.h"
 #include "platform/app/launch.h"
+#include "platform/app/play_controls.h"
 #include "platform/app/pointer_input.h"
 #include "platform/render/renderer.h"
 
@@ -22,9 +23,6 @@ struct WorldServices;
 namespace audio {
 class Device;
 }
-
-/// Keys the game answers to.
-enum class GameKey { Pause, Start, Left, Right };
 
 /// Fills in the services only this face has (desktop.cpp, web.cpp): the web build's About page
 /// and the phone's vibration. The desktop has neither.
@@ -53,9 +51,15 @@ class WindowedGame {
   void pointer(int id, PointerPhase phase, float x, float y);
   /// Lets go of every pointer (focus lost, touch cancelled).
   void cancelPointers() { input_->cancelAll(); }
-  void key(GameKey k, bool down);
+  /// A key by the browser's KeyboardEvent.code ("ArrowLeft", "KeyA", "Digit1" ...); keys the
+  /// game does not answer to are ignored.
+  void key(std::string_view code, bool down);
+  /// The gamepad's state now, once a frame.
+  void pad(const PadState& state) { controls_->pad(state); }
+  /// The window lost the focus or was iconified, the page was hidden: let go and pause.
+  void focusLost();
 
-  /// One rendered frame: the held keys' slider steering, World::frame(), the store flushed if it
+  /// One rendered frame: the held keys' and the pad's steering, World::frame(), the store flushed if it
   /// changed, then the picture drawn into the bound framebuffer.
   void tick(int fbWidth, int fbHeight);
 
@@ -75,7 +79,7 @@ class WindowedGame {
   std::unique_ptr<InputRecorder> recorder_;
   std::unique_ptr<UiInput> input_;
   ScreenMetrics screen_;  // the framebuffer's size is the last tick's
-  bool leftHeld_ = false, rightHeld_ = false;
+  std::unique_ptr<PlayControls> controls_;
 };
 
 }  // namespace smash

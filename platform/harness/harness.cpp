@@ -70,7 +70,7 @@ bool splitClassMember(const std::string& s, std::string& cls, std::string& membe
 }  // namespace
 
 Harness::Harness(World& world, KeyValueStore& store, std::ostream& out, std::ostream& err)
-    : world_(world), store_(store), out_(out), err_(err) {}
+    : world_(world), store_(store), out_(out), err_(err), controls_(world) {}
 
 bool Harness::fail(int lineNo, const std::string& message) {
   err_ << "smash3d: script line " << lineNo << ": " << message << "\n";
@@ -139,6 +139,7 @@ bool Harness::parseValue(const std::string& word, bool quoted, Value& out) {
 
 void Harness::frames(long n) {
   for (long i = 0; i < n; ++i) {
+    controls_.beforeFrame();
     world_.frame();
     store_.flush();
   }
@@ -259,6 +260,23 @@ bool Harness::runLine(const std::string& line, int lineNo) {
     store_.flush();
     return true;
   }
+  if (cmd == "key") {
+    PlayKey k;
+    if (argc != 2 || (w[2] != "down" && w[2] != "up" && w[2] != "tap"))
+      return fail(lineNo, "usage: key CODE down|up|tap (CODE as a browser names it: ArrowLeft, KeyA, Digit1, Space ...)");
+    if (!playKeyFromCode(w[1], k)) return fail(lineNo, "the game has no key \"" + w[1] + "\"");
+    controls_.key(k, w[2] != "up");
+    if (w[2] == "tap") controls_.key(k, false);
+    store_.flush();
+    return true;
+  }
+  if (cmd == "pad") return padCommand(w, q, lineNo);
+  if (cmd == "focus") {
+    if (argc != 1 || w[1] != "lost") return fail(lineNo, "usage: focus lost");
+    controls_.focusLost();
+    store_.flush();
+    return true;
+  }
   if (cmd == "dump") {
     if (argc != 0) return fail(lineNo, "usage: dump");
     out_ << dump() << "\n";
@@ -266,6 +284,36 @@ bool Harness::runLine(const std::string& line, int lineNo) {
     return true;
   }
   return fail(lineNo, "unknown command \"" + cmd + "\"");
+}
+
+bool Harness::padCommand(const std::vector<std::string>& w, const std::vector<bool>& q, int lineNo) {
+  static const std::string kUsage =
+      "usage: pad [stick X] [lt X] [a|b|x|y|lb|rb|back|start|left|right ...], or pad off";
+  PadState s;
+  s.connected = true;
+  for (size_t i = 1; i < w.size(); ++i) {
+    if (w[i] == "off" && w.size() == 2) {
+      s = PadState{};
+      break;
+    }
+    if (w[i] == "stick" || w[i] == "lt") {
+      Value v;
+      if (i + 1 >= w.size() || !parseValue(w[i + 1], q[i + 1], v) || std::holds_alternative<std::string>(v) ||
+          std::holds_alternative<bool>(v))
+        return fail(lineNo, kUsage);
+      double d = std::holds_alternative<int64_t>(v) ? double(std::get<int64_t>(v)) : std::get<double>(v);
+      if (d < -1 || d > 1) return fail(lineNo, w[i] + " must be between -1 and 1");
+      (w[i] == "stick" ? s.stickX : s.leftTrigger) = float(d);
+      ++i;
+      continue;
+    }
+    PadState::Button b;
+    if (!padButtonFromName(w[i], b)) return fail(lineNo, "no pad button \"" + w[i] + "\"; " + kUsage);
+    s.buttons[b] = true;
+  }
+  controls_.pad(s);
+  store_.flush();
+  return true;
 }
 
 std::string Harness::dump() {

@@ -1,6 +1,8 @@
 // The headless harness: runs a script of commands against the world, one a line, and writes one
 // JSON line per `dump`. Commands: load SCENE, frames N, press NAME, slider NAME VALUE,
-// set Class.field VALUE, call Class.Operation [ARGS], dump. Blank lines and # comments are skipped.
+// set Class.field VALUE, call Class.Operation [ARGS], dump, and the player's other inputs as the
+// windowed faces feed them: key CODE down|up|tap, pad [stick X] [lt X] [BUTTON ...] | pad off,
+// focus lost. Blank lines and # comments are skipped.
 // A bad line stops the run with one message on the error stream and a non-zero result.
 //
 // The dump lays the UI out on the harness's screen (setScreen: a viewport of CSS pixels and its
@@ -11,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/app/play_controls.h"
 #include "platform/core/reflect.h"
 #include "platform/ui/layout.h"
 
@@ -42,12 +45,14 @@ class Harness {
   bool fail(int lineNo, const std::string& message);
   void frames(long n);
   void dumpUi(class JsonWriter& j);
+  bool padCommand(const std::vector<std::string>& words, const std::vector<bool>& quoted, int lineNo);
 
   World& world_;
   KeyValueStore& store_;
   std::ostream& out_;
   std::ostream& err_;
   ScreenMetrics screen_ = ScreenMetrics::css(540, 960);
+  PlayControls controls_;
 };
 
 }  // namespace smash

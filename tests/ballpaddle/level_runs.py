@@ -7,7 +7,8 @@ and 2, from the start button to the level-up, over several seeds.
 A run passes when the level goes up within the limit of game time. With --report it prints, per
 level and difficulty, the game seconds each run took with their median and worst. Balls are also
 checked for getting stuck or out of the arena: a ball that stays put for a whole second, or one
-above the loss line beyond the side walls, fails the run.
+beyond the side walls above the paddle's tunnels (where a ball that slips past a sliding panel is
+caught), fails the run.
 """
 import argparse
 import json
@@ -21,6 +22,7 @@ LEVELS = (1, 3, 5, 7, 9)
 DIFFICULTIES = (0, 1, 2)
 STEP = 30  # frames between dumps
 INNER_HALF_WIDTH = 2.3
+TUNNEL_TOP = -3.25  # the paddle's tunnels through the side walls: a ball slipping in there is caught
 
 
 def run(exe, level, difficulty, seed, limit):
@@ -44,7 +46,7 @@ def run(exe, level, difficulty, seed, limit):
             if o["name"] not in ("Ball", "Ball2", "Ball3") or not o.get("vel"):
                 continue  # the stand-still ball has no body
             x, y = o["pos"][0], o["pos"][1]
-            if y > -4.5 and abs(x) > INNER_HALF_WIDTH + 0.05:
+            if y > TUNNEL_TOP + 0.15 and abs(x) > INNER_HALF_WIDTH + 0.05:
                 return None, f"ball out of the arena at ({x:.2f}, {y:.2f}), frame {d['frame']}"
             key = o["name"]
             prev = still.get(key)

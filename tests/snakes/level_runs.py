@@ -34,6 +34,7 @@ STEP = 30  # frames between dumps
 INNER_HALF_WIDTH = 2.3
 TUNNEL_TOP = -3.25  # the paddle's tunnels through the side walls: a ball slipping in there is caught
 LOWEST_BRICK = -2.45  # the snake's sinking prizes leave the arena here, well above the paddle
+REMOVAL_SINK = 0.15  # how far below it a prize may sink in the 0.1 s its removal waits
 
 
 def formation(level):
@@ -47,7 +48,9 @@ def check_bricks(level, d):
         x, y = o["pos"][0], o["pos"][1]
         if abs(x) > INNER_HALF_WIDTH - 0.2:
             return f"brick against or past a side wall at ({x:.2f}, {y:.2f}), frame {d['frame']}"
-        if y < LOWEST_BRICK - 0.05:
+        # A prize that reaches the floor line goes 0.1 s later, as every removal does, and sinks on
+        # meanwhile (about 0.08 at difficulty 1).
+        if y < LOWEST_BRICK - REMOVAL_SINK:
             return f"brick below the arena's floor line at ({x:.2f}, {y:.2f}), frame {d['frame']}"
     return None
 

@@ -1,7 +1,8 @@
 // The web build in headless Chromium: the page starts with no console errors on WebGL2, taps and
 // two-finger input reach the game, the store survives a reload in localStorage (and a damaged one
 // costs a warning only), the service worker serves the page offline, the game follows the page's
-// safe area, ?developer, haptics, and the bundled About page.
+// safe area, ?developer, haptics, and the bundled About page, and keys, a gamepad and the page
+// being hidden or blurred play and pause the game.
 //
 // Usage: node web_test.mjs PAGE_DIR
 // Exit status: 0 passed, 1 failed, 77 skipped (no Chromium, or no web build and no emscripten).
@@ -504,5 +505,110 @@ test("a player's page: no developer panel, haptics with their switch, and the bu
   for (const link of facts.links) assert.equal(new URL(link).origin, new URL(url).origin, "an address outside: " + link);
   d = await dump(page);
   assert.equal(d.ui.panels.aboutpanel, false, "the game's panel opened too");
+  await context.close();
+});
+
+// A pad the page's Gamepad API reports (resting until the test presses it through window.__press).
+function fakeGamepad() {
+  const button = () => ({ pressed: false, touched: false, value: 0 });
+  window.__pad = {
+    id: "Test pad (STANDARD GAMEPAD)", index: 0, connected: true, mapping: "standard", timestamp: 0,
+    axes: [0, 0, 0, 0], buttons: Array.from({ length: 17 }, button),
+  };
+  window.__press = (i, down) => {
+    window.__pad.buttons[i] = { pressed: down, touched: down, value: down ? 1 : 0 };
+    window.__pad.timestamp++;
+  };
+  navigator.getGamepads = () => [window.__pad];
+}
+
+// The page's own visibility, as a switch of tabs changes it.
+function setHidden(hidden) {
+  Object.defineProperty(document, "visibilityState", { value: hidden ? "hidden" : "visible", configurable: true });
+  Object.defineProperty(document, "hidden", { value: hidden, configurable: true });
+  document.dispatchEvent(new Event("visibilitychange"));
+}
+
+test("keys and a gamepad play the game; the page hidden or blurred pauses it, and it stays paused", async (t) => {
+  // A small page: the game scene drawn by software rendering is slow, and here only its input counts.
+  const context = await newContext({ viewport: { width: 270, height: 480 }, deviceScaleFactor: 1 });
+  const page = await context.newPage();
+  await page.addInitScript(fakeGamepad);
+  const { problems } = await openGame(context, "?seed=3", page);
+  if ((await page.evaluate(() => window.smash3d.run("load 03-Game"))) !== null) return t.skip("no game scene");
+  await framesPass(page, 5);
+  const value = async () => (await dump(page)).ui.sliders.playermover.value;
+
+  // Keys: Space closes the how-to card (a new player's) and then presses Play, the arrows and A/D
+  // steer, the digits spend, P and Escape pause.
+  assert.equal((await dump(page)).ui.panels.howtocard, true);
+  await page.keyboard.press("Space");
+  await framesPass(page, 2);
+  let d = await dump(page);
+  assert.equal(d.ui.panels.howtocard, false);
+  assert.equal(d.statics["LevelCycle.gameisstarted"], false);
+  await page.keyboard.press("Space");
+  await framesPass(page, 2);
+  assert.equal((await dump(page)).statics["LevelCycle.gameisstarted"], true);
+  await page.keyboard.down("ArrowRight");
+  await framesPass(page, 6);
+  await page.keyboard.up("ArrowRight");
+  const right = await value();
+  assert.ok(right > 0.3, "held ArrowRight steered to " + right);
+  await page.keyboard.down("KeyA");
+  await framesPass(page, 12);
+  await page.keyboard.up("KeyA");
+  assert.ok((await value()) < right - 0.3, "A steers left");
+  await page.keyboard.press("Digit3");
+  await framesPass(page, 1);
+  assert.ok((await dump(page)).sounds.includes("boost"), "3 is the push-left button");
+  await page.keyboard.press("KeyP");
+  await framesPass(page, 2);
+  assert.equal((await dump(page)).ui.panels.options, true);
+  await page.keyboard.press("Escape");
+  await framesPass(page, 2);
+  assert.equal((await dump(page)).timeScale, 1);
+
+  // The pad: the stick steers, RB pushes right, Start pauses and continues.
+  const tap = async (i) => {
+    await page.evaluate((b) => window.__press(b, true), i);
+    await framesPass(page, 2);
+    await page.evaluate((b) => window.__press(b, false), i);
+    await framesPass(page, 2);
+  };
+  await page.evaluate(() => { window.__pad.axes[0] = -1; });
+  await framesPass(page, 8);
+  await page.evaluate(() => { window.__pad.axes[0] = 0; });
+  assert.ok((await value()) < -0.5, "the stick steers left");
+  await framesPass(page, 12);  // the push-left sound has run its course
+  await dump(page);
+  await tap(5);
+  assert.ok((await dump(page)).sounds.includes("boost"), "RB is the push-right button");
+  await tap(9);
+  assert.equal((await dump(page)).timeScale, 0);
+  await tap(9);
+  assert.equal((await dump(page)).timeScale, 1);
+
+  // Hidden (another tab): paused as by the pause button; shown again and blurred: still paused.
+  await page.evaluate(setHidden, true);
+  await framesPass(page, 3);
+  d = await dump(page);
+  assert.equal(d.timeScale, 0);
+  assert.equal(d.managers.GameMenu.controlpanels, 1);
+  assert.equal(d.statics["GameMenu.lightadjustment"], true);
+  await page.evaluate(setHidden, false);
+  await page.evaluate(() => window.dispatchEvent(new FocusEvent("blur")));
+  await framesPass(page, 30);
+  d = await dump(page);
+  assert.equal(d.timeScale, 0);
+  assert.equal(d.managers.GameMenu.controlpanels, 1);
+  // A blur in play pauses too.
+  assert.equal(await page.evaluate(() => window.smash3d.press("ContinueGame")), true);
+  await framesPass(page, 2);
+  assert.equal((await dump(page)).timeScale, 1);
+  await page.evaluate(() => window.dispatchEvent(new FocusEvent("blur")));
+  await framesPass(page, 2);
+  assert.equal((await dump(page)).timeScale, 0);
+  assert.deepEqual(problems, []);
   await context.close();
 });
