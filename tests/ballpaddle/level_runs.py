@@ -2,7 +2,9 @@
 """Headless level runs with the autopilot on: each of levels 1, 3, 5, 7 and 9 at difficulties 0, 1
 and 2, from the start button to the level-up, over several seeds.
 
-    level_runs.py SMASH3D [--seeds N] [--first-seed S] [--limit SECONDS] [--report]
+    level_runs.py SMASH3D [--seeds N] [--first-seed S] [--limit SECONDS] [--report] [--in-turn]
+
+--in-turn plays each level once, the three difficulties taking turns (the sanitizer build's sample).
 
 A run passes when the level goes up within the limit of game time. With --report it prints, per
 level and difficulty, the game seconds each run took with their median and worst. Balls are also
@@ -64,8 +66,12 @@ def main():
     ap.add_argument("--first-seed", type=int, default=1)
     ap.add_argument("--limit", type=float, default=420)
     ap.add_argument("--report", action="store_true")
+    ap.add_argument("--in-turn", action="store_true")
     a = ap.parse_args()
-    jobs = [(l, d, s) for l in LEVELS for d in DIFFICULTIES for s in range(a.first_seed, a.first_seed + a.seeds)]
+    if a.in_turn:
+        jobs = [(l, DIFFICULTIES[i % 3], a.first_seed) for i, l in enumerate(LEVELS)]
+    else:
+        jobs = [(l, d, s) for l in LEVELS for d in DIFFICULTIES for s in range(a.first_seed, a.first_seed + a.seeds)]
     with ThreadPoolExecutor(max_workers=max(2, os.cpu_count() or 2)) as pool:
         results = list(pool.map(lambda j: (j, run(a.exe, *j, a.limit)), jobs))
     failures = 0

@@ -5,10 +5,18 @@ Levels 2..10, 22..30 and 32..40 (even) at difficulties 0, 1 and 2 over a few see
 level always ends: every brick either breaks or falls out under the arena, so the run must see
 pp_level go up within the time the spawner needs for its count plus one brick's fall (or a game
 over and its replay, which starts the same level again). Prints one line per run and a summary.
+
+    level_runs.py SMASH3D [--seeds N] [--in-turn] [--jobs N]
+
+--in-turn plays each level once, the three difficulties taking turns (the sanitizer build's
+sample); without it every level is played at every difficulty over N seeds (default 2).
 """
+import argparse
 import json
+import os
 import subprocess
 import sys
+from concurrent.futures import ThreadPoolExecutor
 
 LEVELS = [2, 4, 6, 8, 10, 22, 24, 26, 28, 30, 32, 34, 36, 38, 40]
 COUNTS = {2: 20, 4: 40, 6: 60, 8: 80, 10: 100, 22: 20, 24: 40, 26: 60, 28: 80, 30: 100,
@@ -37,17 +45,24 @@ def run(exe, level, difficulty, seed):
 
 
 def main():
-    exe = sys.argv[1]
-    seeds = int(sys.argv[sys.argv.index("--seeds") + 1]) if "--seeds" in sys.argv else 2
+    ap = argparse.ArgumentParser()
+    ap.add_argument("exe")
+    ap.add_argument("--seeds", type=int, default=2)
+    ap.add_argument("--in-turn", action="store_true")
+    ap.add_argument("--jobs", type=int, default=max(2, os.cpu_count() or 2))
+    a = ap.parse_args()
+    if a.in_turn:
+        runs = [(level, i % 3, 1) for i, level in enumerate(LEVELS)]
+    else:
+        runs = [(l, d, s) for l in LEVELS for d in (0, 1, 2) for s in range(1, a.seeds + 1)]
+    with ThreadPoolExecutor(max_workers=a.jobs) as pool:
+        results = list(pool.map(lambda r: (r, run(a.exe, *r)), runs))
     failures = 0
-    for level in LEVELS:
-        for difficulty in (0, 1, 2):
-            for seed in range(1, seeds + 1):
-                frames, info = run(exe, level, difficulty, seed)
-                ok = frames is not None
-                failures += not ok
-                print(f"level {level} difficulty {difficulty} seed {seed}: "
-                      + (f"level-up by frame {frames}, score {info}" if ok else f"FAILED ({info})"))
+    for (level, difficulty, seed), (frames, info) in results:
+        ok = frames is not None
+        failures += not ok
+        print(f"level {level} difficulty {difficulty} seed {seed}: "
+              + (f"level-up by frame {frames}, score {info}" if ok else f"FAILED ({info})"))
     print(f"{failures} failed")
     return 1 if failures else 0
 
