@@ -12,14 +12,24 @@ using P = PlayerPrefsManager;
 
 class DestroyedPart : public GameTest, public ::testing::WithParamInterface<const char*> {
  protected:
-  void destroyAllNamed(const std::string& name) {
+  /// Destroys every object of that name; "parent/name" only those under the object `parent`
+  /// (the paddle's "centre", not the picture of the shape on its button).
+  void destroyAllNamed(const std::string& path) {
+    const size_t slash = path.find('/');
+    const GameObject* under = slash == std::string::npos ? nullptr : world->findAny(path.substr(0, slash));
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    auto inside = [under](const GameObject* o) {
+      for (; o; o = o->parent())
+        if (o == under) return true;
+      return under == nullptr;
+    };
     int n = 0;
     for (GameObject* o : world->objects())
-      if (o->name() == name && !o->destroyed()) {
+      if (o->name() == name && !o->destroyed() && inside(o)) {
         world->destroy(o);
         ++n;
       }
-    ASSERT_GT(n, 0) << "the game scene has no object named " << name;
+    ASSERT_GT(n, 0) << "the game scene has no object " << path;
   }
   bool press(const char* name) { return widget<Button>(name).press(); }
 };
@@ -56,12 +66,17 @@ TEST_P(DestroyedPart, TheGamePlaysOnWithoutIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Parts, DestroyedPart,
-    ::testing::Values("face", "centre", "r4", "paddlemixplayer", "aagun", "barrel1", "gunbase", "playermover",
+    ::testing::Values("paddlemixplayer/face", "paddlemixplayer/centre", "paddlemixplayer/r4", "paddlemixplayer", "aagun", "barrel1", "gunbase", "playermover",
                       "wall1", "wall11", "wall3", "Quarrogeddonballinstantiation", "rotatinglight",
                       "ballinstantiation", "countdownbeeps", "faderpanel", "score", "paddleimage", "autopilotimage",
                       "aagunbtn", "startgamebtn", "MainLight", "spotlightfloor0", "airraidpaddlelight",
                       "lookatobjectleft", "paddlelookat", "paddlespotlight", "billboardlight", "loopbeat"),
-    [](const auto& info) { return std::string(info.param); });
+    [](const auto& info) {
+      std::string n = info.param;
+      for (char& c : n)
+        if (c == '/') c = '_';
+      return n;
+    });
 
 }  // namespace
 }  // namespace smash::test
