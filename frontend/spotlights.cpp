@@ -6,6 +6,7 @@
 #include "core/level_cycle.h"
 #include "core/player_prefs_manager.h"
 #include "platform/core/world.h"
+#include "platform/core/saturate.h"
 
 namespace smash {
 
@@ -133,11 +134,11 @@ void Spotlights::sweep() {
 void Spotlights::cycleColour() {
   auto lower = [this](float& channel) {
     if (channel > 0) channel = std::fmax(channel - kColourStep, 0.0f);
-    else colormix = (colormix + 1) % 6;
+    else colormix = satAdd(colormix, 1) % 6;
   };
   auto raise = [this](float& channel) {
     if (channel < 1) channel = std::fmin(channel + kColourStep, 1.0f);
-    else colormix = (colormix + 1) % 6;
+    else colormix = satAdd(colormix, 1) % 6;
   };
   switch (colormix) {
     case 0: lower(colorr); break;

@@ -1,5 +1,5 @@
 // The parts the managers hold (paddle faces and segments, gun barrels, walls, lights, markers, HUD
-// pieces) can go before the managers do: each is held by a handle that reads null once its object
+// pieces, the power-up buttons' pictures and captions) can go before the managers do: each is held by a handle that reads null once its object
 // is destroyed, so the game plays on without it instead of using freed memory.
 #include "ballpaddle/aa_gun.h"
 #include "ballpaddle/paddle_mix.h"
@@ -70,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "wall1", "wall11", "wall3", "Quarrogeddonballinstantiation", "rotatinglight",
                       "ballinstantiation", "countdownbeeps", "faderpanel", "score", "paddleimage", "autopilotimage",
                       "aagunbtn", "startgamebtn", "MainLight", "spotlightfloor0", "airraidpaddlelight",
-                      "lookatobjectleft", "paddlelookat", "paddlespotlight", "billboardlight", "loopbeat"),
+                      "lookatobjectleft", "paddlelookat", "paddlespotlight", "billboardlight", "loopbeat",
+                      "paddleimage/centre", "boostbtncaption", "boostbtnsymbol"),
     [](const auto& info) {
       std::string n = info.param;
       for (char& c : n)

@@ -145,6 +145,13 @@ TEST_F(LimitsTest, TimersTheHarnessCanSetStopAtTheLimits) {
   EXPECT_FALSE(walls.wall1isactive);
   EXPECT_FALSE(walls.wall2isactive);
   EXPECT_EQ(walls.counter1, INT_MIN);
+
+  // The light show's colour cycle steps on from a stage a script set past its end.
+  Spotlights& lights = get<Spotlights>();
+  lights.colormix = INT_MAX;
+  lights.colorb = 1;  // the stage's channel at its bound: the cycle moves to the next stage
+  frames(1);
+  EXPECT_EQ(lights.colormix, INT_MAX % 6);
 }
 
 }  // namespace
