@@ -38,9 +38,10 @@ class SnakeManager : public Behaviour {
   /// so a start count of N gives N - 1 steps.
   static inline int snakemanagercount = 0;
 
-  /// The longest snake a start operation may ask for: the level plan asks for 20. Snake bricks stay
-  /// in the arena until they are hit, so a longer one is refused with one log line.
-  static constexpr int kMaxSnakeBricks = 200;
+  /// The longest snake a start operation may ask for (the level plan asks for 20, the dropping
+  /// spawners' bound is the same). Snake bricks stay in the arena until they are hit, so a longer
+  /// one is refused with one log line.
+  static constexpr int kMaxSnakeBricks = 1000;
 
   // Start operations: set the counter (Master5 and Master7 always 10) and take the first step.
   void Master1Count(int brickcount);
