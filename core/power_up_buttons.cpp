@@ -44,7 +44,7 @@ Button* buttonOf(const ObjectRef& o) { return o ? o->getComponent<Button>() : nu
 int progressOf(World& w) {
   int targets = 0;
   for (const char* tag : PaddleAim::kTargetTags) targets += w.countWithTag(tag);
-  return Prefs::pp_score - targets;
+  return satSub(Prefs::pp_score, targets);  // a stored score next to INT_MIN must not wrap
 }
 
 }  // namespace
@@ -143,7 +143,7 @@ void GameMenu::stallHint() {
   if (world().timeScale() > 0) {
     const int mark = progressOf(world());
     if (!BallManager::ballisactive || mark != progressmark) stallframes = 0;
-    else ++stallframes;
+    else stallframes = satAdd(stallframes, 1);
     progressmark = mark;
   }
   const int was = stallhint;

@@ -93,6 +93,19 @@ TEST_F(LimitsTest, AStoredMaximumScoreStaysMaximumOnTheNextBrick) {
   EXPECT_EQ(labelText("score"), "Score: Max");
 }
 
+TEST_F(LimitsTest, AStoredMinimumScoreAndAFullStallCountPlayOn) {
+  // The stall hint measures progress as the score less the targets left: at INT_MIN it must not
+  // wrap, and its frame count stops at INT_MAX (the sanitizer build would stop on either).
+  P::pp_score = INT_MIN;
+  cycle().StartGame();  // the wall of bricks stands at once
+  BallManager::ballisactive = true;
+  frames(3);
+  menu().stallframes = INT_MAX;
+  frames(2);
+  EXPECT_EQ(menu().stallframes, INT_MAX);
+  EXPECT_EQ(menu().stallhint, 1);
+}
+
 TEST_F(LimitsTest, APaddleHitAndADestroyedPaddleAtTheLimits) {
   Paddle& paddle = get<Paddle>();
   GameObject* brick = buildMarker(*world, "brick", "Brick");
