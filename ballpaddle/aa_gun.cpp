@@ -4,6 +4,7 @@
 #include "core/ball_manager.h"
 #include "core/level_cycle.h"
 #include "core/player_prefs_manager.h"
+#include "platform/core/saturate.h"
 #include "platform/core/world.h"
 
 namespace smash {
@@ -56,7 +57,7 @@ void AAGun::fixedUpdate() {
 }
 
 void AAGun::IsFiringActive() {
-  firingrate -= 1;
+  firingrate = satSub(firingrate, 1);
   if (firingrate > 0) return;
   firingrate = kFiringInterval;
   switch (barrelfiring) {
@@ -69,7 +70,8 @@ void AAGun::IsFiringActive() {
   barrelfiring = barrelfiring >= 4 ? 1 : barrelfiring + 1;
 }
 
-void AAGun::fireBarrel(GameObject* barrel, bool& fire, int& stage) {
+void AAGun::fireBarrel(const ObjectRef& ref, bool& fire, int& stage) {
+  GameObject* barrel = ref.get();
   if (!barrel) return;
   if (stage == 0) {
     world().instantiate(shot, barrel->position() + offset, Quat::identity());
@@ -97,9 +99,9 @@ void AAGun::Fire4Barrel() { fireBarrel(barrel4, fire4, fire4int); }
 void AAGun::OutofAmmoSwapBack() {
   if (triggeronce != 0) return;
   triggeronce = 1;
-  if (paddle) paddle->PaddleSwap(0, 0);
+  if (Paddle* p = paddle.get()) p->PaddleSwap(0, 0);
   // The swap run starts on the paddle's next frame: the gun is still the paddle in use here.
-  if (ballmanager) ballmanager->InstantiateBall();
+  if (BallManager* b = ballmanager.get()) b->InstantiateBall();
 }
 
 void AAGun::PaddleHits() {
@@ -112,7 +114,8 @@ void AAGun::PaddleHits() {
   else if (hits < 500) wear = five;
   else return;  // about to be destroyed: keep the last look
   if (!wear) return;
-  for (GameObject* part : materialswapper) {
+  for (const ObjectRef& ref : materialswapper) {
+    GameObject* part = ref.get();
     if (!part) continue;
     if (auto* r = part->getComponent<MeshRenderer>())
       if (r->material != wear) r->material = wear;

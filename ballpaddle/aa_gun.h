@@ -28,7 +28,7 @@ class AAGun : public Behaviour {
   static constexpr float kRecoilStep = 0.2f;
   static constexpr float kReturnStep = 0.02f;
 
-  GameObject *barrel1 = nullptr, *barrel2 = nullptr, *barrel3 = nullptr, *barrel4 = nullptr;
+  ObjectRef barrel1, barrel2, barrel3, barrel4;
   /// The shell template.
   std::string shot = "GunBalls";
   /// Added to a barrel's position to place a new shell.
@@ -44,10 +44,10 @@ class AAGun : public Behaviour {
   bool fire1 = false, fire2 = false, fire3 = false, fire4 = false;
   /// Stage of each barrel's cycle: 0 fire, 1 recoil, 3 return.
   int fire1int = 0, fire2int = 0, fire3int = 0, fire4int = 0;
-  Paddle* paddle = nullptr;
-  BallManager* ballmanager = nullptr;
+  Ref<Paddle> paddle;
+  Ref<BallManager> ballmanager;
   /// The gun's parts whose material shows the wear.
-  std::vector<GameObject*> materialswapper;
+  std::vector<ObjectRef> materialswapper;
   MaterialRef one, two, three, four, five;
 
   void IsFiringActive();
@@ -87,7 +87,7 @@ class AAGun : public Behaviour {
   }
 
  private:
-  void fireBarrel(GameObject* barrel, bool& fire, int& stage);
+  void fireBarrel(const ObjectRef& barrel, bool& fire, int& stage);
 };
 
 }  // namespace smash

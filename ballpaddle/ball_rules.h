@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/render_components.h"
+#include "platform/core/saturate.h"
 #include "platform/math/vec.h"
 
 namespace smash::ballrules {
@@ -46,7 +47,7 @@ inline ModifierAction stepModifier(bool flag, int& gate, int& countdown) {
     return ModifierAction::None;
   }
   if (gate != 1) return ModifierAction::None;
-  countdown -= 1;
+  countdown = satSub(countdown, 1);
   return countdown <= 0 ? ModifierAction::Stop : ModifierAction::Push;
 }
 

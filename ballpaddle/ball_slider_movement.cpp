@@ -17,11 +17,12 @@ constexpr float kPulseStep = 0.1f;
 
 void BallSliderMovement::awake() {
   z = kClosedZ;
-  if (meshrenderer && meshrenderer->material) {
+  MeshRenderer* light = meshrenderer.get();
+  if (light && light->material) {
     // The light gets its own instance so that its pulse recolours nothing else.
-    material = std::make_shared<Material>(*meshrenderer->material);
+    material = std::make_shared<Material>(*light->material);
     material->shader = "Standard";
-    meshrenderer->material = material;
+    light->material = material;
     metallic = material->getFloat("_Metallic");
   }
   updown = 0;

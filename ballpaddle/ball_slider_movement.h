@@ -16,11 +16,11 @@ class BallSliderMovement : public Behaviour {
   /// The serve-warning light is to pulse.
   static inline bool ballwarning = false;
   /// The warning lamp (scene decoration; nothing reads it).
-  GameObject* rotatinglight = nullptr;
+  ObjectRef rotatinglight;
   /// The cover's local depth: -0.5 closed, -0.76 open.
   float z = -0.5f;
   /// Renderer of the warning light (assigned by the scene).
-  MeshRenderer* meshrenderer = nullptr;
+  Ref<MeshRenderer> meshrenderer;
   /// The light's own material instance.
   MaterialRef material;
   /// Current "_Metallic" value of the light, 0 to 1.

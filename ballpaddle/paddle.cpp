@@ -6,6 +6,7 @@
 #include "core/staticsandvariables.h"
 #include "platform/core/physics_components.h"
 #include "platform/core/physics_system.h"
+#include "platform/core/saturate.h"
 #include "platform/core/world.h"
 #include "platform/ui/widgets.h"
 
@@ -35,12 +36,16 @@ void jumpWithoutSweep(GameObject& carrier, Vec3 to) {
   carrier.setLocalPosition(to);
   for (Collider* c : wasOn) c->setEnabled(true);
 }
+
+void setShown(const ObjectRef& body, bool shown) {
+  if (GameObject* o = body.get()) o->setActive(shown);
+}
 }  // namespace
 
 void Paddle::awake() {
   autopilotx = 0;
-  if (paddlemixplayer) paddlemixplayer->setActive(true);
-  if (aagun) aagun->setActive(false);
+  setShown(paddlemixplayer, true);
+  setShown(aagun, false);
   activepaddle = 0;
   guninplace = 0;
   paddlehits = 0;
@@ -89,9 +94,10 @@ void Paddle::nudgeStalledBall() {
 
 void Paddle::update() {
   GameObject& carrier = gameObject();
+  Slider* slider = playermover.get();
   Vec3 p = carrier.localPosition();
   if (paddleswapper) {
-    if (playermover) playermover->interactable = false;
+    if (slider) slider->interactable = false;
     if (movementtracker == 0) {
       if (p.x > kOffLeft) {
         carrier.setLocalPosition({p.x - kRunStep, p.y, p.z});
@@ -102,7 +108,7 @@ void Paddle::update() {
     } else if (movementtracker == 1) {
       jumpWithoutSweep(carrier, {kOffRight, p.y, p.z});
       movementtracker = 2;
-      if (playermover) playermover->setValue(0);
+      if (slider) slider->setValue(0);
       activepaddle = tobepaddle;
     } else {
       if (p.x > 0) {
@@ -115,10 +121,10 @@ void Paddle::update() {
       }
     }
   } else {
-    if (playermover) playermover->interactable = true;
+    if (slider) slider->interactable = true;
     // The menu copies the slider's value every frame, but it runs after the paddle: read the
     // slider itself so that a drag moves the paddle on the same frame.
-    float x = playermover ? playermover->value() : GameMenu::playermovementvector;
+    float x = slider ? slider->value() : GameMenu::playermovementvector;
     // The autopilot stands the paddle a little right of the ball, and aims the ball at a target
     // as it comes down; the gun body sweeps instead.
     if (autopilotonoff != 0 && activepaddle == 0) {
@@ -131,15 +137,10 @@ void Paddle::update() {
     nudgeStalledBall();
   }
 
-  if (activepaddle == 1) {
-    if (paddlemixplayer) paddlemixplayer->setActive(false);
-    if (aagun) aagun->setActive(true);
-    if (balldummy) balldummy->setActive(true);
-  } else {
-    if (paddlemixplayer) paddlemixplayer->setActive(true);
-    if (aagun) aagun->setActive(false);
-    if (balldummy) balldummy->setActive(BallSliderMovement::ballwarning);
-  }
+  const bool gun = activepaddle == 1;
+  setShown(paddlemixplayer, !gun);
+  setShown(aagun, gun);
+  setShown(balldummy, gun || BallSliderMovement::ballwarning);
 
   if (paddlehits > kDestroyedAbove) PaddleDestroyed();
 }
@@ -151,7 +152,7 @@ void Paddle::onTriggerEnter(Collider& other) {
   for (const GameObject* o = &other.gameObject(); o; o = o->parent())
     if (o == &gameObject()) return;
   const std::string& tag = other.gameObject().tag();
-  if (tag != "Untagged" && tag != "Ball") ++paddlehits;
+  if (tag != "Untagged" && tag != "Ball") paddlehits = satAdd(paddlehits, 1);
 }
 
 void Paddle::PaddleSwap(int updatedpaddle, int howmanygunrounds) {
@@ -163,7 +164,7 @@ void Paddle::PaddleSwap(int updatedpaddle, int howmanygunrounds) {
 void Paddle::PaddleDestroyed() {
   if (paddledestroyed != 0) return;
   paddledestroyed = 1;
-  PlayerPrefsManager::pp_lives -= 1;
+  PlayerPrefsManager::pp_lives = satSub(PlayerPrefsManager::pp_lives, 1);
   PlayerPrefsManager::SetMasterLives(PlayerPrefsManager::pp_lives);
   paddleswapper = true;
 }

@@ -20,7 +20,7 @@ class Paddle : public Behaviour {
   /// A swap run is in progress.
   static inline bool paddleswapper = false;
   /// The steering slider (found by its name when the scene starts).
-  Slider* playermover = nullptr;
+  Ref<Slider> playermover;
   /// Body to show after the current swap run: 0 the shape-shifting paddle, 1 the gun paddle.
   int tobepaddle = 0;
   /// Paddle body in use: 0 the shape-shifting paddle, 1 the gun paddle.
@@ -29,10 +29,10 @@ class Paddle : public Behaviour {
   static inline int autopilotonoff = 0;
   /// Stage of the swap run: 0 leaving, 1 switching, 2 entering.
   int movementtracker = 0;
-  GameObject* paddlemixplayer = nullptr;
-  GameObject* aagun = nullptr;
+  ObjectRef paddlemixplayer;
+  ObjectRef aagun;
   /// Stand-still ball shown on the carrier while the gun is in use or a serve is pending.
-  GameObject* balldummy = nullptr;
+  ObjectRef balldummy;
   /// 1 once a swap run has brought the gun paddle fully in.
   static inline int guninplace = 0;
   /// Hits taken by the paddle.

@@ -32,10 +32,11 @@ void ease(float& actual, float target) {
   else actual = target;
 }
 
-void place(GameObject* segment, float height) {
-  if (!segment) return;
-  Vec3 p = segment->localPosition();
-  segment->setLocalPosition({p.x, height, p.z});
+void place(const ObjectRef& segment, float height) {
+  GameObject* o = segment.get();
+  if (!o) return;  // gone: the rest of the paddle goes on
+  Vec3 p = o->localPosition();
+  o->setLocalPosition({p.x, height, p.z});
 }
 }  // namespace
 
@@ -80,7 +81,8 @@ void PaddleMix::PaddleHits() {
   else if (hits < 500) wear = five;
   else return;  // past 500 the paddle is about to be destroyed: keep the last look
   if (!wear) return;
-  for (GameObject* part : materialswapper) {
+  for (const ObjectRef& ref : materialswapper) {
+    GameObject* part = ref.get();
     if (!part) continue;
     if (auto* r = part->getComponent<MeshRenderer>()) r->material = wear;
   }

@@ -14,9 +14,10 @@ class PaddleMix : public Behaviour {
 
  public:
   // The nine segments: the centre, four on the r side (r1 next to the centre), four on the l side.
-  GameObject* centre = nullptr;
-  GameObject *r1 = nullptr, *r2 = nullptr, *r3 = nullptr, *r4 = nullptr;
-  GameObject *l1 = nullptr, *l2 = nullptr, *l3 = nullptr, *l4 = nullptr;
+  // A segment can be destroyed on its own (a face pushed into a destroy zone): held by handle.
+  ObjectRef centre;
+  ObjectRef r1, r2, r3, r4;
+  ObjectRef l1, l2, l3, l4;
   // Target local heights, in the same order.
   float cy = 0.18f, r1y = 0.18f, r2y = 0.18f, r3y = 0.18f, r4y = 0.18f;
   float l1y = 0.18f, l2y = 0.18f, l3y = 0.18f, l4y = 0.18f;
@@ -26,7 +27,7 @@ class PaddleMix : public Behaviour {
   /// Number of the shape last requested, 0 to 8.
   static inline int paddleshape = 0;
   /// The parts whose material shows the wear.
-  std::vector<GameObject*> materialswapper;
+  std::vector<ObjectRef> materialswapper;
   MaterialRef one, two, three, four, five;
 
   /// Sets the nine targets from the shape table (an unknown number gives the flat paddle).

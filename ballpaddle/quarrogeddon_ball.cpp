@@ -17,7 +17,7 @@ void Quarrogeddonballs::awake() {
   if (rb) rb->setVelocity({a, b, 0});
   gameObject().setName("Quarrogeddonball");
   meshrenderer = gameObject().getComponent<MeshRenderer>();
-  ballrules::wearLevelLook(meshrenderer, defaultmaterial, airraidmaterial, halo, PlayerPrefsManager::pp_level);
+  ballrules::wearLevelLook(meshrenderer, defaultmaterial, airraidmaterial, halo.get(), PlayerPrefsManager::pp_level);
 }
 
 void Quarrogeddonballs::update() {

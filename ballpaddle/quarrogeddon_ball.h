@@ -22,7 +22,7 @@ class Quarrogeddonballs : public Behaviour {
   MaterialRef defaultmaterial;
   MaterialRef airraidmaterial;
   MeshRenderer* meshrenderer = nullptr;
-  GameObject* halo = nullptr;
+  ObjectRef halo;
   AudioSource* boing = nullptr;
   /// Frames during which contacts make no sound (a template value; the code never sets it).
   int instantiationdelay = 0;

@@ -2,6 +2,7 @@
 
 #include "core/player_prefs_manager.h"
 #include "core/staticsandvariables.h"
+#include "platform/core/saturate.h"
 #include "platform/core/world.h"
 
 namespace smash {
@@ -24,9 +25,13 @@ int stayForDifficulty() {
   return 700;
 }
 
-float localX(const GameObject* w) { return w ? w->localPosition().x : 0.0f; }
+float localX(const ObjectRef& wall) {
+  const GameObject* w = wall.get();
+  return w ? w->localPosition().x : 0.0f;
+}
 
-void moveX(GameObject* w, float dx) {
+void moveX(const ObjectRef& wall, float dx) {
+  GameObject* w = wall.get();
   if (!w) return;
   Vec3 p = w->localPosition();
   w->setLocalPosition({p.x + dx, p.y, p.z});
@@ -71,7 +76,8 @@ void StaticWallManager::Wall4ActivateDeactivate(int active) { wall4isactive = ac
 void StaticWallManager::InstantiateQuarroBalls() {
   if (balls >= kMaxQuarroBalls) return;
   ++balls;
-  Vec3 at = Quarrogeddonballinstantiation ? Quarrogeddonballinstantiation->position() : Vec3{};
+  const GameObject* marker = Quarrogeddonballinstantiation.get();
+  Vec3 at = marker ? marker->position() : Vec3{};
   world().instantiate(quarroball, at, Quat::identity());
 }
 
@@ -88,7 +94,7 @@ void StaticWallManager::fixedUpdate() {
   } else {
     bool wasOn = wall1isactive;
     if (wall1isactive) {
-      counter1 -= 1;
+      counter1 = satSub(counter1, 1);
       if (counter1 <= 0) wall1isactive = false;
     }
     if (wasOn) {
@@ -104,7 +110,7 @@ void StaticWallManager::fixedUpdate() {
   // Wall 2, the higher wall.
   bool wasOn2 = wall2isactive;
   if (wall2isactive) {
-    counter2 -= 1;
+    counter2 = satSub(counter2, 1);
     if (counter2 <= 0) wall2isactive = false;
   }
   if (wasOn2) {

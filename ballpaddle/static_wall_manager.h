@@ -13,11 +13,11 @@ class StaticWallManager : public Behaviour {
   SMASH_BEHAVIOUR(StaticWallManager)
 
  public:
-  GameObject* wall1 = nullptr;
-  GameObject* wall11 = nullptr;
-  GameObject* wall2 = nullptr;
-  GameObject* wall3 = nullptr;
-  GameObject* wall4 = nullptr;
+  ObjectRef wall1;
+  ObjectRef wall11;
+  ObjectRef wall2;
+  ObjectRef wall3;
+  ObjectRef wall4;
   bool wall1isactive = false;
   bool wall2isactive = false;
   bool wall3isactive = false;
@@ -32,7 +32,7 @@ class StaticWallManager : public Behaviour {
   float speed3 = 0.03f;
   float speed4 = 0.03f;
   /// Marker whose position is where the Quarrogeddon balls are released.
-  GameObject* Quarrogeddonballinstantiation = nullptr;
+  ObjectRef Quarrogeddonballinstantiation;
   std::string quarroball = "Quarrogeddonballs";
   /// Wall 11 has reached its place during the current Quarrogeddon.
   bool quarrowallinplace = false;

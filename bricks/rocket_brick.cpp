@@ -19,7 +19,7 @@ bool burstsOn(const std::string& tag) {
 
 void RocketBrick::awake() {
   if (!meshrenderer && rocketmodel) meshrenderer = rocketmodel->getComponent<MeshRenderer>();
-  if (meshrenderer && one) meshrenderer->material = one;
+  if (MeshRenderer* r = meshrenderer.get(); r && one) r->material = one;
   rb = gameObject().getComponent<Rigidbody>();
   gameObject().setName("Bomb");
   destroyself = 0;

@@ -16,8 +16,8 @@ class RocketBrick : public Behaviour {
   SMASH_BEHAVIOUR(RocketBrick)
 
  public:
-  GameObject* rocketmodel = nullptr;
-  MeshRenderer* meshrenderer = nullptr;
+  ObjectRef rocketmodel;
+  Ref<MeshRenderer> meshrenderer;  // the model's
   MaterialRef one;
   std::string explosion = "explosion";
   /// Once-guard of the removal below the floor or by the clear-all flag.

@@ -9,6 +9,7 @@
 #include "platform/core/physics_components.h"
 #include "platform/core/random.h"
 #include "platform/core/world.h"
+#include "platform/core/saturate.h"
 
 namespace smash {
 
@@ -112,7 +113,8 @@ void ThreeDBomber::BrickHit() {
   const float difficulty = PlayerPrefsManager::pp_difficulty;
   const DamageBands& bands = bandsFor(difficulty);
   if (&bands == &kUnknownDifficulty) Log::line("Issue here");
-  const int h = hits++;
+  const int h = hits;
+  hits = satAdd(hits, 1);
   if (h >= bands.kill) {
     // Every hit at or past the threshold scores, even in the moment before the bomber is gone.
     if (gameMenu) gameMenu->AddScore(1);

@@ -54,7 +54,8 @@ void BallManager::InstantiateBall() {
 }
 
 void BallManager::BallDrops() {
-  const Vec3 at = ballinstantiation ? ballinstantiation->position() : Vec3{};
+  const GameObject* point = ballinstantiation.get();
+  const Vec3 at = point ? point->position() : Vec3{};
   world().instantiate(playerball1, at);
   BallSliderMovement::ballwarning = false;
   ballisactive = true;
@@ -62,8 +63,8 @@ void BallManager::BallDrops() {
 
 void BallManager::UpdateLives() {
   // The billboard picks the lost-life sound from the lives before the loss: message first.
-  if (billboardmanager) billboardmanager->NonFlashingTextRed("Player life lost!");
-  if (gamemenu) gamemenu->RemoveLives(1);
+  if (BillboardManager* b = billboardmanager.get()) b->NonFlashingTextRed("Player life lost!");
+  if (GameMenu* m = gamemenu.get()) m->RemoveLives(1);
 }
 
 SMASH_REGISTER(BallManager)

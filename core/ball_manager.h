@@ -24,8 +24,8 @@ class BallManager : public Behaviour {
   ObjectRef ballinstantiation;        // the serve point
   /// Play is live: losing all balls costs a life.
   static inline bool ballisactive = false;
-  GameMenu* gamemenu = nullptr;
-  BillboardManager* billboardmanager = nullptr;
+  Ref<GameMenu> gamemenu;
+  Ref<BillboardManager> billboardmanager;
   int balldropcounter = 0;  // frames left before a pending serve
   int droponeball = 0;      // 0 none yet, 1 pending, 2 done
 

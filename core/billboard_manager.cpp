@@ -11,6 +11,7 @@
 #include "formations/invasion_fighters.h"
 #include "formations/snake_manager.h"
 #include "platform/core/audio_source.h"
+#include "platform/core/saturate.h"
 #include "platform/core/world.h"
 
 namespace smash {
@@ -67,9 +68,9 @@ void BillboardManager::start() {
 }
 
 void BillboardManager::fixedUpdate() {
-  if (billboardtext) {
-    billboardtext->text = billboardtextactive;
-    billboardtext->color = textcolor;
+  if (WorldText* board = billboardtext.get()) {
+    board->text = billboardtextactive;
+    board->color = textcolor;
   }
   if (audiosource) audiosource->setVolume(PlayerPrefsManager::pp_volumesound * 0.25f);
 
@@ -78,12 +79,12 @@ void BillboardManager::fixedUpdate() {
     texttransition = kHeadlineSteps;
     countdown -= world().deltaTime();
     timerdisplay = countdown;
-    if (countdownbeeps && !countdownbeeps->isPlaying()) countdownbeeps->play();
+    if (AudioSource* beeps = countdownbeeps.get(); beeps && !beeps->isPlaying()) beeps->play();
     if (countdown > 1) {
       billboardtextactive = std::to_string(std::lround(timerdisplay));
       BallSliderMovement::ballwarning = true;
     } else if (countdown <= 0.6f) {
-      if (ballmanager) ballmanager->InstantiateBall();
+      if (BallManager* b = ballmanager.get()) b->InstantiateBall();
       countdowninitiate = 0;
       started = 1;
       defaultText();
@@ -111,12 +112,14 @@ void BillboardManager::countTargets() {
   switch (bandOf(level < 1 ? 1 : level)) {
     case Band::Statics:
     case Band::Moving: count = w.countWithTag("Brick"); break;
-    case Band::Falling: count = FallingBricks::fallingbrickscounter + w.countWithTag("Brick"); break;
-    case Band::Snakes: count = SnakeManager::snakemanagercount + w.countWithTag("Brick"); break;
+    case Band::Falling: count = satAdd(FallingBricks::fallingbrickscounter, w.countWithTag("Brick")); break;
+    case Band::Snakes: count = satAdd(SnakeManager::snakemanagercount, w.countWithTag("Brick")); break;
     case Band::Bombers: count = w.countWithTag("BomberBrick"); break;
-    case Band::Fighters: count = BlitzFighters::blitzfightercounter + w.countWithTag("BlitzFighter"); break;
+    case Band::Fighters: count = satAdd(BlitzFighters::blitzfightercounter, w.countWithTag("BlitzFighter")); break;
     case Band::Invasion: count = w.countWithTag("InvasionBomber"); break;
-    case Band::Aliens: count = InvasionFighters::alienfightercounter + w.countWithTag("InvasionFighter"); break;
+    case Band::Aliens:
+      count = satAdd(InvasionFighters::alienfightercounter, w.countWithTag("InvasionFighter"));
+      break;
   }
   // Written in place, so the string keeps its buffer from step to step.
   char digits[16];
@@ -130,7 +133,7 @@ void BillboardManager::defaultText() {
     billboardtextactive = "Press Play to Start";
   } else if (started == 1) {
     textcolor = kWhite;
-    --texttransition;
+    texttransition = satSub(texttransition, 1);  // counts on below 0 while the count shows
     const int level = PlayerPrefsManager::pp_level;
     if (level > 40) {
       billboardtextactive = "Keep Smashing!";

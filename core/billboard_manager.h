@@ -25,11 +25,11 @@ class BillboardManager : public Behaviour {
   /// Steps the headline stays after a serve, plus one.
   static constexpr int kHeadlineSteps = 90;
 
-  WorldText* billboardtext = nullptr;
+  Ref<WorldText> billboardtext;  // the board's text, on a child
   float timerdisplay = 0;
   static inline float countdown = 3.5f;     // seconds left of the countdown
   static inline int countdowninitiate = 0;  // 1 while the countdown runs
-  BallManager* ballmanager = nullptr;
+  Ref<BallManager> ballmanager;
   std::string billboardtextactive;
   Color textcolor = kGreen;
   float alpha = 1;
@@ -42,7 +42,7 @@ class BillboardManager : public Behaviour {
   std::string rewardminor = "rewardminor";
   std::string rewardmajor = "rewardmajor";
   std::string lostlife = "lostlife";
-  AudioSource* countdownbeeps = nullptr;
+  Ref<AudioSource> countdownbeeps;  // on a child
 
   void BillboardTextUpdate(std::string text);
   void BillboardTextImmediateUpdate(std::string text);

@@ -12,6 +12,7 @@
 #include "frontend/haptics.h"
 #include "platform/core/audio_source.h"
 #include "platform/core/log.h"
+#include "platform/core/saturate.h"
 #include "platform/core/world.h"
 #include "platform/ui/widgets.h"
 
@@ -149,19 +150,20 @@ void GameMenu::playBeep() {
 
 // --- bookkeeping ---
 
+// Nothing caps these values; they only stop at the int's own limits instead of wrapping around.
 void GameMenu::AddScore(int s) {
-  Prefs::pp_score += s;
+  Prefs::pp_score = satAdd(Prefs::pp_score, s);
   Prefs::SetMasterScore(Prefs::pp_score);
   Haptics::BrickKill(world());  // every score is a brick or a bomber brought down
 }
 
 void GameMenu::DecreaseScore(int s) {
-  Prefs::pp_score -= s;
+  Prefs::pp_score = satSub(Prefs::pp_score, s);
   Prefs::SetMasterScore(Prefs::pp_score);
 }
 
 void GameMenu::AddLives(int l) {
-  Prefs::pp_lives += l;
+  Prefs::pp_lives = satAdd(Prefs::pp_lives, l);
   Prefs::SetMasterLives(Prefs::pp_lives);
 }
 
@@ -172,13 +174,13 @@ void GameMenu::RemoveLives(int l) {
     GameOver();
     return;
   }
-  Prefs::pp_lives -= l;
+  Prefs::pp_lives = satSub(Prefs::pp_lives, l);
   Prefs::SetMasterLives(Prefs::pp_lives);
-  if (ballmanager) ballmanager->InstantiateBall();
+  if (BallManager* b = ballmanager.get()) b->InstantiateBall();
 }
 
 void GameMenu::GameOver() {
-  if (levelcycle) levelcycle->LevelFailed();
+  if (LevelCycle* c = levelcycle.get()) c->LevelFailed();
   // Beside "Restarting Level!": how far this game got and the world's best; the level's own
   // timings go on underneath.
   if (auto* l = gameoverresult ? gameoverresult->getComponentInChildren<Label>() : nullptr) {
@@ -196,12 +198,12 @@ void GameMenu::ResetLives(int l) {
 }
 
 void GameMenu::AddLevel(int l) {
-  Prefs::pp_level += l;
+  Prefs::pp_level = satAdd(Prefs::pp_level, l);
   Prefs::SetMasterLevel(Prefs::pp_level);
 }
 
 void GameMenu::DecreaseLeve(int l) {
-  Prefs::pp_level -= l;
+  Prefs::pp_level = satSub(Prefs::pp_level, l);
   Prefs::SetMasterLevel(Prefs::pp_level);
 }
 
@@ -329,7 +331,7 @@ void GameMenu::YouTube() {
 // --- developer panel ---
 
 void GameMenu::TestAddScore() {
-  Prefs::pp_score += 10000;
+  Prefs::pp_score = satAdd(Prefs::pp_score, 10000);
   Prefs::SetMasterScore(Prefs::pp_score);
 }
 
@@ -346,7 +348,7 @@ void GameMenu::TestPauseGame() { world().setTimeScale(0); }
 void GameMenu::TestContinueGame() { world().setTimeScale(1); }
 
 void GameMenu::TestAddLives() {
-  Prefs::pp_lives += 1000;
+  Prefs::pp_lives = satAdd(Prefs::pp_lives, 1000);
   Prefs::SetMasterLives(Prefs::pp_lives);
 }
 
@@ -361,7 +363,7 @@ void GameMenu::TestRemoveLives() {
 }
 
 void GameMenu::TestAddLevel() {
-  Prefs::pp_level += 1;
+  Prefs::pp_level = satAdd(Prefs::pp_level, 1);
   Prefs::SetMasterLevel(Prefs::pp_level);
 }
 
@@ -383,9 +385,10 @@ void GameMenu::TestResetToDefaults() {
 }
 
 void GameMenu::TestSwapPlayer() {
-  if (!paddle) return;
-  if (Paddle::activepaddle != 0) paddle->PaddleSwap(0, 0);
-  else paddle->PaddleSwap(1, 50);
+  Paddle* p = paddle.get();
+  if (!p) return;
+  if (Paddle::activepaddle != 0) p->PaddleSwap(0, 0);
+  else p->PaddleSwap(1, 50);
 }
 
 void GameMenu::describe(ClassBuilder<GameMenu>& c) {

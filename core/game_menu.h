@@ -48,9 +48,9 @@ class GameMenu : public Behaviour {
   int controlpanels = 0;
   bool exittoscene = false;
   int sceneselector = 0;  // 0 or 2 the game scene, 1 the selection scene
-  Paddle* paddle = nullptr;
-  BallManager* ballmanager = nullptr;
-  LevelCycle* levelcycle = nullptr;
+  Ref<Paddle> paddle;
+  Ref<BallManager> ballmanager;
+  Ref<LevelCycle> levelcycle;
   float slidermin = -1.68f;
   float slidermax = 1.68f;
   /// True while paused; the arena lighting reads it.
@@ -67,7 +67,7 @@ class GameMenu : public Behaviour {
   static inline bool ballmoveright1 = false, ballmoveright2 = false, ballmoveright3 = false;
   ObjectRef moveleftbtn;
   ObjectRef moverightbtn;
-  PaddleMix* paddlemix = nullptr;
+  Ref<PaddleMix> paddlemix;
   /// The picture on the paddle-shape button (an Image whose sprite names the shape shown).
   ObjectRef paddleimage;
   // Pictures of shapes 0..8.

@@ -27,18 +27,18 @@ class LevelCycle : public Behaviour {
 
  public:
   // Managers, found once when the scene starts (the game scene holds one of each).
-  StartBrick* startbrick = nullptr;
-  GameMenu* gamemenu = nullptr;
-  StaticWallManager* wallmanager = nullptr;
-  BillboardManager* billboardmanager = nullptr;
-  StaticBricks* staticbrickformation = nullptr;
-  FallingBricks* fallingbricksformation = nullptr;
-  SnakeManager* snakemanager = nullptr;
-  MovingBrickManager* movingbrickmanager = nullptr;
-  BlitzFighters* blitzfighters = nullptr;
-  BlitzManager* blitzmanager = nullptr;
-  InvasionBombers* invasionbombers = nullptr;
-  InvasionFighters* invasionfighters = nullptr;
+  Ref<StartBrick> startbrick;
+  Ref<GameMenu> gamemenu;
+  Ref<StaticWallManager> wallmanager;
+  Ref<BillboardManager> billboardmanager;
+  Ref<StaticBricks> staticbrickformation;
+  Ref<FallingBricks> fallingbricksformation;
+  Ref<SnakeManager> snakemanager;
+  Ref<MovingBrickManager> movingbrickmanager;
+  Ref<BlitzFighters> blitzfighters;
+  Ref<BlitzManager> blitzmanager;
+  Ref<InvasionBombers> invasionbombers;
+  Ref<InvasionFighters> invasionfighters;
 
   static inline bool levelisactive = false;   // a level is running
   static inline bool gameisstarted = false;   // the start button was pressed in this scene

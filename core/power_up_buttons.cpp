@@ -12,6 +12,7 @@
 #include "core/staticsandvariables.h"
 #include "platform/core/audio_source.h"
 #include "platform/core/log.h"
+#include "platform/core/saturate.h"
 #include "platform/core/world.h"
 #include "platform/ui/widgets.h"
 
@@ -43,7 +44,7 @@ Button* buttonOf(const ObjectRef& o) { return o ? o->getComponent<Button>() : nu
 int progressOf(World& w) {
   int targets = 0;
   for (const char* tag : PaddleAim::kTargetTags) targets += w.countWithTag(tag);
-  return Prefs::pp_score - targets;
+  return satSub(Prefs::pp_score, targets);  // a stored score next to INT_MIN must not wrap
 }
 
 }  // namespace
@@ -142,7 +143,7 @@ void GameMenu::stallHint() {
   if (world().timeScale() > 0) {
     const int mark = progressOf(world());
     if (!BallManager::ballisactive || mark != progressmark) stallframes = 0;
-    else ++stallframes;
+    else stallframes = satAdd(stallframes, 1);
     progressmark = mark;
   }
   const int was = stallhint;
@@ -187,7 +188,7 @@ void GameMenu::PaddleShapeSwap() {
   if (shape < 0 || shape > 8) return;  // an unknown shape is left for the paddle to report
   const int next = shape == 8 ? 0 : shape + 1;
   PaddleMix::paddleshape = next;
-  if (paddlemix) paddlemix->PaddleShapeChange(next);
+  if (PaddleMix* mix = paddlemix.get()) mix->PaddleShapeChange(next);
   const std::string* pictures[9] = {&onesprite,  &twosprite,   &threesprite, &foursprite, &fivesprite,
                                     &sixsprite, &sevensprite, &eightsprite, &ninesprite};
   if (paddleimage)
@@ -195,11 +196,12 @@ void GameMenu::PaddleShapeSwap() {
 }
 
 void GameMenu::AAGun() {
+  Paddle* p = paddle.get();
   if (Paddle::activepaddle != 0) {
-    if (paddle) paddle->PaddleSwap(0, Prefs::pp_aagunrounds);
+    if (p) p->PaddleSwap(0, Prefs::pp_aagunrounds);
     playClip(retropaddleaudio);
   } else {
-    if (paddle) paddle->PaddleSwap(1, Prefs::pp_aagunrounds);
+    if (p) p->PaddleSwap(1, Prefs::pp_aagunrounds);
     playClip(aagunaudio);
   }
 }
@@ -226,8 +228,8 @@ void GameMenu::AutopilotOnOff() {
 
 void GameMenu::AddGunRounds(int rounds) {
   // The stock tops up to 999 and stays there; the check uses the reward size, not `rounds`.
-  if (Prefs::pp_aagunrounds + Staticsandvariables::aaroundincrement < 1000) {
-    Prefs::pp_aagunrounds += rounds;
+  if (satAdd(Prefs::pp_aagunrounds, Staticsandvariables::aaroundincrement) < 1000) {
+    Prefs::pp_aagunrounds = satAdd(Prefs::pp_aagunrounds, rounds);
   } else {
     Prefs::pp_aagunrounds = 999;
     Log::line("reached max aa rounds");
@@ -236,7 +238,7 @@ void GameMenu::AddGunRounds(int rounds) {
 }
 
 void GameMenu::AddQuarroPoints(int quarrorounds) {
-  Prefs::pp_quarrogeddon += quarrorounds;
+  Prefs::pp_quarrogeddon = satAdd(Prefs::pp_quarrogeddon, quarrorounds);
   Prefs::SetMasterQuarrogeddon(Prefs::pp_quarrogeddon);
 }
 

@@ -1,7 +1,10 @@
 #include "formations/dropping_spawner.h"
 
+#include <cstdio>
+
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "platform/core/saturate.h"
 #include "platform/core/world.h"
 
 namespace smash {
@@ -28,6 +31,13 @@ void DroppingSpawner::start() {
 }
 
 void DroppingSpawner::Start(int numberofbricks, float levelfrequency) {
+  if (numberofbricks > kMaxRunBricks || !(levelfrequency > 0)) {
+    char why[200];
+    std::snprintf(why, sizeof why, "%s: refused %s(%d, %g): at most %d bricks, at a frequency above 0",
+                  classInfo().name.c_str(), row().startOp, numberofbricks, double(levelfrequency), kMaxRunBricks);
+    Log::line(why);
+    return;
+  }
   frequency = levelfrequency;
   levellimit = numberofbricks;
   running = 1;
@@ -64,7 +74,7 @@ void DroppingSpawner::InstantiaterandomBrick(int /*number*/) {
   const Kind kind = kindOf(Random::range(2, 10));
   world().instantiate(kind == Kind::Standard ? standardtemplate : kind == Kind::Reward ? rewardtemplate : jokertemplate,
                       at, Quat::identity());
-  --*row().counter;
+  *row().counter = satSub(*row().counter, 1);
   Keep();
 }
 

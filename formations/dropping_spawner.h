@@ -15,6 +15,10 @@ namespace smash {
 class DroppingSpawner : public Behaviour {
  public:
   static constexpr int kDropPoints = 7;
+  /// The most bricks one run may ask for: the level plan asks for 20 to 180. A count of 0 or less
+  /// still drops one brick; a larger count, or a frequency of 0 or less (drops on every frame,
+  /// and a chain of delayed calls more with each drop), is refused with one log line.
+  static constexpr int kMaxRunBricks = 1000;
 
   /// A member's names: its operations, its running flag, its process-wide counter and its
   /// template fields, as the scene data and the harness know them.
@@ -49,6 +53,7 @@ class DroppingSpawner : public Behaviour {
 
   /// Starts a run of that many bricks: the first at once, then one every levelfrequency + 1
   /// rendered frames, and one more levelfrequency seconds after each drop while bricks remain.
+  /// Refused (nothing changes) above kMaxRunBricks or with a frequency that is not above 0.
   void Start(int numberofbricks, float levelfrequency);
   void RandomNumberGenerator();
   void CheckNumber(int number);

@@ -5,6 +5,7 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/world.h"
+#include "platform/core/saturate.h"
 
 namespace smash {
 
@@ -113,14 +114,14 @@ void InvasionBombers::Move() {
       p.x += kSideStep;
     } else {
       p.y -= downmotion;
-      ++movermotion;
+      movermotion = satAdd(movermotion, 1);
     }
   } else {  // phases 1, 3, 5: to the left
     if (p.x > -kEdge) {
       p.x -= kSideStep;
     } else {
       p.y -= downmotion;
-      ++movermotion;
+      movermotion = satAdd(movermotion, 1);
     }
   }
   grid->setLocalPosition(p);

@@ -5,6 +5,16 @@
 
 namespace smash {
 
+namespace {
+/// True while a moving brick (the name every one gives itself) is left anywhere in the block.
+bool holdsBricks(const GameObject& o) {
+  if (o.name() == "MovingBrick" && !o.destroyed()) return true;
+  for (const GameObject* child : o.children())
+    if (holdsBricks(*child)) return true;
+  return false;
+}
+}  // namespace
+
 void MovingBrickManager::awake() {
   if (!movingbrickspawn) movingbrickspawn = world().findAny("MovingBricksSpawn");
 }
@@ -21,8 +31,16 @@ void MovingBrickManager::MovingManagerInitiatialisation(int block) {
       Log::line("MovingBrickManager: no block numbered " + std::to_string(block));
       return;
   }
+  std::vector<ObjectRef> kept;
+  for (const ObjectRef& b : blocks_) {
+    GameObject* o = b.get();
+    if (!o) continue;
+    if (holdsBricks(*o)) kept.push_back(b);
+    else world().destroy(o);
+  }
+  blocks_.swap(kept);
   const Vec3 at = movingbrickspawn ? movingbrickspawn->position() : Vec3{};
-  world().instantiate(*chosen, at, Quat::identity());
+  blocks_.push_back(world().instantiate(*chosen, at, Quat::identity()));
 }
 
 SMASH_REGISTER(MovingBrickManager)

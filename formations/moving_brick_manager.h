@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/core/behaviour.h"
 
@@ -26,7 +27,9 @@ class MovingBrickManager : public Behaviour {
   ObjectRef movingbrickspawn;
 
   /// Creates the block selected by 2, 4, 6, 8 or 10 at `movingbrickspawn`, with no rotation and
-  /// no parent; any other number creates nothing. Each call adds a block beside older ones.
+  /// no parent; any other number creates nothing. Each call adds a block beside older ones that
+  /// still hold bricks; an older block left empty (nothing of it shows) goes, so that the random
+  /// levels, which never reload the scene, do not pile up empty blocks for as long as they last.
   void MovingManagerInitiatialisation(int block);
 
   void awake() override;
@@ -42,6 +45,9 @@ class MovingBrickManager : public Behaviour {
     c.field("block10", &MovingBrickManager::block10);
     c.op("MovingManagerInitiatialisation", &MovingBrickManager::MovingManagerInitiatialisation);
   }
+
+ private:
+  std::vector<ObjectRef> blocks_;  // the blocks this manager made that still hold bricks
 };
 
 }  // namespace smash

@@ -1,6 +1,8 @@
 #include "formations/snake_manager.h"
 
 #include "formations/kind_draw.h"
+#include "platform/core/log.h"
+#include "platform/core/saturate.h"
 #include "platform/core/world.h"
 
 namespace smash {
@@ -15,11 +17,20 @@ void SnakeManager::awake() {
   if (!snakespawn) snakespawn = world().findAny("snakespawn");
 }
 
+bool SnakeManager::acceptCount(const char* op, int brickcount) const {
+  if (brickcount <= kMaxSnakeBricks) return true;
+  Log::line("SnakeManager: refused " + std::string(op) + "(" + std::to_string(brickcount) + "): at most " +
+            std::to_string(kMaxSnakeBricks) + " bricks");
+  return false;
+}
+
 void SnakeManager::Master1Count(int brickcount) {
+  if (!acceptCount("Master1Count", brickcount)) return;
   snakemanagercount = brickcount;
   Master1();
 }
 void SnakeManager::Master3Count(int brickcount) {
+  if (!acceptCount("Master3Count", brickcount)) return;
   snakemanagercount = brickcount;
   Master3();
 }
@@ -32,6 +43,7 @@ void SnakeManager::Master7Count(int /*brickcount*/) {
   Master7();
 }
 void SnakeManager::Master9Count(int brickcount) {
+  if (!acceptCount("Master9Count", brickcount)) return;
   snakemanagercount = brickcount;
   Master9();
 }
@@ -42,7 +54,7 @@ void SnakeManager::Master5() { step("Master5", master5standard, master5reward, m
 void SnakeManager::Master9() { step("Master9", master9standard, master9reward, master9joker); }
 
 void SnakeManager::Master7() {
-  --snakemanagercount;
+  snakemanagercount = satSub(snakemanagercount, 1);
   if (snakemanagercount < 1) return;
   // One draw for both heads: a pair is always of one kind.
   const kinddraw::BrickKind k = kinddraw::draw();
@@ -53,7 +65,7 @@ void SnakeManager::Master7() {
 
 void SnakeManager::step(const char* name, const std::string& standard, const std::string& reward,
                         const std::string& joker) {
-  --snakemanagercount;
+  snakemanagercount = satSub(snakemanagercount, 1);
   if (snakemanagercount < 1) return;
   lay(kinddraw::pick(kinddraw::draw(), standard, reward, joker));
   invoke(name, kStepSeconds);

@@ -38,6 +38,11 @@ class SnakeManager : public Behaviour {
   /// so a start count of N gives N - 1 steps.
   static inline int snakemanagercount = 0;
 
+  /// The longest snake a start operation may ask for (the level plan asks for 20, the dropping
+  /// spawners' bound is the same). Snake bricks stay in the arena until they are hit, so a longer
+  /// one is refused with one log line.
+  static constexpr int kMaxSnakeBricks = 1000;
+
   // Start operations: set the counter (Master5 and Master7 always 10) and take the first step.
   void Master1Count(int brickcount);
   void Master3Count(int brickcount);
@@ -59,6 +64,8 @@ class SnakeManager : public Behaviour {
  private:
   /// One step of a one-headed variant.
   void step(const char* name, const std::string& standard, const std::string& reward, const std::string& joker);
+  /// False (and one log line) when `brickcount` is past kMaxSnakeBricks.
+  bool acceptCount(const char* op, int brickcount) const;
   /// Creates one brick at the manager's position under `snakespawn`.
   void lay(const std::string& templ);
 };

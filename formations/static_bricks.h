@@ -20,7 +20,7 @@ class StaticBricks : public Behaviour {
   /// Template chosen for the most recent brick.
   std::string obj;
   /// The container that sinks: the object named "StaticBricks".
-  GameObject* staticbricks = nullptr;
+  ObjectRef staticbricks;
   /// The most recent kind draw, 0..9.
   int random2 = 0;
 

@@ -17,7 +17,7 @@ void AudioManager::awake() {
 
 void AudioManager::update() {
   // The volume set now is the one worked out last frame: the fade reaches the source a frame late.
-  if (loopbeataudio) loopbeataudio->setVolume(beatvolume);
+  if (AudioSource* beat = loopbeataudio.get()) beat->setVolume(beatvolume);
   if (!LevelCycle::gameisstarted) {
     if (loopbeat) loopbeat->setActive(true);
     beatvolume = PlayerPrefsManager::pp_volume;

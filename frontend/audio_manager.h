@@ -14,7 +14,7 @@ class AudioManager : public Behaviour {
   static constexpr float kFadeStep = 0.01f;  // beat volume per rendered frame after the start
 
   ObjectRef loopbeat;                    // the object that plays the beat; hidden at creation
-  AudioSource* loopbeataudio = nullptr;  // its audio source
+  Ref<AudioSource> loopbeataudio;        // its audio source
   float beatvolume = 0;
 
   void awake() override;

@@ -4,6 +4,7 @@
 
 #include "core/player_prefs_manager.h"
 #include "platform/core/audio_source.h"
+#include "platform/core/saturate.h"
 #include "platform/core/world.h"
 #include "platform/ui/widgets.h"
 
@@ -28,8 +29,12 @@ void Faderpanel::update() {
   const float musicTarget = PlayerPrefsManager::pp_volume * kMusicShare;
   if (!skip && !fadeout) {
     // Fading in, then holding fully clear.
-    if (alpha > 0) alpha -= kFadeStep;
-    else if (++pause >= kHoldFrames) fadeout = true;
+    if (alpha > 0) {
+      alpha -= kFadeStep;
+    } else {
+      pause = satAdd(pause, 1);
+      if (pause >= kHoldFrames) fadeout = true;
+    }
     // Never past the target: steps of 0.005 summed in floats would overshoot it by one step.
     if (audiosource && audiosource->volume < musicTarget)
       audiosource->setVolume(std::min(audiosource->volume + kMusicStep, musicTarget));

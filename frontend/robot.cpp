@@ -51,7 +51,8 @@ void Robot::ease(float& actual, float target) const {
 }
 
 void Robot::face(const MaterialRef& m) {
-  if (changeface && m) changeface->material = m;
+  MeshRenderer* r = changeface.get();
+  if (r && m) r->material = m;
 }
 
 void Robot::update() {
@@ -120,12 +121,12 @@ void Robot::RandomColour1() {
 }
 
 void Robot::FlashythingsColour() {
-  const std::pair<MeshRenderer*, const MaterialRef*> lights[8] = {
-      {f1mesh, &assignedmaterial1}, {f2mesh, &assignedmaterial2}, {f3mesh, &assignedmaterial3},
-      {f4mesh, &assignedmaterial4}, {f5mesh, &assignedmaterial5}, {f6mesh, &assignedmaterial3},
-      {f7mesh, &assignedmaterial2}, {f8mesh, &assignedmaterial3}};
+  const std::pair<const Ref<MeshRenderer>*, const MaterialRef*> lights[8] = {
+      {&f1mesh, &assignedmaterial1}, {&f2mesh, &assignedmaterial2}, {&f3mesh, &assignedmaterial3},
+      {&f4mesh, &assignedmaterial4}, {&f5mesh, &assignedmaterial5}, {&f6mesh, &assignedmaterial3},
+      {&f7mesh, &assignedmaterial2}, {&f8mesh, &assignedmaterial3}};
   for (auto [mesh, material] : lights)
-    if (mesh && *material) mesh->material = *material;
+    if (MeshRenderer* r = mesh->get(); r && *material) r->material = *material;
 }
 
 void Robot::OneHandWave() {

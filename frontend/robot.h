@@ -18,7 +18,7 @@ class Robot : public Behaviour {
   static constexpr float kColourPeriod = 1;  // seconds between new light colours
 
   ObjectRef facialexpression;
-  MeshRenderer* changeface = nullptr;
+  Ref<MeshRenderer> changeface;
   MaterialRef happy, sad, mischevious, concentrated;
   ObjectRef head;
   float headrotationtarget = 0, headrotationactual = 0;
@@ -38,8 +38,7 @@ class Robot : public Behaviour {
   bool onehandwave = false, twohandedwave = false, flapping = false, whatgives = false, defaultmovement = false;
   int movementcontroller = 0;  // 0 swinging out, 1 swinging back
   ObjectRef f1, f2, f3, f4, f5, f6, f7, f8;
-  MeshRenderer *f1mesh = nullptr, *f2mesh = nullptr, *f3mesh = nullptr, *f4mesh = nullptr;
-  MeshRenderer *f5mesh = nullptr, *f6mesh = nullptr, *f7mesh = nullptr, *f8mesh = nullptr;
+  Ref<MeshRenderer> f1mesh, f2mesh, f3mesh, f4mesh, f5mesh, f6mesh, f7mesh, f8mesh;
   MaterialRef one, two, three, four, five;
   MaterialRef assignedmaterial1, assignedmaterial2, assignedmaterial3, assignedmaterial4, assignedmaterial5;
   float movementincrement = 5;  // degrees per frame

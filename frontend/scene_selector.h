@@ -22,7 +22,7 @@ class SceneSelector : public Behaviour {
   ObjectRef asteroidspanel;
   ObjectRef alieninvasionpanel;
   ObjectRef faderpanel;   // the black fade panel
-  Image* image = nullptr;  // its image
+  Ref<Image> image;       // its image
   float alpha = 1;
   Color color;  // not used
   bool fadeout = false;

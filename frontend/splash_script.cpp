@@ -16,12 +16,12 @@ Label* labelOf(const ObjectRef& o) { return o ? o->getComponent<Label>() : nullp
 void SplashScript::start() {
   robotscript = world().findObjectOfType<Robot>();
   const int gesture = Random::range(0, 3);
-  if (robotscript) {
+  if (Robot* robot = robotscript.get()) {
     switch (gesture) {
-      case 0: robotscript->twohandedwave = true; break;
-      case 1: robotscript->onehandwave = true; break;
-      case 2: robotscript->flapping = true; break;
-      default: robotscript->whatgives = true; break;
+      case 0: robot->twohandedwave = true; break;
+      case 1: robot->onehandwave = true; break;
+      case 2: robot->flapping = true; break;
+      default: robot->whatgives = true; break;
     }
   }
   for (ObjectRef* text : {&presenting, &title, &arcade})

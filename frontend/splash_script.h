@@ -17,7 +17,7 @@ class SplashScript : public Behaviour {
   static constexpr float kTitleSize = 240, kTitleStep = 10;
   static constexpr float kArcadeSize = 100, kArcadeStep = 4;
 
-  Robot* robotscript = nullptr;  // found when first enabled
+  Ref<Robot> robotscript;  // found when first enabled
   ObjectRef presenting;          // the three text labels (scene data)
   ObjectRef title;
   ObjectRef arcade;

@@ -6,6 +6,7 @@
 #include "core/level_cycle.h"
 #include "core/player_prefs_manager.h"
 #include "platform/core/world.h"
+#include "platform/core/saturate.h"
 
 namespace smash {
 
@@ -15,8 +16,9 @@ namespace {
 
 /// One group's fade: `fadeOut` lowers every light by `down` while it is lit and switches it off
 /// at 0; otherwise every light is switched on and rises by `up` while below `on`.
-void fadeGroup(std::vector<Light*>& group, bool fadeOut, float down, float up, float on) {
-  for (Light* l : group) {
+void fadeGroup(std::vector<Ref<Light>>& group, bool fadeOut, float down, float up, float on) {
+  for (const Ref<Light>& ref : group) {
+    Light* l = ref.get();
     if (!l) continue;
     if (fadeOut) {
       if (l->intensity > 0) l->intensity -= down;
@@ -82,15 +84,16 @@ void Spotlights::chooseMode() {
 }
 
 void Spotlights::fadeMain() {
-  if (!mainlight) return;
+  Light* main = mainlight.get();
+  if (!main) return;
   if (mainlightup) {
     if (lightcontroller == 1) mainlightintensity = Prefs::pp_light * kAirRaidMainShare;
     const float target = mainlightintensity;
-    if (mainlight->intensity < target - kMainSnap) mainlight->intensity += kMainStep;
-    else if (mainlight->intensity > target + kMainSnap) mainlight->intensity -= kMainStep;
-    else mainlight->intensity = target;
-  } else if (mainlight->intensity > 0) {
-    mainlight->intensity -= kMainStep;
+    if (main->intensity < target - kMainSnap) main->intensity += kMainStep;
+    else if (main->intensity > target + kMainSnap) main->intensity -= kMainStep;
+    else main->intensity = target;
+  } else if (main->intensity > 0) {
+    main->intensity -= kMainStep;
   }
 }
 
@@ -111,16 +114,18 @@ void Spotlights::sweep() {
   timecounterwall += dt * speedwall;
   coswall = std::cos(timecounterwall) * widthwall;
   sinwall = std::sin(timecounterwall) * heightwall;
-  lookattransformleft = lookatobjectleft.get();
-  lookattransformright = lookatobjectright.get();
-  if (lookattransformleft) lookattransformleft->setLocalPosition({coswall, sinwall, lookatz_left});
-  if (lookattransformright) lookattransformright->setLocalPosition({-coswall, sinwall, lookatz_right});
-  if (lookattransformleft)
+  lookattransformleft = lookatobjectleft;
+  lookattransformright = lookatobjectright;
+  if (GameObject* left = lookattransformleft.get()) {
+    left->setLocalPosition({coswall, sinwall, lookatz_left});
     for (ObjectRef& o : spotlightwallleft)
-      if (o) o->lookAt(*lookattransformleft);
-  if (lookattransformright)
+      if (o) o->lookAt(*left);
+  }
+  if (GameObject* right = lookattransformright.get()) {
+    right->setLocalPosition({-coswall, sinwall, lookatz_right});
     for (ObjectRef& o : spotlightwallright)
-      if (o) o->lookAt(*lookattransformright);
+      if (o) o->lookAt(*right);
+  }
 }
 
 // White, cyan, blue, magenta, red, yellow, white: one channel moves per stage; a stage whose
@@ -129,11 +134,11 @@ void Spotlights::sweep() {
 void Spotlights::cycleColour() {
   auto lower = [this](float& channel) {
     if (channel > 0) channel = std::fmax(channel - kColourStep, 0.0f);
-    else colormix = (colormix + 1) % 6;
+    else colormix = satAdd(colormix, 1) % 6;
   };
   auto raise = [this](float& channel) {
     if (channel < 1) channel = std::fmin(channel + kColourStep, 1.0f);
-    else colormix = (colormix + 1) % 6;
+    else colormix = satAdd(colormix, 1) % 6;
   };
   switch (colormix) {
     case 0: lower(colorr); break;
@@ -144,12 +149,12 @@ void Spotlights::cycleColour() {
     default: raise(colorb); break;
   }
   const Color c{colorr, colorg, colorb, colora};
-  for (Light* l : allspots)
-    if (l) l->color = c;
+  for (const Ref<Light>& ref : allspots)
+    if (Light* l = ref.get()) l->color = c;
 }
 
 void Spotlights::paddleLight() {
-  Light* l = airraidpaddlelight;
+  Light* l = airraidpaddlelight.get();
   if (!l) return;
   if (lightcontroller == 1) {
     l->enabled = true;

@@ -27,13 +27,13 @@ class Spotlights : public Behaviour {
   static constexpr float kPaddleLightOn = 100, kPaddleLightUp = 2, kPaddleLightDown = 50;
   static constexpr float kColourStep = 0.02f;
 
-  std::vector<Light*> spotlights;       // every spotlight (scene reference)
-  std::vector<Light*> floorlighting;
-  std::vector<Light*> walllighting;
-  std::vector<Light*> ceilinglighting;
-  std::vector<Light*> allspots;         // every light that takes the cycling colour
-  Light* airraidpaddlelight = nullptr;
-  Light* mainlight = nullptr;
+  std::vector<Ref<Light>> spotlights;  // every spotlight (scene reference)
+  std::vector<Ref<Light>> floorlighting;
+  std::vector<Ref<Light>> walllighting;
+  std::vector<Ref<Light>> ceilinglighting;
+  std::vector<Ref<Light>> allspots;    // every light that takes the cycling colour
+  Ref<Light> airraidpaddlelight;
+  Ref<Light> mainlight;
   std::vector<ObjectRef> spotlightwallleft;   // aimed at the left moving target
   std::vector<ObjectRef> spotlightwallright;  // aimed at the right one
   std::vector<ObjectRef> spotlightceiling;    // scene reference
@@ -48,8 +48,8 @@ class Spotlights : public Behaviour {
   ObjectRef lookatobjectleft;
   ObjectRef lookatobjectright;
   ObjectRef billboardlight;
-  GameObject* lookattransformleft = nullptr;   // the aim targets' transforms, refreshed every frame
-  GameObject* lookattransformright = nullptr;
+  ObjectRef lookattransformleft;  // the aim targets' transforms, refreshed every frame
+  ObjectRef lookattransformright;
   float timecounterfloor = 0, timecounterwall = 0;  // accumulated scaled time of the sweeps, s
   float speedfloor = 1, widthfloor = 5, heightfloor = 3;
   float cosfloor = 0, sinfloor = 0;
@@ -63,7 +63,7 @@ class Spotlights : public Behaviour {
   float mainlightintensity = 0;  // the main light's target
   ObjectRef paddlelookat;        // marker on the paddle
   ObjectRef paddlespotlight;     // the spotlight that follows it in the air raid
-  GameObject* lookatpaddletransform = nullptr;
+  ObjectRef lookatpaddletransform;
 
   void EnableMain() { mainlightup = true; }
   void Disablemain() { mainlightup = false; }

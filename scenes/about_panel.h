@@ -22,7 +22,7 @@ class AboutPanel : public Behaviour {
   ObjectRef panel;      // the scrim, shown and hidden as one
   ObjectRef body;       // the page's text
   ObjectRef pagebutton; // "Licences" on the credits page, "Credits" on the licences page
-  HowToCard* howto = nullptr;
+  Ref<HowToCard> howto;
   int page = 0;         // 0 credits, 1 licences
 
   void ShowCredits();

@@ -193,7 +193,7 @@ GameObject* buildPaddleMix(World& w, GameObject* carrier) {
   GameObject* body = child(w, carrier, "paddlemixplayer");
   auto& mix = body->addComponent<PaddleMix>();
   const char* names[9] = {"l4", "l3", "l2", "l1", "centre", "r1", "r2", "r3", "r4"};
-  GameObject** slots[9] = {&mix.l4, &mix.l3, &mix.l2, &mix.l1, &mix.centre, &mix.r1, &mix.r2, &mix.r3, &mix.r4};
+  ObjectRef* slots[9] = {&mix.l4, &mix.l3, &mix.l2, &mix.l1, &mix.centre, &mix.r1, &mix.r2, &mix.r3, &mix.r4};
   float arc = 0;  // fall of the crown at segment |k|, from the slopes of the segments inside it
   float fall[5] = {0, 0, 0, 0, 0};
   for (int k = 1; k <= 4; ++k) {

@@ -146,8 +146,8 @@ void buildArenaLighting(World& w) {
   buildWallSpots(w, s);
   buildCeilingSpots(w, s);
   buildPaddleLights(w, s);
-  for (std::vector<Light*>* group : {&s.floorlighting, &s.walllighting, &s.ceilinglighting})
-    for (Light* l : *group) {
+  for (std::vector<Ref<Light>>* group : {&s.floorlighting, &s.walllighting, &s.ceilinglighting})
+    for (const Ref<Light>& l : *group) {
       s.spotlights.push_back(l);
       s.allspots.push_back(l);
     }

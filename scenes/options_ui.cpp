@@ -14,6 +14,7 @@
 #include <string>
 
 #include "frontend/in_game_options.h"
+#include "frontend/options_readout.h"
 #include "platform/core/audio_source.h"
 #include "platform/core/world.h"
 #include "frontend/haptics.h"
@@ -21,48 +22,6 @@
 #include "scenes/ui_build.h"
 
 namespace smash {
-
-/// Scene data of the options panels: shows each slider's value in the label above it, rewritten
-/// only when the shown text changes.
-class OptionsReadout : public Behaviour {
-  SMASH_BEHAVIOUR(OptionsReadout)
-
- public:
-  enum class Kind : uint8_t { Percent, Decimal, Degrees, Difficulty };
-  struct Row {
-    Slider* slider = nullptr;
-    Label* label = nullptr;
-    const char* caption = "";
-    Kind kind = Kind::Decimal;
-  };
-  static constexpr int kMaxRows = 8;
-  Row rows[kMaxRows];
-  int count = 0;
-
-  void add(Slider& s, Label& l, const char* caption, Kind kind) {
-    if (count < kMaxRows) rows[count++] = {&s, &l, caption, kind};
-  }
-
-  void update() override {
-    char text[64];
-    for (int i = 0; i < count; ++i) {
-      const Row& r = rows[i];
-      const float v = r.slider->value();
-      switch (r.kind) {
-        case Kind::Percent: std::snprintf(text, sizeof text, "%s  %d%%", r.caption, int(std::lround(v * 100))); break;
-        case Kind::Degrees: std::snprintf(text, sizeof text, "%s  %.0f\xC2\xB0", r.caption, double(v)); break;
-        case Kind::Difficulty:
-          std::snprintf(text, sizeof text, "%s  %s", r.caption, v == 0 ? "Easy" : v == 1 ? "Normal" : "Hard");
-          break;
-        default: std::snprintf(text, sizeof text, "%s  %.2f", r.caption, double(v)); break;
-      }
-      if (r.label->text != text) r.label->text = text;
-    }
-  }
-
-  static void describe(ClassBuilder<OptionsReadout>& c) { c.field("count", &OptionsReadout::count); }
-};
-SMASH_REGISTER(OptionsReadout)
 
 void PauseBackdrop::start() {
   backdrop_ = world().findAny("blurpanel");

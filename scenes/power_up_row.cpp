@@ -37,8 +37,8 @@ class PaddleShapePicture : public Behaviour {
   SMASH_BEHAVIOUR(PaddleShapePicture)
 
  public:
-  Image* bars[9] = {};
-  Button* owner = nullptr;
+  Ref<Image> bars[9];
+  Ref<Button> owner;
 
   void update() override {
     auto* image = gameObject().getComponent<Image>();
@@ -48,11 +48,12 @@ class PaddleShapePicture : public Behaviour {
       int n = 0;
       if (std::sscanf(shown_.c_str(), "paddleshape%d", &n) != 1 || n < 1 || n > 9) n = 1;
       for (int i = 0; i < 9; ++i)
-        if (bars[i]) bars[i]->rect.size.y = kBarBase + kBarPerUnit * kPictureHeights[n - 1][i];
+        if (Image* bar = bars[i].get()) bar->rect.size.y = kBarBase + kBarPerUnit * kPictureHeights[n - 1][i];
     }
-    const float a = owner && !owner->interactable ? kDimmedAlpha : 1.0f;
-    for (Image* b : bars)
-      if (b) b->color.a = a;
+    const Button* button = owner.get();
+    const float a = button && !button->interactable ? kDimmedAlpha : 1.0f;
+    for (const Ref<Image>& bar : bars)
+      if (Image* b = bar.get()) b->color.a = a;
   }
 
   static void describe(ClassBuilder<PaddleShapePicture>&) {}
@@ -67,13 +68,13 @@ class PowerUpButtonFace : public Behaviour {
   SMASH_BEHAVIOUR(PowerUpButtonFace)
 
  public:
-  Label* labels[2] = {};
+  Ref<Label> labels[2];
 
   void update() override {
     auto* b = gameObject().getComponent<Button>();
     const float a = b && !b->interactable ? kDimmedAlpha : 1.0f;
-    for (Label* l : labels)
-      if (l) l->color.a = a;
+    for (const Ref<Label>& label : labels)
+      if (Label* l = label.get()) l->color.a = a;
   }
 
   static void describe(ClassBuilder<PowerUpButtonFace>&) {}

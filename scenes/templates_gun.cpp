@@ -96,7 +96,7 @@ GameObject* buildAAGunBody(World& w) {
   mount->setParent(gun, false);
   mount->setLocalPosition({0, 0.2f, 0});
   mount->setLocalScale({kBarrelMountScale, kBarrelMountScale, kBarrelMountScale});
-  GameObject** barrels[4] = {&g.barrel1, &g.barrel2, &g.barrel3, &g.barrel4};
+  ObjectRef* barrels[4] = {&g.barrel1, &g.barrel2, &g.barrel3, &g.barrel4};
   const char* names[4] = {"barrel1", "barrel2", "barrel3", "barrel4"};
   for (int i = 0; i < 4; ++i) {
     // Left to right, so the shots walk across the gun.

@@ -133,7 +133,7 @@ void WindowedGame::tick(int fbWidth, int fbHeight) {
   world_->frame();
   if (recorder_) recorder_->frameDone();
   input_->frameDone();
-  if (store_->dirty() && !store_->flush()) Log::line("Store: could not write " + opts_.storePath);
+  if (store_->dirty()) store_->flush();  // a failing write is reported by the store, once
   renderer_.render(*world_, fbWidth, fbHeight, layout());
 }
 

@@ -14,12 +14,24 @@ LogState& state() {
   static LogState s;
   return s;
 }
-constexpr size_t kMaxKept = 100000;  // a runaway loop must not eat the memory
+// The log lives for the whole process and nobody drains it on the windowed faces: it keeps the
+// newest lines only, each cut to a sane length, so a game left running for hours (or a script
+// logging in a loop) holds its memory flat. Well above what one test or one dump interval writes.
+constexpr size_t kMaxKept = 2048;
+constexpr size_t kMaxLineBytes = 1024;
 }  // namespace
 
 void Log::line(std::string_view text) {
   LogState& s = state();
-  std::string l(text);
+  std::string l;
+  if (text.size() > kMaxLineBytes) {
+    size_t cut = kMaxLineBytes;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // whole characters
+    l.assign(text.substr(0, cut));
+    l += "...";
+  } else {
+    l.assign(text);
+  }
   std::replace(l.begin(), l.end(), '\n', ' ');
   if (s.echo) std::fprintf(stderr, "%s\n", l.c_str());
   if (s.all.size() >= kMaxKept) {

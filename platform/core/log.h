@@ -1,5 +1,6 @@
 // The debug log: single lines, no levels. Kept in memory for tests and the harness's dump, and
-// echoed to stderr when the process runs with --verbose.
+// echoed to stderr when the process runs with --verbose. Memory is bounded: the newest 2048 lines
+// are kept (older ones are dropped a half at a time) and a line is cut at 1024 bytes.
 #pragma once
 
 #include <string>

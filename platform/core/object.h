@@ -3,8 +3,10 @@
 // An object has a name, a tag, an own active flag and a transform (local position, rotation and
 // scale under an optional parent, with ordered children). Components hang off objects; behaviours
 // are the components with game logic and hooks (behaviour.h). Objects are owned by the World and
-// created through it; other code holds either a raw pointer for the life of the scene (managers) or
-// an ObjectRef, which reads null once the object is gone (balls, bricks).
+// created through it. Whatever a behaviour keeps past the current frame that belongs to another
+// object is held as an ObjectRef (an object) or a Ref<T> (a component), which read null once that
+// object is gone; a raw pointer is kept only to a component of the behaviour's own object, which
+// dies with it.
 #pragma once
 
 #include <cassert>
@@ -35,10 +37,18 @@ class ObjectRef {
  public:
   ObjectRef() = default;
   ObjectRef(const GameObject* o);  // NOLINT: implicit from a pointer is the point
+  /// The object while it lives, else null.
   GameObject* get() const;
-  GameObject* operator->() const { return get(); }
+  GameObject* operator->() const {
+    GameObject* o = get();
+    assert(o && "ObjectRef used after its object was destroyed; check it first");
+    return o;
+  }
   explicit operator bool() const { return get() != nullptr; }
   ObjectId id() const { return id_; }
+  void reset() { id_ = {}; }
+  /// Both read the same object (two handles of objects that are gone both read null).
+  friend bool operator==(const ObjectRef& a, const ObjectRef& b) { return a.get() == b.get(); }
 
  private:
   ObjectId id_;
@@ -198,7 +208,10 @@ class Ref {
     assert(p && "Ref used after its object was destroyed; check it first");
     return p;
   }
+  T& operator*() const { return *operator->(); }
   explicit operator bool() const { return get() != nullptr; }
+  /// Both read the same component (handles of components that are gone both read null).
+  friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
   void reset() { *this = Ref(); }
 
  private:

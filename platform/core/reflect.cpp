@@ -21,7 +21,10 @@ bool VarRef::set(const Value& v) const {
       int64_t i;
       if (auto* p = std::get_if<int64_t>(&v)) i = *p;
       else if (auto* d = std::get_if<double>(&v)) {
-        if (!std::isfinite(*d) || *d != std::floor(*d)) return false;
+        // Range first: converting a double beyond int64's range is undefined.
+        if (!std::isfinite(*d) || *d != std::floor(*d) || *d < double(std::numeric_limits<int>::min()) ||
+            *d > double(std::numeric_limits<int>::max()))
+          return false;
         i = int64_t(*d);
       } else if (auto* b = std::get_if<bool>(&v)) i = *b ? 1 : 0;
       else return false;

@@ -8,6 +8,11 @@
 
 namespace smash {
 
+/// Length in bytes of the valid UTF-8 character that `s` starts with, or 0 when it does not start
+/// with one (a stray or cut byte, an overlong form, a surrogate, a code point above U+10FFFF).
+size_t utf8Length(std::string_view s);
+
+/// Strings are written as valid JSON whatever their bytes: invalid UTF-8 becomes U+FFFD.
 class JsonWriter {
  public:
   JsonWriter& beginObject();

@@ -1,21 +1,81 @@
 #include "platform/store/store.h"
 
+#include <cctype>
+#include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "platform/core/log.h"
 
 namespace smash {
 namespace {
 
-constexpr const char* kHeader = "smash3d-store 1";
+// Version 1 wrote "t key value" lines and "end N". Version 2 ends every line with the CRC-32 of
+// the rest of the line, so a flipped byte costs that one line (with a warning) instead of quietly
+// changing a key or a value; version 1 files are still read as they always were.
+constexpr std::string_view kHeaderV1 = "smash3d-store 1";
+constexpr std::string_view kHeaderV2 = "smash3d-store 2";
 
 bool validKey(std::string_view k) {
   if (k.empty() || k.size() > 200) return false;
   for (char c : k)
     if (c <= ' ' || c == 127) return false;
+  return true;
+}
+
+uint32_t crc32(std::string_view text) {
+  uint32_t crc = 0xFFFFFFFFu;
+  for (char ch : text) {
+    crc ^= static_cast<unsigned char>(ch);
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+void appendChecked(std::string& out, std::string_view line) {
+  char sum[16];
+  std::snprintf(sum, sizeof sum, " %08x\n", unsigned(crc32(line)));
+  out += line;
+  out += sum;
+}
+
+/// The line without its checksum when the checksum holds, else nothing.
+std::optional<std::string_view> checked(std::string_view line) {
+  const size_t space = line.rfind(' ');
+  if (space == std::string_view::npos || line.size() - space - 1 != 8) return std::nullopt;
+  const std::string_view body = line.substr(0, space);
+  char* end = nullptr;
+  const std::string digits(line.substr(space + 1));
+  if (!std::isxdigit(static_cast<unsigned char>(digits[0]))) return std::nullopt;  // no sign, no blank
+  const unsigned long sum = std::strtoul(digits.c_str(), &end, 16);
+  if (*end != 0 || sum != crc32(body)) return std::nullopt;
+  return body;
+}
+
+/// Reads one "t key value" entry; false when the line is not one.
+bool parseEntry(const std::string& line, std::string& key, StoreEntry& e) {
+  char type = 0;
+  char k[256];
+  char value[128];
+  if (std::sscanf(line.c_str(), "%c %255s %127s", &type, k, value) != 3 || !validKey(k)) return false;
+  char* end = nullptr;
+  if (type == 'i') {
+    errno = 0;
+    const long long v = std::strtoll(value, &end, 10);
+    if (*end != 0 || errno != 0 || v < INT32_MIN || v > INT32_MAX) return false;
+    e = StoreEntry{false, int(v), 0};
+  } else if (type == 'f') {
+    const float v = std::strtof(value, &end);
+    if (*end != 0 || !std::isfinite(v)) return false;
+    e = StoreEntry{true, 0, v};
+  } else {
+    return false;
+  }
+  key = k;
   return true;
 }
 
@@ -29,77 +89,69 @@ class MemoryBackend final : public StoreBackend {
 }  // namespace
 
 std::string encodeStore(const StoreMap& entries) {
-  std::string out = kHeader;
+  std::string out(kHeaderV2);
   out += '\n';
+  std::string line;
   char buf[64];
   for (const auto& [k, e] : entries) {
-    if (e.isFloat) std::snprintf(buf, sizeof buf, " %.9g\n", double(e.f));
-    else std::snprintf(buf, sizeof buf, " %d\n", e.i);
-    out += e.isFloat ? "f " : "i ";
-    out += k;
-    out += buf;
+    if (e.isFloat) std::snprintf(buf, sizeof buf, " %.9g", double(e.f));
+    else std::snprintf(buf, sizeof buf, " %d", e.i);
+    line.assign(e.isFloat ? "f " : "i ");
+    line += k;
+    line += buf;
+    appendChecked(out, line);
   }
-  std::snprintf(buf, sizeof buf, "end %zu\n", entries.size());
-  out += buf;
+  std::snprintf(buf, sizeof buf, "end %zu", entries.size());
+  appendChecked(out, buf);
   return out;
 }
 
 std::string decodeStore(std::string_view text, StoreMap& out) {
   if (text.empty()) return {};
-  size_t bad = 0, count = 0;
-  bool header = false, ended = false;
-  size_t endCount = 0;
+  int version = 0;  // 0 until a header is read
+  size_t bad = 0, count = 0, endCount = 0;
+  bool ended = false;
   size_t pos = 0;
+  std::string line, key;
   while (pos < text.size()) {
-    size_t nl = text.find('\n', pos);
-    std::string line(text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos));
+    const size_t nl = text.find('\n', pos);
+    std::string_view raw = text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
     pos = nl == std::string_view::npos ? text.size() : nl + 1;
-    if (line.empty()) continue;
-    if (!header) {
-      if (line != kHeader) {
+    if (raw.empty()) continue;
+    if (version == 0 && (raw == kHeaderV1 || raw == kHeaderV2)) {
+      version = raw == kHeaderV1 ? 1 : 2;
+      continue;
+    }
+    // Version 2 lines carry their checksum; they are taken even under a damaged header, since a
+    // line whose checksum holds is one the game wrote. Without a header nothing else is.
+    std::string_view body = raw;
+    if (version != 1) {
+      std::optional<std::string_view> ok = checked(raw);
+      if (!ok) {
         ++bad;
         continue;
       }
-      header = true;
-      continue;
+      body = *ok;
     }
-    char type = 0;
-    char key[256];
-    char value[128];
+    line.assign(body);
     if (line.rfind("end ", 0) == 0) {
       ended = std::sscanf(line.c_str(), "end %zu", &endCount) == 1;
       continue;
     }
-    if (std::sscanf(line.c_str(), "%c %255s %127s", &type, key, value) != 3 || !validKey(key)) {
+    StoreEntry e;
+    if (!parseEntry(line, key, e)) {
       ++bad;
       continue;
     }
-    char* end = nullptr;
-    StoreEntry e;
-    if (type == 'i') {
-      long v = std::strtol(value, &end, 10);
-      if (*end != 0 || v < INT32_MIN || v > INT32_MAX) {
-        ++bad;
-        continue;
-      }
-      e.i = int(v);
-    } else if (type == 'f') {
-      float v = std::strtof(value, &end);
-      if (*end != 0 || !std::isfinite(v)) {
-        ++bad;
-        continue;
-      }
-      e.isFloat = true;
-      e.f = v;
-    } else {
-      ++bad;
+    if (out.size() >= kMaxStoreEntries && out.find(key) == out.end()) {
+      ++bad;  // past what any store of ours holds
       continue;
     }
     out[key] = e;
     ++count;
   }
-  if (!header) return "not a store file; starting from an empty store";
-  if (bad || !ended || endCount != count) {
+  if (version == 0 && count == 0) return "not a store file; starting from an empty store";
+  if (version == 0 || bad || !ended || endCount != count) {
     char buf[160];
     std::snprintf(buf, sizeof buf, "damaged or truncated (%zu unreadable line(s)); kept %zu valid entries", bad,
                   count);
@@ -111,7 +163,13 @@ std::string decodeStore(std::string_view text, StoreMap& out) {
 KeyValueStore::KeyValueStore(std::unique_ptr<StoreBackend> backend) : backend_(std::move(backend)) {
   if (!backend_) backend_ = makeMemoryBackend();
   loadWarning_ = backend_->load(entries_);
-  if (!loadWarning_.empty()) Log::line("Store warning: " + backend_->describe() + " " + loadWarning_);
+  if (!loadWarning_.empty()) {
+    Log::line("Store warning: " + backend_->describe() + " " + loadWarning_);
+    // Warned once: the valid entries are written back clean at the first flush, so the same
+    // damage is not reported again on every start. (A backend that refused its storage keeps
+    // the game in memory and writes nothing.)
+    dirty_ = true;
+  }
 }
 
 KeyValueStore::~KeyValueStore() { flush(); }
@@ -133,11 +191,7 @@ void KeyValueStore::setInt(std::string_view key, int v) {
     Log::line("Store: refused key \"" + std::string(key) + "\"");
     return;
   }
-  StoreEntry e{false, v, 0};
-  auto it = entries_.find(key);
-  if (it != entries_.end() && it->second == e) return;
-  entries_[std::string(key)] = e;
-  dirty_ = true;
+  put(key, StoreEntry{false, v, 0});
 }
 
 void KeyValueStore::setFloat(std::string_view key, float v) {
@@ -145,10 +199,23 @@ void KeyValueStore::setFloat(std::string_view key, float v) {
     Log::line("Store: refused " + std::string(key) + " = " + std::to_string(v));
     return;
   }
-  StoreEntry e{true, 0, v};
+  put(key, StoreEntry{true, 0, v});
+}
+
+void KeyValueStore::put(std::string_view key, const StoreEntry& e) {
   auto it = entries_.find(key);
-  if (it != entries_.end() && it->second == e) return;
-  entries_[std::string(key)] = e;
+  if (it != entries_.end()) {
+    if (it->second == e) return;
+    it->second = e;
+  } else {
+    if (entries_.size() >= kMaxStoreEntries) {
+      if (!full_) Log::line("Store: full at " + std::to_string(kMaxStoreEntries) + " keys; refused new keys from \"" +
+                            std::string(key) + "\" on");
+      full_ = true;
+      return;
+    }
+    entries_.emplace(std::string(key), e);
+  }
   dirty_ = true;
 }
 
@@ -168,9 +235,13 @@ void KeyValueStore::deleteAll() {
 bool KeyValueStore::flush() {
   if (!dirty_) return true;
   if (!backend_->save(entries_)) {
-    Log::line("Store warning: could not write " + backend_->describe() + "; will retry");
+    // Retried at every flush, reported once until a write succeeds again.
+    if (!failing_) Log::line("Store warning: could not write " + backend_->describe() + "; will retry");
+    failing_ = true;
     return false;
   }
+  if (failing_) Log::line("Store: " + backend_->describe() + " written again");
+  failing_ = false;
   dirty_ = false;
   return true;
 }

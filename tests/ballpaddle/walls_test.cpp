@@ -9,7 +9,7 @@ namespace {
 class WallsTest : public ArenaTest {
  protected:
   StaticWallManager& walls() { return the<StaticWallManager>(); }
-  static float lx(const GameObject* w) { return w->localPosition().x; }
+  static float lx(const ObjectRef& w) { return w->localPosition().x; }
   /// Runs frames until `steps` more physics steps have run.
   void steps(int64_t n) {
     int64_t until = world->stepCount() + n;
@@ -125,7 +125,7 @@ TEST_F(WallsTest, ALevelEndSendsEveryWallBack) {
   EXPECT_LE(lx(m.wall2), -4.46f + 1e-4f);
   EXPECT_LE(lx(m.wall4), -3.85f + 1e-4f);
   // At rest every wall is out of the arena (inside the side walls).
-  for (GameObject* w : {m.wall1, m.wall11, m.wall2, m.wall3, m.wall4}) {
+  for (const ObjectRef& w : {m.wall1, m.wall11, m.wall2, m.wall3, m.wall4}) {
     float half = w->lossyScale().x / 2;
     float x = w->position().x;
     EXPECT_TRUE(x - half >= 2.3f || x + half <= -2.3f) << w->name() << " at " << x;

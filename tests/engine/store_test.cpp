@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -138,32 +139,62 @@ INSTANTIATE_TEST_SUITE_P(
       return n;
     });
 
-TEST_F(StoreFile, AKilledWriterNeverLeavesAnUnreadableStore) {
+/// The value every pad key holds in the save numbered `i`: one save writes them all together.
+float padOf(int i, int k) { return float(i) * 0.5f + float(k); }
+
+// Kills in the middle of saves: every store left behind reads whole and holds exactly one save
+// the writer made (every key of it), never older than the last save the writer reported done.
+// The test command runs 60 rounds; SMASH_KILL_ROUNDS asks for more (scripts/store_kill.sh).
+TEST_F(StoreFile, KillsDuringSavesNeverLoseASavedState) {
+  const char* env = std::getenv("SMASH_KILL_ROUNDS");
+  const int rounds = env ? std::atoi(env) : 60;
+  constexpr int kPads = 20;
+  int saved = 0;  // the save the store on disk holds
   {
     KeyValueStore s(makeFileBackend(path));
     s.setInt("counter", 0);
-    s.flush();
+    for (int k = 0; k < kPads; ++k) s.setFloat("pad" + std::to_string(k), padOf(0, k));
+    ASSERT_TRUE(s.flush());
   }
-  for (int round = 0; round < 25; ++round) {
+  int killedMidWay = 0;
+  for (int round = 0; round < rounds; ++round) {
+    int acks[2];
+    ASSERT_EQ(::pipe(acks), 0);
     pid_t pid = ::fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
+      ::close(acks[0]);
       KeyValueStore s(makeFileBackend(path));
-      for (int i = 1;; ++i) {
+      for (int i = s.getInt("counter") + 1;; ++i) {
         s.setInt("counter", i);
-        for (int k = 0; k < 20; ++k) s.setFloat("pad" + std::to_string(k), float(i) * 0.5f);
-        s.flush();
+        for (int k = 0; k < kPads; ++k) s.setFloat("pad" + std::to_string(k), padOf(i, k));
+        if (s.flush() && ::write(acks[1], &i, sizeof i) != sizeof i) ::_exit(1);
       }
     }
-    ::usleep(useconds_t(2000 + (round * 3137) % 20000));
+    ::close(acks[1]);
+    // Once the writer has saved once (so every round moves on), a kill at a varying moment.
+    int lastDone = saved, i = 0;
+    if (::read(acks[0], &i, sizeof i) == sizeof i) lastDone = i;
+    ::usleep(useconds_t((round * 7919) % 5000));
     ::kill(pid, SIGKILL);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
+    ::waitpid(pid, nullptr, 0);
+    while (::read(acks[0], &i, sizeof i) == sizeof i) lastDone = i;
+    ::close(acks[0]);
+    killedMidWay += fs::exists(path + ".tmp");
+
     Log::clear();
     KeyValueStore s(makeFileBackend(path));
     ASSERT_TRUE(s.loadWarning().empty()) << "round " << round << ": " << s.loadWarning();
-    ASSERT_TRUE(s.hasKey("counter"));
+    const int c = s.getInt("counter");
+    // The save in flight at the kill may have landed or not; nothing older may come back.
+    ASSERT_TRUE(c == lastDone || c == lastDone + 1) << "round " << round << ": " << c << " after " << lastDone;
+    for (int k = 0; k < kPads; ++k)
+      ASSERT_EQ(s.getFloat("pad" + std::to_string(k)), padOf(c, k)) << "round " << round << " pad " << k;
+    ASSERT_FALSE(fs::exists(path + ".tmp")) << "the leftover of the killed save is gone";
+    saved = c;
   }
+  EXPECT_GE(saved, rounds) << "every round saved at least once";
+  std::printf("%d kills, %d of them during a save's write, last save %d\n", rounds, killedMidWay, saved);
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ class GunStepRecorder : public Behaviour {
       ++s.shells;
       if (o->position().y < s.lowestShell.y) s.lowestShell = o->position();
     }
-    GameObject* barrels[4] = {gun->barrel1, gun->barrel2, gun->barrel3, gun->barrel4};
+    const ObjectRef barrels[4] = {gun->barrel1, gun->barrel2, gun->barrel3, gun->barrel4};
     for (int i = 0; i < 4; ++i) {
       s.barrelY[i] = barrels[i]->localPosition().y;
       s.barrelX[i] = barrels[i]->position().x;

@@ -26,7 +26,7 @@ std::vector<float> actual(const PaddleMix& m) {
   return {m.actualcy, m.actualr1y, m.actualr2y, m.actualr3y, m.actualr4y,
           m.actuall1y, m.actuall2y, m.actuall3y, m.actuall4y};
 }
-std::vector<GameObject*> segments(const PaddleMix& m) { return {m.centre, m.r1, m.r2, m.r3, m.r4, m.l1, m.l2, m.l3, m.l4}; }
+std::vector<ObjectRef> segments(const PaddleMix& m) { return {m.centre, m.r1, m.r2, m.r3, m.r4, m.l1, m.l2, m.l3, m.l4}; }
 
 std::string picture(World& w) { return w.findAny("paddleimage")->getComponent<Image>()->sprite; }
 
@@ -49,7 +49,7 @@ TEST_F(PowerUpTest, NinePressesStepThroughEveryShapeAndBackToTheFlatPaddle) {
     // Eased fully in (the largest change is under 0.6, so 60 frames), the segments stand there.
     frames(62);
     std::vector<float> a = actual(mix());
-    std::vector<GameObject*> seg = segments(mix());
+    std::vector<ObjectRef> seg = segments(mix());
     for (int i = 0; i < 9; ++i) {
       EXPECT_FLOAT_EQ(a[i], kProfiles[shape][i]) << "shape " << shape << " segment " << i;
       EXPECT_FLOAT_EQ(seg[i]->localPosition().y, kProfiles[shape][i]) << "shape " << shape << " segment " << i;
@@ -146,7 +146,7 @@ TEST_F(PowerUpTest, BothBodiesWearTheBandOfTheSharedHitCount) {
   for (const auto& c : cases) {
     Paddle::paddlehits = c.hits;
     frames(1);
-    for (GameObject* part : m.materialswapper)
+    for (const ObjectRef& part : m.materialswapper)
       EXPECT_EQ(part->getComponent<MeshRenderer>()->material, bands[c.band]) << c.hits;
   }
   // The gun, brought in, wears the same band from its own materials.
@@ -156,7 +156,7 @@ TEST_F(PowerUpTest, BothBodiesWearTheBandOfTheSharedHitCount) {
   frames(2);
   AAGun& g = gun();
   ASSERT_FALSE(g.materialswapper.empty());
-  for (GameObject* part : g.materialswapper) EXPECT_EQ(part->getComponent<MeshRenderer>()->material, g.three);
+  for (const ObjectRef& part : g.materialswapper) EXPECT_EQ(part->getComponent<MeshRenderer>()->material, g.three);
   EXPECT_NE(g.three, m.three) << "the gun has wear materials of its own";
 }
 

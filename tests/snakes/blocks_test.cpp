@@ -92,9 +92,21 @@ TEST_F(BlocksTest, TheManagerCreatesTheBlockOfItsNumberAtTheSpawnAndNothingForAn
     EXPECT_NEAR(block->localPosition().x, 0, 1e-6f);
     EXPECT_NEAR(block->localPosition().z, 0, 1e-6f);
   }
-  // Each call adds a block beside the older ones.
+  // Each call adds a block beside the older ones that still hold bricks; the empty ones go (the
+  // blocks above hold only markers, no moving brick).
+  GameObject* first = create(2);
+  frames(1);
+  EXPECT_TRUE(named("Block4").empty() && named("Block10").empty()) << "empty blocks go when the next one comes";
+  GameObject* brick = world->create("MovingBrick");
+  brick->setParent(first, false);
   create(2);
+  frames(1);
   EXPECT_EQ(named("Block2").size(), 2u);
+  world->destroy(brick);
+  frames(1);
+  create(2);
+  frames(1);
+  EXPECT_EQ(named("Block2").size(), 1u) << "the block emptied since went too";
 }
 
 TEST_F(BlocksTest, EveryCellOfEveryRowGetsOneBrickFollowingIt) {

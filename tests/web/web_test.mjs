@@ -365,7 +365,7 @@ test("the store keeps a value in localStorage across a reload", async () => {
   assert.equal(await page.evaluate(() => window.smash3d.storeSetInt("WebTestScore", 4242)), true);
   await framesPass(page, 2);  // saved at the end of a frame
   const saved = await page.evaluate(() => localStorage.getItem("smash3d-store"));
-  assert.match(saved, /^i WebTestScore 4242$/m);
+  assert.match(saved, /^i WebTestScore 4242 [0-9a-f]{8}$/m);  // each line ends in its checksum
   await page.reload();
   await page.waitForFunction(() => window.smash3d && window.smash3d.ready, null, { timeout: 60000, polling: 100 });
   assert.equal((await dump(page)).store.WebTestScore, 4242);
