@@ -21,6 +21,8 @@ function(smash_precompile target)
       add_library(smash_test_pch OBJECT ${CMAKE_BINARY_DIR}/smash_test_pch.cpp)
       target_link_libraries(smash_test_pch PRIVATE smash_game GTest::gtest)
       target_precompile_headers(smash_test_pch PRIVATE ${SMASH_PCH_ENGINE} <gtest/gtest.h>)
+      # The tests' optimisation level (tests/CMakeLists.txt): a header compiled otherwise is not used.
+      target_compile_options(smash_test_pch PRIVATE ${SMASH_TEST_OPT})
     endif()
     target_precompile_headers(${target} REUSE_FROM smash_test_pch)
   else()
