@@ -3,7 +3,8 @@
 nothing (a refactoring) can show that it did not.
 
     golden.py record  SMASH3D [--jobs N]             writes golden.txt next to this file
-    golden.py compare SMASH3D [--jobs N] [--sample]  replays and compares; exit 1 on a difference
+    golden.py compare SMASH3D [--jobs N] [--sample [--runs A,B]]
+                                                     replays and compares; exit 1 on a difference
     golden.py dumps   SMASH3D RUN                    prints the full dumps of one run
     golden.py list                                   prints the run names
 
@@ -99,6 +100,7 @@ def main():
     ap.add_argument("run", nargs="?")
     ap.add_argument("--jobs", type=int, default=max(2, (os.cpu_count() or 2) // 2))
     ap.add_argument("--sample", action="store_true")
+    ap.add_argument("--runs", help="with --sample: these runs (comma-separated names) instead of the sample")
     a = ap.parse_args()
     if a.command == "list":
         print("\n".join(runs()))
@@ -117,7 +119,10 @@ def main():
         print(f"recorded {len(got)} runs, {sum(len(h) for h in got.values())} dumps")
         return 0
     golden = read_golden()
-    names = list(SAMPLE) if a.sample else list(runs())
+    names = (a.runs.split(",") if a.runs else list(SAMPLE)) if a.sample else list(runs())
+    unknown = [n for n in names if n not in runs()]
+    if unknown:
+        ap.error("no such run: " + ", ".join(unknown))
     missing = [n for n in names if n not in golden]
     got = run_all(a.exe, [n for n in names if n in golden], a.jobs)
     failures = 0
