@@ -206,7 +206,7 @@ int runWindowed(const LaunchOptions& opts, const GameContent& content) {
       auto next = Clock::now();
       const bool shooting = !opts.screenshot.empty();
       long frames = 0;
-      while (!glfwWindowShouldClose(d.window)) {
+      while (!glfwWindowShouldClose(d.window) && !game.finished()) {
         glfwPollEvents();
         game.pad(pollGlfwPad());
         glfwGetFramebufferSize(d.window, &fw, &fh);

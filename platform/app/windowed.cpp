@@ -15,6 +15,7 @@
 #include "platform/core/random.h"
 #include "platform/core/object.h"
 #include "platform/core/world.h"
+#include "platform/harness/harness.h"
 #include "platform/store/store.h"
 
 namespace smash {
@@ -52,6 +53,7 @@ std::unique_ptr<audio::Device> makeAudioDevice(bool verbose) {
 WindowedGame::WindowedGame(const LaunchOptions& opts, const GameContent& game) : opts_(opts), game_(game) {}
 
 WindowedGame::~WindowedGame() {
+  benchHarness_.reset();
   recorder_.reset();  // writes the last frames
   input_.reset();
   world_.reset();     // the scene's sources stop before the device goes
@@ -103,6 +105,11 @@ bool WindowedGame::start(const std::string& fontDir, int fbWidth, int fbHeight) 
     controls_->pressed = [r](GameObject& b) { r->press(b.name()); };
     controls_->slid = [r](GameObject& s, float v) { r->slider(s.name(), v); };
   }
+  if (opts_.benchLevel > 0) {
+    benchHarness_ = std::make_unique<Harness>(*world_, *store_, std::cout, std::cerr);
+    bench_ = std::make_unique<BenchRun>(opts_);
+    return bench_->prepare(*benchHarness_);
+  }
   world_->loadScene(scene);
   return true;
 }
@@ -135,6 +142,10 @@ void WindowedGame::tick(int fbWidth, int fbHeight) {
   input_->frameDone();
   if (store_->dirty()) store_->flush();  // a failing write is reported by the store, once
   renderer_.render(*world_, fbWidth, fbHeight, layout());
+  if (bench_ && !bench_->finished()) {
+    bench_->frameDone(*input_, fbWidth, fbHeight);
+    if (bench_->finished()) std::cout << bench_->report() << std::endl;
+  }
 }
 
 }  // namespace smash
