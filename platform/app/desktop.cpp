@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "platform/app/desktop_pad.h"
+#include "platform/app/gles_window.h"
 #include "platform/app/launch.h"
 #include "platform/app/window_script.h"
 #include "platform/app/windowed.h"
@@ -145,25 +146,22 @@ void onIconify(GLFWwindow* w, int iconified) {
 
 void onGlfwError(int code, const char* text) { Log::line("Window: GLFW error " + std::to_string(code) + ": " + text); }
 
-/// A GLES 3.0 window: EGL then the native API, with multisampling and then without.
-GLFWwindow* openWindow(int width, int height) {
-  const int apis[] = {GLFW_EGL_CONTEXT_API, GLFW_NATIVE_CONTEXT_API};
-  for (int samples : {4, 0})
-    for (int api : apis) {
-      glfwDefaultWindowHints();
-      glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
-      glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
-      glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
-      glfwWindowHint(GLFW_CONTEXT_CREATION_API, api);
-      glfwWindowHint(GLFW_SAMPLES, samples);
-      glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
-      glfwWindowHint(GLFW_DEPTH_BITS, 24);
-      if (GLFWwindow* w = glfwCreateWindow(width, height, "Smash3D", nullptr, nullptr)) return w;
-    }
+}  // namespace
+
+GLFWwindow* openGlesWindow(int width, int height, const char* title, bool resizable) {
+  for (int api : {GLFW_EGL_CONTEXT_API, GLFW_NATIVE_CONTEXT_API}) {
+    glfwDefaultWindowHints();
+    glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
+    glfwWindowHint(GLFW_CONTEXT_CREATION_API, api);
+    glfwWindowHint(GLFW_SAMPLES, 0);
+    glfwWindowHint(GLFW_RESIZABLE, resizable ? GLFW_TRUE : GLFW_FALSE);
+    glfwWindowHint(GLFW_DEPTH_BITS, 24);
+    if (GLFWwindow* w = glfwCreateWindow(width, height, title, nullptr, nullptr)) return w;
+  }
   return nullptr;
 }
-
-}  // namespace
 
 int runWindowed(const LaunchOptions& opts, const GameContent& content) {
   glfwSetErrorCallback(onGlfwError);
@@ -172,7 +170,7 @@ int runWindowed(const LaunchOptions& opts, const GameContent& content) {
     return 1;
   }
   Desktop d;
-  d.window = openWindow(opts.width, opts.height);
+  d.window = openGlesWindow(opts.width, opts.height, "Smash3D", true);
   if (!d.window) {
     std::cerr << "smash3d: no OpenGL ES 3.0 context could be made\n";
     for (const std::string& l : Log::all()) std::cerr << "  " << l << "\n";
