@@ -144,7 +144,7 @@ struct GameInPlay : BenchWorld {
     std::string script = "set PlayerPrefsManager.pp_firstRun 1\nset PlayerPrefsManager.pp_zoom 67\n"
                          "set PlayerPrefsManager.pp_updown 0.18\nset PlayerPrefsManager.pp_light 2.6\n"
                          "set PlayerPrefsManager.pp_difficulty 2\nset PlayerPrefsManager.pp_level " +
-                         std::to_string(level) + "\nload 03-Game\nframes 3\npress startgamebtn\nframes 1\n" +
+                         std::to_string(level) + "\nload 03-Game\nframes 1\ncall HowToCard.Close\nframes 2\npress startgamebtn\nframes 1\n" +
                          "press autopilotbtn\nframes " + std::to_string(frames) + "\n";
     std::istringstream in(script);
     h.run(in);

@@ -12,8 +12,10 @@
 namespace smash {
 namespace {
 
-// Frames after the scene's load on which the buttons are pressed: the start button once the
-// game menu has set its buttons up, the autopilot the frame after the start.
+// Frames after the scene's load: the card a new player gets is closed (a returning player has seen
+// it), the start button pressed once the game menu has set its buttons up, the autopilot the frame
+// after the start.
+constexpr int64_t kCardFrame = 1;
 constexpr int64_t kStartFrame = 3;
 constexpr int64_t kAutopilotFrame = kStartFrame + 1;
 
@@ -38,7 +40,10 @@ BenchRun::BenchRun(const LaunchOptions& opts)
       seconds_(opts.benchSeconds),
       measure_(opts.screenshot.empty()) {}
 
-bool BenchRun::prepare(Harness& harness) {
+BenchRun::~BenchRun() = default;
+
+bool BenchRun::prepare(World& world, KeyValueStore& store) {
+  harness_ = std::make_unique<Harness>(world, store, out_, err_);
   // A returning player with the first run's default options (camera, light, volumes).
   const std::string lines[] = {
       "set PlayerPrefsManager.pp_firstRun 1",
@@ -54,8 +59,8 @@ bool BenchRun::prepare(Harness& harness) {
       "load 03-Game",
   };
   for (const std::string& line : lines)
-    if (!harness.runLine(line)) {
-      std::cerr << "smash3d: --bench could not set up the game (" << line << ")\n";
+    if (!harness_->runLine(line)) {
+      std::cerr << "smash3d: --bench could not set up the game (" << line << "): " << err_.str();
       return false;
     }
   return true;
@@ -65,6 +70,8 @@ void BenchRun::frameDone(UiInput& input, int fbWidth, int fbHeight) {
   ++framesSeen_;
   width_ = fbWidth;
   height_ = fbHeight;
+  // A game without the card has nothing to close: its refusal is no fault of the bench's.
+  if (framesSeen_ == kCardFrame) harness_->runLine("call HowToCard.Close");
   if (framesSeen_ == kStartFrame && !input.pressNamed("startgamebtn"))
     std::cerr << "smash3d: --bench found no start button to press\n";
   if (framesSeen_ == kAutopilotFrame) {

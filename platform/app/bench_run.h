@@ -13,22 +13,29 @@
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
+#include <sstream>
 #include <string>
 
 namespace smash {
 
 class Harness;
+class KeyValueStore;
 class UiInput;
+class World;
 struct LaunchOptions;
 
 class BenchRun {
  public:
   explicit BenchRun(const LaunchOptions& opts);
+  ~BenchRun();
 
-  /// Before the first frame: the returning player's store and the game scene's load. False, with
-  /// one line on stderr, when the game does not take them.
-  bool prepare(Harness& harness);
-  /// After each rendered frame: presses the buttons on their frames, then counts the frame.
+  /// Before the first frame: the returning player's store and the game scene's load, through a
+  /// harness of the run's own on `world` and `store` (both must outlive the run). False, with one
+  /// line on stderr, when the game does not take them.
+  bool prepare(World& world, KeyValueStore& store);
+  /// After each rendered frame: closes the new player's card and presses the buttons on their
+  /// frames, then counts the frame.
   void frameDone(UiInput& input, int fbWidth, int fbHeight);
   /// True once the measured seconds are over (the face closes its window).
   bool finished() const { return finished_; }
@@ -37,6 +44,8 @@ class BenchRun {
 
  private:
   using Clock = std::chrono::steady_clock;
+  std::ostringstream out_, err_;  // the harness's; its dump is never asked for
+  std::unique_ptr<Harness> harness_;
   int level_;
   int difficulty_;
   double seconds_;

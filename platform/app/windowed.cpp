@@ -15,7 +15,6 @@
 #include "platform/core/random.h"
 #include "platform/core/object.h"
 #include "platform/core/world.h"
-#include "platform/harness/harness.h"
 #include "platform/store/store.h"
 
 namespace smash {
@@ -53,7 +52,7 @@ std::unique_ptr<audio::Device> makeAudioDevice(bool verbose) {
 WindowedGame::WindowedGame(const LaunchOptions& opts, const GameContent& game) : opts_(opts), game_(game) {}
 
 WindowedGame::~WindowedGame() {
-  benchHarness_.reset();
+  bench_.reset();  // its harness holds the world
   recorder_.reset();  // writes the last frames
   input_.reset();
   world_.reset();     // the scene's sources stop before the device goes
@@ -106,9 +105,8 @@ bool WindowedGame::start(const std::string& fontDir, int fbWidth, int fbHeight) 
     controls_->slid = [r](GameObject& s, float v) { r->slider(s.name(), v); };
   }
   if (opts_.benchLevel > 0) {
-    benchHarness_ = std::make_unique<Harness>(*world_, *store_, std::cout, std::cerr);
     bench_ = std::make_unique<BenchRun>(opts_);
-    return bench_->prepare(*benchHarness_);
+    return bench_->prepare(*world_, *store_);
   }
   world_->loadScene(scene);
   return true;

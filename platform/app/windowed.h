@@ -18,7 +18,6 @@
 
 namespace smash {
 
-class Harness;
 class KeyValueStore;
 class World;
 struct WorldServices;
@@ -83,7 +82,6 @@ class WindowedGame {
   std::ofstream recordFile_;
   std::unique_ptr<InputRecorder> recorder_;
   std::unique_ptr<UiInput> input_;
-  std::unique_ptr<Harness> benchHarness_;
   std::unique_ptr<BenchRun> bench_;
   ScreenMetrics screen_;  // the framebuffer's size is the last tick's
   std::unique_ptr<PlayControls> controls_;
