@@ -720,7 +720,15 @@ bool Renderer::init(const std::string& fontDir) {
   glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(SpriteVertex, params)));
   glBindVertexArray(0);
 
-  s.font.loadFolder(fontDir);
+  // The atlas the build baked; the fonts themselves only where it is missing or damaged (the web
+  // page has the baked atlas alone).
+  if (!s.font.loadBaked(fontDir + "/" + FontAtlas::kBakedName)) {
+#ifdef SMASH_FONT_BAKING
+    s.font.loadFolder(fontDir);  // which logs what it misses
+#else
+    Log::line("Text: no font atlas in " + fontDir + "; no text will be drawn");
+#endif
+  }
   glGenTextures(1, &s.atlasTexture);
   glBindTexture(GL_TEXTURE_2D, s.atlasTexture);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
