@@ -22,6 +22,7 @@
 #include "platform/render/ui_painter.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/widget_order.h"
+#include "platform/ui/widgets.h"
 
 namespace smash::render {
 namespace {
@@ -191,6 +192,29 @@ ViewRect coveredRect(const Mat4& model, const Mat4& viewProj, const Mat4& toWorl
   return r;
 }
 
+/// Framebuffer rows y0 <= y < y1.
+struct RowBand {
+  int y0, y1;
+};
+
+/// The rows the 3D shows in: all but the bands at the bottom and the top that an opaque plain
+/// image covers from edge to edge (a pixel in from its edges, which are smoothed).
+RowBand uncoveredRows(const std::vector<Widget*>& widgets, const CanvasLayout& layout, int fbHeight) {
+  RowBand band{0, fbHeight};
+  const float fullWidth = layout.screenW - 1;
+  for (const Widget* w : widgets) {
+    const auto* im = dynamic_cast<const Image*>(w);
+    if (!im || !im->sprite.empty() || im->color.a < 1) continue;
+    ScreenRect r = layout.rectOf(*im);
+    if (r.x > 0.5f || r.x + r.w < fullWidth) continue;
+    int bottom = int(std::floor(r.y)) + 1, top = int(std::ceil(r.y + r.h)) - 1;
+    if (r.y <= 0.5f && top > band.y0) band.y0 = std::min(top, fbHeight);
+    if (r.y + r.h >= float(fbHeight) - 0.5f && bottom < band.y1) band.y1 = std::max(bottom, 0);
+  }
+  if (band.y1 < band.y0) band.y1 = band.y0;
+  return band;
+}
+
 bool sameBatch(const DrawItem& a, const DrawItem& b) {
   return a.mesh == b.mesh && a.path == b.path && a.shading == b.shading && a.lightSet == b.lightSet && a.cw == b.cw;
 }
@@ -244,7 +268,7 @@ struct Renderer::Impl {
   void uploadSprites();
   void drawSprites(const Mat4& matrix, bool depthTest, bool blend = true);
   void drawRanges(const Mat4& matrix, bool depthTest, bool blend);
-  void drawUi(const World& world, int fbWidth, int fbHeight, const CanvasLayout& layout);
+  void drawUi(const std::vector<Widget*>& widgets, int fbWidth, int fbHeight, const CanvasLayout& layout);
   void collectMeshes(const World& world, const Mat4& viewProj, Vec3 camPos, Vec3 camFwd, float pixelsPerUnitAtOne,
                      float nearZ);
   void dropHidden();
@@ -311,9 +335,10 @@ void Renderer::Impl::drawRanges(const Mat4& matrix, bool depthTest, bool blend) 
 }
 
 // The UI goes through its layer: drawn again only where it changed, then laid over the frame.
-void Renderer::Impl::drawUi(const World& world, int fbWidth, int fbHeight, const CanvasLayout& layout) {
+void Renderer::Impl::drawUi(const std::vector<Widget*>& widgets, int fbWidth, int fbHeight,
+                            const CanvasLayout& layout) {
   batch.clear();
-  painter.paint(widgetOrder.collect(world), layout, font, batch);
+  painter.paint(widgets, layout, font, batch);
   stats.spriteQuads += int(batch.quadCount());
   const Mat4 screen = Mat4::ortho(0, float(fbWidth), 0, float(fbHeight), -1, 1);
   bool resized = false;
@@ -761,6 +786,7 @@ void Renderer::render(const World& world, int fbWidth, int fbHeight, const Canva
   glBindTexture(GL_TEXTURE_2D, s.atlasTexture);
 
   const Camera* cam = world.findObjectOfType<Camera>();
+  const std::vector<Widget*>& widgets = s.widgetOrder.collect(world);
   int width = fbWidth, height = fbHeight;
   if (cam) s.sceneBuffer.begin(fbWidth, fbHeight, s.sceneScale, s.sceneSamples, width, height);
   else glViewport(0, 0, fbWidth, fbHeight);
@@ -771,13 +797,24 @@ void Renderer::render(const World& world, int fbWidth, int fbHeight, const Canva
   glClearDepthf(1);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // Where opaque UI spans the screen's whole width (the controls' dock), the 3D would be covered:
+  // it is not drawn there. (The clear goes first: a whole clear is what a rasteriser does fastest.)
+  RowBand band = uncoveredRows(widgets, layout, fbHeight);
+  int y0 = int(std::floor(float(band.y0) * float(height) / float(fbHeight)));
+  int y1 = int(std::ceil(float(band.y1) * float(height) / float(fbHeight)));
+  bool cut = cam && (y0 > 0 || y1 < height);
+  if (cut) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, y0, width, std::max(y1 - y0, 0));
+  }
   if (cam) {
     s.drawScene(world, *cam, width, height);
+    if (cut) glDisable(GL_SCISSOR_TEST);
     s.sceneBuffer.finish(fbWidth, fbHeight);
   }
 
   // --- the screen's UI, at the framebuffer's full size ---
-  s.drawUi(world, fbWidth, fbHeight, layout);
+  s.drawUi(widgets, fbWidth, fbHeight, layout);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
 }
