@@ -1,6 +1,7 @@
 #include "platform/render/renderer.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <string>
 
@@ -268,7 +269,8 @@ struct Renderer::Impl {
   void uploadSprites();
   void drawSprites(const Mat4& matrix, bool depthTest, bool blend = true);
   void drawRanges(const Mat4& matrix, bool depthTest, bool blend);
-  void drawUi(const std::vector<Widget*>& widgets, int fbWidth, int fbHeight, const CanvasLayout& layout);
+  void drawUi(const std::vector<Widget*>& widgets, int fbWidth, int fbHeight, const CanvasLayout& layout,
+              GLuint scene);
   void collectMeshes(const World& world, const Mat4& viewProj, Vec3 camPos, Vec3 camFwd, float pixelsPerUnitAtOne,
                      float nearZ);
   void dropHidden();
@@ -335,14 +337,17 @@ void Renderer::Impl::drawRanges(const Mat4& matrix, bool depthTest, bool blend) 
 }
 
 // The UI goes through its layer: drawn again only where it changed, then laid over the frame.
+// `scene`: the 3D picture as a texture when it has not been copied onto the window yet (drawn
+// smaller than the window): the layer then lays both over the window in one pass.
 void Renderer::Impl::drawUi(const std::vector<Widget*>& widgets, int fbWidth, int fbHeight,
-                            const CanvasLayout& layout) {
+                            const CanvasLayout& layout, GLuint scene) {
   batch.clear();
   painter.paint(widgets, layout, font, batch);
   stats.spriteQuads += int(batch.quadCount());
   const Mat4 screen = Mat4::ortho(0, float(fbWidth), 0, float(fbHeight), -1, 1);
   bool resized = false;
   if (!uiLayer.prepare(fbWidth, fbHeight, resized)) {
+    assert(!scene && "the 3D is laid over the window through the UI's layer only when there is one");
     if (batch.quadCount()) {
       uploadSprites();
       drawRanges(screen, false, true);
@@ -359,7 +364,8 @@ void Renderer::Impl::drawUi(const std::vector<Widget*>& widgets, int fbWidth, in
     }
     uiLayer.endRedraw(fbWidth, fbHeight);
   }
-  uiLayer.composite(uiDamage.coverage());
+  if (scene) uiLayer.composeOver(scene);
+  else uiLayer.composite(uiDamage.coverage());
   ++stats.drawCalls;
 }
 
@@ -807,14 +813,20 @@ void Renderer::render(const World& world, int fbWidth, int fbHeight, const Canva
     glEnable(GL_SCISSOR_TEST);
     glScissor(0, y0, width, std::max(y1 - y0, 0));
   }
+  GLuint scene = 0;  // the 3D still to be laid over the window, with the UI
   if (cam) {
     s.drawScene(world, *cam, width, height);
     if (cut) glDisable(GL_SCISSOR_TEST);
-    s.sceneBuffer.finish(fbWidth, fbHeight);
+    bool resized = false;
+    if (s.sceneBuffer.texture() && s.uiLayer.prepare(fbWidth, fbHeight, resized)) {
+      if (resized) s.uiDamage.reset();
+      scene = s.sceneBuffer.texture();
+    }
+    s.sceneBuffer.finish(fbWidth, fbHeight, scene == 0);
   }
 
   // --- the screen's UI, at the framebuffer's full size ---
-  s.drawUi(widgets, fbWidth, fbHeight, layout);
+  s.drawUi(widgets, fbWidth, fbHeight, layout, scene);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
 }

@@ -11,7 +11,8 @@ SceneBuffer::~SceneBuffer() { release(); }
 
 void SceneBuffer::release() {
   if (fbo_) glDeleteFramebuffers(1, &fbo_);
-  if (colour_) glDeleteRenderbuffers(1, &colour_);
+  if (colour_ && samples_ == 0) glDeleteTextures(1, &colour_);
+  else if (colour_) glDeleteRenderbuffers(1, &colour_);
   if (depth_) glDeleteRenderbuffers(1, &depth_);
   fbo_ = colour_ = depth_ = 0;
   width_ = height_ = samples_ = 0;
@@ -41,15 +42,31 @@ void SceneBuffer::begin(int fbWidth, int fbHeight, float scale, int samples, int
   }
   if (!fbo_ || width != width_ || height != height_ || samples != samples_) {
     release();
+    samples_ = samples;
     glGenFramebuffers(1, &fbo_);
-    glGenRenderbuffers(1, &colour_);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    if (samples > 0) {
+      glGenRenderbuffers(1, &colour_);
+      glBindRenderbuffer(GL_RENDERBUFFER, colour_);
+      glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour_);
+    } else {
+      // A texture (unit 2 while it is made), which the UI's layer may sample to lay both over the
+      // window in one pass.
+      glActiveTexture(GL_TEXTURE2);
+      glGenTextures(1, &colour_);
+      glBindTexture(GL_TEXTURE_2D, colour_);
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+      glActiveTexture(GL_TEXTURE0);
+      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour_, 0);
+    }
     glGenRenderbuffers(1, &depth_);
-    glBindRenderbuffer(GL_RENDERBUFFER, colour_);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
     glBindRenderbuffer(GL_RENDERBUFFER, depth_);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width, height);
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour_);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
       Log::line("Render: the offscreen 3D picture cannot be made here; drawing straight to the window");
@@ -63,22 +80,24 @@ void SceneBuffer::begin(int fbWidth, int fbHeight, float scale, int samples, int
     }
     width_ = width;
     height_ = height;
-    samples_ = samples;
   }
   glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
   glViewport(0, 0, width, height);
 }
 
-void SceneBuffer::finish(int fbWidth, int fbHeight) {
-  if (active_) {
+void SceneBuffer::finish(int fbWidth, int fbHeight, bool copy) {
+  if (active_ && copy) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     bool scaled = width_ != fbWidth || height_ != fbHeight;
     glBlitFramebuffer(0, 0, width_, height_, 0, 0, fbWidth, fbHeight, GL_COLOR_BUFFER_BIT,
                       scaled ? GL_LINEAR : GL_NEAREST);
+  }
+  if (active_) {
     // The picture's depth is not needed again: a tiled GPU need not write it back.
     const GLenum depth = GL_DEPTH_ATTACHMENT;
-    glInvalidateFramebuffer(GL_READ_FRAMEBUFFER, 1, &depth);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &depth);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, fbWidth, fbHeight);

@@ -21,14 +21,18 @@ class SceneBuffer {
   /// (0.25 .. 1) sizes the picture against the window; `samples` is 0 or the multisampling asked
   /// for (used only at full scale). The 3D's size comes back in `width` and `height`.
   void begin(int fbWidth, int fbHeight, float scale, int samples, int& width, int& height);
-  /// Copies the 3D onto the window's framebuffer when it was drawn offscreen; the window's
-  /// framebuffer is bound, with its full viewport, afterwards.
-  void finish(int fbWidth, int fbHeight);
+  /// Copies the 3D onto the window's framebuffer when it was drawn offscreen (unless `copy` is
+  /// false: the caller lays the texture() over it itself); the window's framebuffer is bound,
+  /// with its full viewport, afterwards.
+  void finish(int fbWidth, int fbHeight, bool copy = true);
   bool offscreen() const { return active_; }
+  /// The offscreen picture as a texture (linear filtering, for drawing it scaled up), when it is
+  /// one: 0 when the 3D went straight to the window or was multisampled.
+  GLuint texture() const { return active_ && samples_ == 0 ? colour_ : 0; }
 
  private:
   void release();
-  GLuint fbo_ = 0, colour_ = 0, depth_ = 0;
+  GLuint fbo_ = 0, colour_ = 0, depth_ = 0;  // colour: a texture, or a renderbuffer multisampled
   int width_ = 0, height_ = 0, samples_ = 0;
   bool active_ = false;
 };

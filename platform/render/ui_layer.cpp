@@ -1,5 +1,7 @@
 #include "platform/render/ui_layer.h"
 
+#include <algorithm>
+
 #include "platform/core/log.h"
 #include "platform/math/vec.h"
 #include "platform/render/gl_programs.h"
@@ -21,11 +23,26 @@ out vec4 fragColor;
 void main() { fragColor = texelFetch(uLayer, ivec2(gl_FragCoord.xy), 0); }
 )";
 
+// The 3D picture scaled up, with the layer over it; nothing blends with what was there.
+const char* const kComposeFragmentShader = R"(#version 300 es
+precision highp float;
+uniform sampler2D uLayer;
+uniform sampler2D uScene;
+uniform vec2 uInvSize;  // one over the window's size in pixels
+out vec4 fragColor;
+void main() {
+  vec4 ui = texelFetch(uLayer, ivec2(gl_FragCoord.xy), 0);
+  vec3 scene = texture(uScene, gl_FragCoord.xy * uInvSize).rgb;
+  fragColor = vec4(ui.rgb + scene * (1.0 - ui.a), 1.0);
+}
+)";
+
 }  // namespace
 
 UiLayer::~UiLayer() {
   release();
   if (program_) glDeleteProgram(program_);
+  if (compose_) glDeleteProgram(compose_);
   if (vao_) glDeleteVertexArrays(1, &vao_);
   if (vbo_) glDeleteBuffers(1, &vbo_);
 }
@@ -38,10 +55,22 @@ void UiLayer::release() {
 }
 
 bool UiLayer::init() {
-  program_ = buildPrograms({{"UI layer", kLayerVertexShader, kLayerFragmentShader}})[0];
-  if (!program_) return false;
+  std::vector<GLuint> programs = buildPrograms({{"UI layer", kLayerVertexShader, kLayerFragmentShader},
+                                                {"UI layer over the 3D", kLayerVertexShader, kComposeFragmentShader}});
+  program_ = programs[0];
+  compose_ = programs[1];
+  if (!program_ || !compose_) {
+    if (program_) glDeleteProgram(program_);
+    if (compose_) glDeleteProgram(compose_);
+    program_ = compose_ = 0;
+    return false;
+  }
   matrix_ = glGetUniformLocation(program_, "uMatrix");
   layer_ = glGetUniformLocation(program_, "uLayer");
+  composeMatrix_ = glGetUniformLocation(compose_, "uMatrix");
+  composeLayer_ = glGetUniformLocation(compose_, "uLayer");
+  composeScene_ = glGetUniformLocation(compose_, "uScene");
+  composeInvSize_ = glGetUniformLocation(compose_, "uInvSize");
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
   glBindVertexArray(vao_);
@@ -100,30 +129,52 @@ void UiLayer::endRedraw(int fbWidth, int fbHeight) {
   glViewport(0, 0, fbWidth, fbHeight);
 }
 
-void UiLayer::composite(const std::vector<PixelRect>& coverage) {
-  if (coverage.empty()) return;
+void UiLayer::drawRects(const std::vector<PixelRect>& rects) {
   corners_.clear();
-  for (const PixelRect& r : coverage) {
+  for (const PixelRect& r : rects) {
     const float x0 = float(r.x0), y0 = float(r.y0), x1 = float(r.x1), y1 = float(r.y1);
     corners_.insert(corners_.end(), {x0, y0, x1, y0, x1, y1, x0, y0, x1, y1, x0, y1});
   }
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(corners_.size() * sizeof(float)), corners_.data(), GL_STREAM_DRAW);
-  glUseProgram(program_);
-  Mat4 screen = Mat4::ortho(0, float(width_), 0, float(height_), -1, 1);
-  glUniformMatrix4fv(matrix_, 1, GL_FALSE, screen.m);
-  glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, texture_);
-  glUniform1i(layer_, 1);
+  size_t bytes = corners_.size() * sizeof(float);
+  if (bytes > vboBytes_) {
+    vboBytes_ = std::max(bytes, vboBytes_ * 2);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vboBytes_), nullptr, GL_STREAM_DRAW);
+  }
+  glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), corners_.data());
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glDepthMask(GL_FALSE);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, texture_);
   glDrawArrays(GL_TRIANGLES, 0, GLsizei(corners_.size() / 2));
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(0);
+}
+
+void UiLayer::composite(const std::vector<PixelRect>& coverage) {
+  if (coverage.empty()) return;
+  glUseProgram(program_);
+  Mat4 screen = Mat4::ortho(0, float(width_), 0, float(height_), -1, 1);
+  glUniformMatrix4fv(matrix_, 1, GL_FALSE, screen.m);
+  glUniform1i(layer_, 1);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  drawRects(coverage);
+}
+
+void UiLayer::composeOver(GLuint scene) {
+  glUseProgram(compose_);
+  Mat4 screen = Mat4::ortho(0, float(width_), 0, float(height_), -1, 1);
+  glUniformMatrix4fv(composeMatrix_, 1, GL_FALSE, screen.m);
+  glUniform1i(composeLayer_, 1);
+  glUniform1i(composeScene_, 2);
+  glUniform2f(composeInvSize_, 1.0f / float(width_), 1.0f / float(height_));
+  glActiveTexture(GL_TEXTURE2);
+  glBindTexture(GL_TEXTURE_2D, scene);
+  glDisable(GL_BLEND);
+  drawRects({{0, 0, width_, height_}});
 }
 
 }  // namespace smash::render

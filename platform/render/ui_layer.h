@@ -33,14 +33,21 @@ class UiLayer {
   void endRedraw(int fbWidth, int fbHeight);
   /// Lays the layer over the bound framebuffer in the rects of `coverage`.
   void composite(const std::vector<PixelRect>& coverage);
+  /// Draws the whole bound framebuffer in one pass: the 3D picture `scene` (a texture of any size,
+  /// scaled up with linear filtering) with the layer over it. Where the 3D was drawn smaller
+  /// than the window, this takes the place of copying it up and then laying the UI over it.
+  void composeOver(GLuint scene);
 
  private:
   void release();
+  void drawRects(const std::vector<PixelRect>& rects);
   GLuint fbo_ = 0, texture_ = 0;
-  GLuint program_ = 0, vao_ = 0, vbo_ = 0;
+  GLuint program_ = 0, compose_ = 0, vao_ = 0, vbo_ = 0;
   GLint matrix_ = -1, layer_ = -1;
+  GLint composeMatrix_ = -1, composeLayer_ = -1, composeScene_ = -1, composeInvSize_ = -1;
   int width_ = 0, height_ = 0;
   std::vector<float> corners_;
+  size_t vboBytes_ = 0;
 };
 
 }  // namespace smash::render
