@@ -25,6 +25,8 @@ set PlayerPrefsManager.pp_level 1
 set PlayerPrefsManager.pp_lives 3
 load 03-Game
 frames 2
+call HowToCard.Close
+frames 2
 PREP
 "$exe" --headless --store "$dir/store" --script "$dir/prep.txt" > /dev/null
 shot --store "$dir/store" --seed 7 --scene 03-Game --screenshot "$out/${prefix}lightshow.png" --frames 240

@@ -1,5 +1,5 @@
-// The desktop face: a GLFW window with an OpenGL ES 3.0 context (EGL first, which Mesa offers
-// under Xvfb too), 30 frames a second paced by sleeping, the mouse as pointer 0, the keys and the
+// The desktop face: a GLFW window with an OpenGL ES 3.0 context (the native API first, then EGL;
+// see gles_window.h), 30 frames a second paced by sleeping, the mouse as pointer 0, the keys and the
 // first gamepad (see play_controls.h; F11 toggles full screen), and a pause when the window loses
 // the focus or is iconified. With --script the window plays a harness script (window_script.h).
 // With --screenshot the window runs as fast as it can (through the script, if any, and then
@@ -149,7 +149,7 @@ void onGlfwError(int code, const char* text) { Log::line("Window: GLFW error " +
 }  // namespace
 
 GLFWwindow* openGlesWindow(int width, int height, const char* title, bool resizable) {
-  for (int api : {GLFW_EGL_CONTEXT_API, GLFW_NATIVE_CONTEXT_API}) {
+  for (int api : {GLFW_NATIVE_CONTEXT_API, GLFW_EGL_CONTEXT_API}) {
     glfwDefaultWindowHints();
     glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
@@ -158,6 +158,7 @@ GLFWwindow* openGlesWindow(int width, int height, const char* title, bool resiza
     glfwWindowHint(GLFW_SAMPLES, 0);
     glfwWindowHint(GLFW_RESIZABLE, resizable ? GLFW_TRUE : GLFW_FALSE);
     glfwWindowHint(GLFW_DEPTH_BITS, 24);
+    glfwWindowHint(GLFW_STENCIL_BITS, 0);
     if (GLFWwindow* w = glfwCreateWindow(width, height, title, nullptr, nullptr)) return w;
   }
   return nullptr;
