@@ -171,6 +171,7 @@ int runWindowed(const LaunchOptions& opts, const GameContent& content) {
     return 1;
   }
   Desktop d;
+  const auto opened = std::chrono::steady_clock::now();
   d.window = openGlesWindow(opts.width, opts.height, "Smash3D", true);
   if (!d.window) {
     std::cerr << "smash3d: no OpenGL ES 3.0 context could be made\n";
@@ -229,6 +230,12 @@ int runWindowed(const LaunchOptions& opts, const GameContent& content) {
           break;
         }
         glfwSwapBuffers(d.window);
+        if (frames == 1 && !script) {
+          // The start-up a player waits through: from asking for the window to the first picture.
+          glFinish();
+          auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - opened).count();
+          Log::line("Start: first frame " + std::to_string(int(ms + 0.5)) + " ms after the window was asked for");
+        }
         if (shooting) continue;
         // Exactly one game frame per 1/30 s; a machine that falls behind plays slower instead of
         // skipping frames, so it restarts the cadence from now.
