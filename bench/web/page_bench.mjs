@@ -1,11 +1,11 @@
 // The web page's speed, as a phone's browser without a GPU gets it: headless Chromium drawing
 // WebGL in software (SwiftShader), the page served from this machine (web/serve.py).
 //
-//   node bench/web/page_bench.mjs [PAGE_DIR] [--seconds S] [--ratios 1,2,3]
+//   node bench/web/page_bench.mjs [PAGE_DIR] [--seconds S] [--settle S] [--ratios 1,2,3]
 //
 // For each device pixel ratio, at 390 x 844 CSS pixels: level 1 in play at difficulty 2 with the
 // autopilot on (as the desktop's --bench plays it), frames counted over S seconds (default 10)
-// after five seconds in which the dynamic resolution settles; and the time from the page's start
+// after --settle seconds (default 5) in which the dynamic resolution settles; and the time from the page's start
 // to its first drawn frame, the best of three fresh loads. One JSON line per ratio:
 //   {"ratio":2,"canvas":"780x1688","fps":30.0,"scene_scale":0.66,"first_frame_ms":400}
 // Needs playwright-core (npm ci in tests/web) and Chromium (/usr/lib/chromium/chromium).
@@ -22,6 +22,7 @@ const option = (name, fallback) => {
   return i >= 0 ? args.splice(i, 2)[1] : fallback;
 };
 const seconds = Number(option("--seconds", "10"));
+const settle = Number(option("--settle", "5"));
 const ratios = option("--ratios", "1,2,3").split(",").map(Number);
 const pageDir = path.resolve(args[0] || path.join(root, "build/web/page"));
 const { chromium } = createRequire(path.join(root, "tests/web/package.json"))("playwright-core");
@@ -67,7 +68,7 @@ for (const ratio of ratios) {
   await page.evaluate(() => window.smash3d.press("startgamebtn"));
   await page.waitForTimeout(100);
   await page.evaluate(() => window.smash3d.press("autopilotbtn"));
-  await page.waitForTimeout(5000);
+  await page.waitForTimeout(settle * 1000);
   const a = await page.evaluate(() => [performance.now(), window.smash3d.frame()]);
   await page.waitForTimeout(seconds * 1000);
   const b = await page.evaluate(() => [performance.now(), window.smash3d.frame(), window.smash3d.sceneScale()]);

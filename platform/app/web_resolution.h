@@ -23,7 +23,7 @@ class SceneScaleGovernor {
   static constexpr double kWindowMs = 500;   // or fewer when they take this long
   static constexpr double kWarmUpMs = 1500;  // start-up's first moments (shaders, first uploads)
   static constexpr double kSlowMs = kFrameMs * 1.12;  // this slow: shrink by the overrun
-  static constexpr double kOnTimeMs = kFrameMs * 1.04;  // up to this: on time; between: a small step
+  static constexpr double kOnTimeMs = kFrameMs * 1.015;  // up to this: on time; between: a small step
   static constexpr double kStepDown = 0.95;
   static constexpr int kUpAfterWindows = 4;  // on-time windows before a step up (two seconds)
   static constexpr double kStepUp = 1.1;

@@ -269,7 +269,7 @@ struct Renderer::Impl {
   void uploadSprites();
   void drawSprites(const Mat4& matrix, bool depthTest, bool blend = true);
   void drawRanges(const Mat4& matrix, bool depthTest, bool blend);
-  void drawUi(const std::vector<Widget*>& widgets, int fbWidth, int fbHeight, const CanvasLayout& layout,
+  void drawUi(const std::vector<Widget*>& widgets, int fbWidth, int fbHeight, const CanvasLayout& layout, RowBand band,
               GLuint scene);
   void collectMeshes(const World& world, const Mat4& viewProj, Vec3 camPos, Vec3 camFwd, float pixelsPerUnitAtOne,
                      float nearZ);
@@ -340,7 +340,7 @@ void Renderer::Impl::drawRanges(const Mat4& matrix, bool depthTest, bool blend) 
 // `scene`: the 3D picture as a texture when it has not been copied onto the window yet (drawn
 // smaller than the window): the layer then lays both over the window in one pass.
 void Renderer::Impl::drawUi(const std::vector<Widget*>& widgets, int fbWidth, int fbHeight,
-                            const CanvasLayout& layout, GLuint scene) {
+                            const CanvasLayout& layout, RowBand band, GLuint scene) {
   batch.clear();
   painter.paint(widgets, layout, font, batch);
   stats.spriteQuads += int(batch.quadCount());
@@ -364,7 +364,7 @@ void Renderer::Impl::drawUi(const std::vector<Widget*>& widgets, int fbWidth, in
     }
     uiLayer.endRedraw(fbWidth, fbHeight);
   }
-  if (scene) uiLayer.composeOver(scene);
+  if (scene) uiLayer.composeOver(scene, uiDamage.coverage(), uiDamage.uncovered(), band.y0, band.y1);
   else uiLayer.composite(uiDamage.coverage());
   ++stats.drawCalls;
 }
@@ -826,7 +826,7 @@ void Renderer::render(const World& world, int fbWidth, int fbHeight, const Canva
   }
 
   // --- the screen's UI, at the framebuffer's full size ---
-  s.drawUi(widgets, fbWidth, fbHeight, layout, scene);
+  s.drawUi(widgets, fbWidth, fbHeight, layout, band, scene);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
 }

@@ -95,21 +95,20 @@ void UiDamage::computeCoverage(const SpriteBatch& batch) {
       for (int tx = r.x0 / kTile; tx <= (r.x1 - 1) / kTile; ++tx) tiles_[size_t(ty) * size_t(cols) + size_t(tx)] = 1;
   }
   coverage_.clear();
+  uncovered_.clear();
   for (int ty = 0; ty < rows; ++ty)
     for (int tx = 0; tx < cols;) {
-      if (!tiles_[size_t(ty) * size_t(cols) + size_t(tx)]) {
-        ++tx;
-        continue;
-      }
+      const uint8_t covered = tiles_[size_t(ty) * size_t(cols) + size_t(tx)];
       int start = tx;
-      while (tx < cols && tiles_[size_t(ty) * size_t(cols) + size_t(tx)]) ++tx;
+      while (tx < cols && tiles_[size_t(ty) * size_t(cols) + size_t(tx)] == covered) ++tx;
       PixelRect run{start * kTile, ty * kTile, std::min(tx * kTile, width_), std::min((ty + 1) * kTile, height_)};
       // A run just like one that ends below it grows that one instead.
-      auto below = std::find_if(coverage_.begin(), coverage_.end(), [&](const PixelRect& c) {
+      std::vector<PixelRect>& runs = covered ? coverage_ : uncovered_;
+      auto below = std::find_if(runs.begin(), runs.end(), [&](const PixelRect& c) {
         return c.x0 == run.x0 && c.x1 == run.x1 && c.y1 == run.y0;
       });
-      if (below != coverage_.end()) below->y1 = run.y1;
-      else coverage_.push_back(run);
+      if (below != runs.end()) below->y1 = run.y1;
+      else runs.push_back(run);
     }
 }
 

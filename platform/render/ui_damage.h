@@ -38,6 +38,9 @@ class UiDamage {
   /// Where the UI draws anything: runs of whole tiles, row by row. Compositing the cached picture
   /// over just these spends nothing on the screen the UI leaves alone.
   const std::vector<PixelRect>& coverage() const { return coverage_; }
+  /// The rest of the screen, the tiles the UI leaves alone, in the same runs: with coverage() it
+  /// tiles the screen exactly once, so a pass over both touches every pixel once.
+  const std::vector<PixelRect>& uncovered() const { return uncovered_; }
   /// Forget the last frame: the next update damages everything.
   void reset() { width_ = height_ = 0; }
 
@@ -49,7 +52,7 @@ class UiDamage {
   int width_ = 0, height_ = 0;
   std::vector<SpriteVertex> lastVertices_;
   std::vector<WidgetSpan> lastSpans_;
-  std::vector<PixelRect> coverage_;
+  std::vector<PixelRect> coverage_, uncovered_;
   std::vector<uint8_t> tiles_;
 };
 

@@ -37,12 +37,22 @@ void main() {
 }
 )";
 
+// The 3D picture scaled up where the UI draws nothing.
+const char* const kSceneOnlyFragmentShader = R"(#version 300 es
+precision highp float;
+uniform sampler2D uScene;
+uniform vec2 uInvSize;
+out vec4 fragColor;
+void main() { fragColor = vec4(texture(uScene, gl_FragCoord.xy * uInvSize).rgb, 1.0); }
+)";
+
 }  // namespace
 
 UiLayer::~UiLayer() {
   release();
   if (program_) glDeleteProgram(program_);
   if (compose_) glDeleteProgram(compose_);
+  if (sceneOnly_) glDeleteProgram(sceneOnly_);
   if (vao_) glDeleteVertexArrays(1, &vao_);
   if (vbo_) glDeleteBuffers(1, &vbo_);
 }
@@ -56,13 +66,15 @@ void UiLayer::release() {
 
 bool UiLayer::init() {
   std::vector<GLuint> programs = buildPrograms({{"UI layer", kLayerVertexShader, kLayerFragmentShader},
-                                                {"UI layer over the 3D", kLayerVertexShader, kComposeFragmentShader}});
+                                                {"UI layer over the 3D", kLayerVertexShader, kComposeFragmentShader},
+                                                {"3D without UI", kLayerVertexShader, kSceneOnlyFragmentShader}});
   program_ = programs[0];
   compose_ = programs[1];
-  if (!program_ || !compose_) {
-    if (program_) glDeleteProgram(program_);
-    if (compose_) glDeleteProgram(compose_);
-    program_ = compose_ = 0;
+  sceneOnly_ = programs[2];
+  if (!program_ || !compose_ || !sceneOnly_) {
+    for (GLuint p : programs)
+      if (p) glDeleteProgram(p);
+    program_ = compose_ = sceneOnly_ = 0;
     return false;
   }
   matrix_ = glGetUniformLocation(program_, "uMatrix");
@@ -71,6 +83,9 @@ bool UiLayer::init() {
   composeLayer_ = glGetUniformLocation(compose_, "uLayer");
   composeScene_ = glGetUniformLocation(compose_, "uScene");
   composeInvSize_ = glGetUniformLocation(compose_, "uInvSize");
+  sceneOnlyMatrix_ = glGetUniformLocation(sceneOnly_, "uMatrix");
+  sceneOnlyScene_ = glGetUniformLocation(sceneOnly_, "uScene");
+  sceneOnlyInvSize_ = glGetUniformLocation(sceneOnly_, "uInvSize");
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
   glBindVertexArray(vao_);
@@ -164,17 +179,45 @@ void UiLayer::composite(const std::vector<PixelRect>& coverage) {
   drawRects(coverage);
 }
 
-void UiLayer::composeOver(GLuint scene) {
-  glUseProgram(compose_);
-  Mat4 screen = Mat4::ortho(0, float(width_), 0, float(height_), -1, 1);
-  glUniformMatrix4fv(composeMatrix_, 1, GL_FALSE, screen.m);
-  glUniform1i(composeLayer_, 1);
-  glUniform1i(composeScene_, 2);
-  glUniform2f(composeInvSize_, 1.0f / float(width_), 1.0f / float(height_));
+void UiLayer::composeOver(GLuint scene, const std::vector<PixelRect>& coverage,
+                          const std::vector<PixelRect>& uncovered, int sceneY0, int sceneY1) {
+  // The UI's rects split at the rows the 3D shows in.
+  withScene_.clear();
+  layerOnly_.clear();
+  for (const PixelRect& r : coverage) {
+    PixelRect below{r.x0, r.y0, r.x1, std::min(r.y1, sceneY0)};
+    PixelRect middle{r.x0, std::max(r.y0, sceneY0), r.x1, std::min(r.y1, sceneY1)};
+    PixelRect above{r.x0, std::max(r.y0, sceneY1), r.x1, r.y1};
+    if (!below.empty()) layerOnly_.push_back(below);
+    if (!middle.empty()) withScene_.push_back(middle);
+    if (!above.empty()) layerOnly_.push_back(above);
+  }
+  const Mat4 screen = Mat4::ortho(0, float(width_), 0, float(height_), -1, 1);
   glActiveTexture(GL_TEXTURE2);
   glBindTexture(GL_TEXTURE_2D, scene);
+  glActiveTexture(GL_TEXTURE0);
   glDisable(GL_BLEND);
-  drawRects({{0, 0, width_, height_}});
+  if (!layerOnly_.empty()) {
+    glUseProgram(program_);  // the UI is opaque there: a copy, no blending
+    glUniformMatrix4fv(matrix_, 1, GL_FALSE, screen.m);
+    glUniform1i(layer_, 1);
+    drawRects(layerOnly_);
+  }
+  if (!withScene_.empty()) {
+    glUseProgram(compose_);
+    glUniformMatrix4fv(composeMatrix_, 1, GL_FALSE, screen.m);
+    glUniform1i(composeLayer_, 1);
+    glUniform1i(composeScene_, 2);
+    glUniform2f(composeInvSize_, 1.0f / float(width_), 1.0f / float(height_));
+    drawRects(withScene_);
+  }
+  if (!uncovered.empty()) {
+    glUseProgram(sceneOnly_);
+    glUniformMatrix4fv(sceneOnlyMatrix_, 1, GL_FALSE, screen.m);
+    glUniform1i(sceneOnlyScene_, 2);
+    glUniform2f(sceneOnlyInvSize_, 1.0f / float(width_), 1.0f / float(height_));
+    drawRects(uncovered);
+  }
 }
 
 }  // namespace smash::render

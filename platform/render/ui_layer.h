@@ -34,19 +34,26 @@ class UiLayer {
   /// Lays the layer over the bound framebuffer in the rects of `coverage`.
   void composite(const std::vector<PixelRect>& coverage);
   /// Draws the whole bound framebuffer in one pass: the 3D picture `scene` (a texture of any size,
-  /// scaled up with linear filtering) with the layer over it. Where the 3D was drawn smaller
-  /// than the window, this takes the place of copying it up and then laying the UI over it.
-  void composeOver(GLuint scene);
+  /// scaled up with linear filtering) with the layer over it in the rects of `coverage`, the 3D
+  /// alone in those of `uncovered` (together they tile the screen). Where the 3D was drawn smaller
+  /// than the window, this takes the place of copying it up and then laying the UI over it; on a
+  /// software rasteriser at a phone's density every texture read of the full screen counts.
+  /// Rows outside `sceneY0` <= y < `sceneY1` hold no 3D (opaque UI spans them): the layer alone
+  /// is copied there.
+  void composeOver(GLuint scene, const std::vector<PixelRect>& coverage, const std::vector<PixelRect>& uncovered,
+                   int sceneY0, int sceneY1);
 
  private:
   void release();
   void drawRects(const std::vector<PixelRect>& rects);
   GLuint fbo_ = 0, texture_ = 0;
-  GLuint program_ = 0, compose_ = 0, vao_ = 0, vbo_ = 0;
+  GLuint program_ = 0, compose_ = 0, sceneOnly_ = 0, vao_ = 0, vbo_ = 0;
   GLint matrix_ = -1, layer_ = -1;
   GLint composeMatrix_ = -1, composeLayer_ = -1, composeScene_ = -1, composeInvSize_ = -1;
+  GLint sceneOnlyMatrix_ = -1, sceneOnlyScene_ = -1, sceneOnlyInvSize_ = -1;
   int width_ = 0, height_ = 0;
   std::vector<float> corners_;
+  std::vector<PixelRect> withScene_, layerOnly_;
   size_t vboBytes_ = 0;
 };
 

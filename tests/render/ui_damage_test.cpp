@@ -3,6 +3,8 @@
 // the picture is laid over the frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/core/world.h"
 #include "platform/render/font_atlas.h"
 #include "platform/render/ui_damage.h"
@@ -108,6 +110,27 @@ TEST_F(Damage, TheCoverageHoldsEveryQuadAndLeavesTheRestOfTheScreen) {
   EXPECT_EQ(frame().size(), 2u);
   for (Button* m : many) m->color = {0, 0, 1, 1};
   EXPECT_LE(frame().size(), UiDamage::kMaxRects);
+}
+
+// The 3D is laid over the screen through both lists at once (with the UI where it covers, alone
+// elsewhere): every pixel must be drawn exactly once, at a size that is no multiple of the tile too.
+TEST_F(Damage, TheCoverageAndTheRestTileTheScreenExactlyOnce) {
+  button("top", {0.3f, 0.9f});
+  button("bottom", {0.7f, 0.1f});
+  for (auto [w, h] : {std::pair{540, 960}, std::pair{1170, 2532}, std::pair{333, 501}}) {
+    world.runFrames(1);
+    frame(w, h);
+    std::vector<uint8_t> drawn(size_t(w) * size_t(h), 0);
+    for (const auto* list : {&damage.coverage(), &damage.uncovered()})
+      for (const PixelRect& r : *list) {
+        ASSERT_TRUE(r.x0 >= 0 && r.y0 >= 0 && r.x1 <= w && r.y1 <= h && !r.empty()) << w << "x" << h;
+        for (int y = r.y0; y < r.y1; ++y)
+          for (int x = r.x0; x < r.x1; ++x) ++drawn[size_t(y) * size_t(w) + size_t(x)];
+      }
+    EXPECT_EQ(std::count(drawn.begin(), drawn.end(), 1), std::ptrdiff_t(drawn.size())) << w << "x" << h;
+    EXPECT_FALSE(damage.coverage().empty());
+    EXPECT_FALSE(damage.uncovered().empty());
+  }
 }
 
 }  // namespace

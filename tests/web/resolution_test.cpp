@@ -53,6 +53,29 @@ TEST(SceneScaleGovernor, ASlowDeviceGetsASmallerPictureAndHoldsThirtyFrames) {
   }
 }
 
+TEST(SceneScaleGovernor, AnOccasionalMissedFrameIsNotThirtyFrames) {
+  // A page's frames land on the display's 60 Hz ticks: a frame a little too slow waits a whole
+  // tick more (50 ms instead of 33). Above a scale of 0.7 this device misses some: at full scale
+  // one frame in sixteen, 28 frames a second. The governor must not take that for on time.
+  SceneScaleGovernor g;
+  double now = 1000, late = 0;
+  float scale = 1;
+  int lastFrames = 0;
+  for (int i = 0; i < 30 * 60; ++i) {
+    late += std::max(0.0, (double(scale) - 0.7) * 0.21);
+    double dt = SceneScaleGovernor::kFrameMs;
+    if (late >= 1) {
+      late -= 1;
+      dt = 50;
+    }
+    now += dt;
+    scale = g.frame(now);
+    if (now > 1000 + 50000) ++lastFrames;  // the last ten seconds or so
+  }
+  EXPECT_LE(scale, 0.75f);
+  EXPECT_GE(lastFrames / ((now - 51000) / 1000.0), 29.5);
+}
+
 TEST(SceneScaleGovernor, TheScaleSettlesRatherThanSeeSawing) {
   // Just over the edge at full scale: steps up keep failing, so they come ever more seldom.
   SceneScaleGovernor g;
