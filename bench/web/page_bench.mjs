@@ -1,7 +1,7 @@
 // The web page's speed, as a phone's browser without a GPU gets it: headless Chromium drawing
 // WebGL in software (SwiftShader), the page served from this machine (web/serve.py).
 //
-//   node bench/web/page_bench.mjs [PAGE_DIR] [--seconds S] [--settle S] [--ratios 1,2,3]
+//   node bench/web/page_bench.mjs [PAGE_DIR] [--seconds S] [--settle S] [--ratios 1,2,3] [--screenshots DIR]
 //
 // For each device pixel ratio, at 390 x 844 CSS pixels: level 1 in play at difficulty 2 with the
 // autopilot on (as the desktop's --bench plays it), frames counted over S seconds (default 10)
@@ -23,6 +23,7 @@ const option = (name, fallback) => {
 };
 const seconds = Number(option("--seconds", "10"));
 const settle = Number(option("--settle", "5"));
+const shots = option("--screenshots", "");  // a picture of each ratio's last frame: DIR/page-ratioR.png
 const ratios = option("--ratios", "1,2,3").split(",").map(Number);
 const pageDir = path.resolve(args[0] || path.join(root, "build/web/page"));
 const { chromium } = createRequire(path.join(root, "tests/web/package.json"))("playwright-core");
@@ -73,6 +74,7 @@ for (const ratio of ratios) {
   await page.waitForTimeout(seconds * 1000);
   const b = await page.evaluate(() => [performance.now(), window.smash3d.frame(), window.smash3d.sceneScale()]);
   const canvas = await page.evaluate(() => `${document.getElementById("canvas").width}x${document.getElementById("canvas").height}`);
+  if (shots) await page.screenshot({ path: path.join(shots, `page-ratio${ratio}.png`) });
   console.log(JSON.stringify({ ratio, canvas, fps: +((b[1] - a[1]) / ((b[0] - a[0]) / 1000)).toFixed(1),
                                scene_scale: +b[2].toFixed(2), first_frame_ms: Math.round(firstFrame) }));
   await context.close();
