@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/app/launch.h"
+#include "platform/audio/synth.h"
 #include "scenes/game_content.h"
 
 int main(int argc, char** argv) {
@@ -20,6 +21,8 @@ int main(int argc, char** argv) {
     std::cerr << "smash3d: " << error << " (smash3d --help lists the options)\n";
     return 2;
   }
+  // Headless, nothing is heard: the sound bank's clips are only measured, for their timing.
+  if (opts.headless) smash::audio::setRenderingSamples(false);
   smash::GameContent game = smash::registerGameContent();
   return opts.headless ? smash::runHeadless(opts, game) : smash::runWindowed(opts, game);
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the web version (emscripten, WebGL2, Web Audio) and assembles the page in build/web/page:
 # index.html, the shell, the manifest, the icons, the service worker and the game's .js, .wasm and
-# .data. Prints the size of each part, raw and gzip -9, against the 3 MB gzip budget.
+# .data (the baked font atlas). Prints the size of each file, raw and gzip -9.
 # Usage: web/build.sh        (web/serve.sh builds and then serves the page)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -68,22 +68,23 @@ PY
 rm -rf "$page"
 mv "$page.new" "$page"
 
-# Sizes: what a phone downloads (served compressed), against the budget.
+# Sizes: what a phone downloads (served compressed) on its first visit: every file of the page,
+# since the service worker keeps them all once it is installed. tests/web/size_check.py holds the
+# budget.
 python3 - "$page" <<'PY'
 import gzip, json, os, sys
 page = sys.argv[1]
-parts = [f for f in ("smash3d.wasm", "smash3d.js", "smash3d.data") if os.path.exists(os.path.join(page, f))]
 sizes = {}
-for f in parts:
-    raw = open(os.path.join(page, f), "rb").read()
-    sizes[f] = {"bytes": len(raw), "gzip": len(gzip.compress(raw, 9))}
+for d, _, names in os.walk(page):
+    for name in sorted(names):
+        path = os.path.join(d, name)
+        raw = open(path, "rb").read()
+        sizes[os.path.relpath(path, page).replace(os.sep, "/")] = {"bytes": len(raw), "gzip": len(gzip.compress(raw, 9))}
 total = sum(s["gzip"] for s in sizes.values())
-budget = 3_000_000
-for f, s in sizes.items():
-    print(f"  {f:14s} {s['bytes']:>10,d} bytes  {s['gzip']:>10,d} gzip -9")
-print(f"  {'total':14s} {sum(s['bytes'] for s in sizes.values()):>10,d} bytes  {total:>10,d} gzip -9"
-      f"  ({100 * total / budget:.0f} % of the 3 MB budget)")
+for f, s in sorted(sizes.items(), key=lambda kv: -kv[1]["gzip"]):
+    print(f"  {f:24s} {s['bytes']:>10,d} bytes  {s['gzip']:>10,d} gzip -9")
+print(f"  {'total':24s} {sum(s['bytes'] for s in sizes.values()):>10,d} bytes  {total:>10,d} gzip -9")
 with open(os.path.join(os.path.dirname(page), "sizes.json"), "w") as fh:
-    json.dump({"parts": sizes, "gzipTotal": total, "budget": budget}, fh, indent=1)
+    json.dump({"parts": sizes, "gzipTotal": total}, fh, indent=1)
 PY
 echo "Web page ready in $page (web/serve.sh serves it)"

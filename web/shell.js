@@ -79,6 +79,8 @@
     });
   }
 
+  var firstFrameAt = null;
+
   function exposeHook() {
     var ccall = window.Module.ccall;
     window.smash3d = {
@@ -88,6 +90,10 @@
       dump: function () { return JSON.parse(ccall("smash3d_dump", "string", [], [])); },
       /** Game frames run so far. */
       frame: function () { return ccall("smash3d_frame", "number", [], []); },
+      /** Milliseconds from the page's start (its navigation) to the game's first drawn frame. */
+      firstFrameMs: function () { return firstFrameAt; },
+      /** The 3D picture's size as a share of the canvas's (below 1 while a slow device needs it). */
+      sceneScale: function () { return ccall("smash3d_scene_scale", "number", [], []); },
       /** Presses the on-screen button NAME as a tap would; false when there is no such button. */
       press: function (name) { return ccall("smash3d_press", "number", ["string"], [String(name)]) === 1; },
       /** Runs one harness command (load, press, slider, set, call ...); null, or the error text. */
@@ -130,6 +136,8 @@
     smash3dFailed: function (message) { fail(message); },
     // Read by the game on every frame: [top, right, bottom, left] in CSS pixels.
     smash3dSafeArea: safeArea,
+    // Called by the game once it has drawn its first frame.
+    smash3dFirstFrame: function () { firstFrameAt = performance.now(); },
     // Called by the game once its first scene is live and its frames run.
     smash3dReady: function () {
       fill.style.width = "100%";

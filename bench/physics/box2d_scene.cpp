@@ -68,7 +68,7 @@ class Box2dScene : public BrickScene {
     box(paddle_, {0, 0}, {kPaddleHalfW, kPaddleHalfH}, false, kOther, 0);
 
     std::vector<P2> pos, vel;
-    ballStarts(setup.balls, pos, vel);
+    ballStarts(setup, pos, vel);
     for (int i = 0; i < setup.balls; ++i) {
       b2BodyDef bd;
       bd.type = b2_dynamicBody;
@@ -94,7 +94,7 @@ class Box2dScene : public BrickScene {
   }
 
   void step(int n) override {
-    float target = paddleX(n);
+    float target = paddleX(setup_, n);
     paddle_->SetLinearVelocity(b2Vec2((target - paddle_->GetPosition().x) / kStep, 0));
     listener_.events.clear();
     world_.Step(kStep, 8, 3);

@@ -1,7 +1,13 @@
 // The brick-breaker workload, described once and built twice: on our physics and on Box2D 2.4.1.
 // Side walls at x = +-3.3, ceiling at y = 7, a floor at y = -4.5 (where the game loses a ball, so
-// the ball count holds), a paddle 1.6 x 0.2 at y = -3.4 moving every step, bricks 0.45 x 0.18 with
-// a solid and a trigger 0.02 larger on each side, balls of radius 0.1 at 5 to 15 u/s, 0.02 s steps.
+// the ball count holds), a paddle 1.6 x 0.2 at y = -3.4, bricks 0.45 x 0.18 with a solid and a
+// trigger 0.02 larger on each side, balls of radius 0.1, 0.02 s steps. Two ways to play it:
+//   still     the paddle stands at x = 0 and the balls start at 3 to 7 u/s, as the game serves
+//             them: the same work for both engines, the fair comparison;
+//   sweeping  the paddle sweeps +-2.2 at 4.5 u/s every step and the balls start at 5 to 15 u/s.
+//             Box2D's kinematic paddle kicks its balls on every hit (50 to 70 u/s within a few
+//             thousand steps), where ours pushes them without adding speed: each engine then has
+//             different work, and the times are not a like-for-like comparison.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +23,8 @@ struct P2 {
 struct SceneSetup {
   int bricks = 49;         // 49 (7 x 7) or 200 (10 x 20)
   int balls = 3;
+  bool paddleSweeps = false;
+  float minSpeed = 3, maxSpeed = 7;  // the balls' speeds at the start, u/s
   float gravity = -5;      // along y
   bool ballsCollide = true;
   bool track = false;      // follow hits and trigger entries (off for the timing runs)
@@ -29,10 +37,15 @@ constexpr float kBrickHalfW = 0.225f, kBrickHalfH = 0.09f, kTriggerGrow = 0.02f;
 constexpr float kPaddleHalfW = 0.8f, kPaddleHalfH = 0.1f;
 
 std::vector<P2> brickCenters(int count);
+/// The setup of each way to play the workload.
+SceneSetup stillSetup(int bricks, int balls);
+SceneSetup sweepingSetup(int bricks, int balls);
+
 /// Start positions (jittered grid below the bricks) and velocities, the same for both engines.
-void ballStarts(int count, std::vector<P2>& pos, std::vector<P2>& vel);
-/// The paddle sweeps back and forth at 4.5 u/s: its x for step n (n = 1 is the first step).
-float paddleX(int step);
+void ballStarts(const SceneSetup& setup, std::vector<P2>& pos, std::vector<P2>& vel);
+/// The paddle's x for step n (n = 1 is the first step): 0 when it stands still, else sweeping
+/// back and forth at 4.5 u/s.
+float paddleX(const SceneSetup& setup, int step);
 
 /// One engine's scene. step(n) moves the paddle to paddleX(n) and advances 0.02 s.
 class BrickScene {
@@ -62,6 +75,7 @@ class TunnelWatch {
   int count() const { return count_; }
 
  private:
+  SceneSetup setup_;
   std::vector<P2> bricks_;
   std::vector<bool> bad_;
   int count_ = 0;

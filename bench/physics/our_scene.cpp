@@ -29,7 +29,7 @@ class OurScene : public BrickScene {
       mark(box(bricks[i], {kBrickHalfW + kTriggerGrow, kBrickHalfH + kTriggerGrow}, true), Kind::BrickTrigger, int(i));
     }
     std::vector<P2> pos, vel;
-    ballStarts(setup.balls, pos, vel);
+    ballStarts(setup, pos, vel);
     for (int i = 0; i < setup.balls; ++i) {
       physics::BodyDesc bd;
       bd.position = {pos[size_t(i)].x, pos[size_t(i)].y, 0};
@@ -50,7 +50,7 @@ class OurScene : public BrickScene {
   }
 
   void step(int n) override {
-    w_.setColliderPose(paddle_, Pose{{paddleX(n), kPaddleY, 0}, {}, {1, 1, 1}});
+    w_.setColliderPose(paddle_, Pose{{paddleX(setup_, n), kPaddleY, 0}, {}, {1, 1, 1}});
     w_.step(kStep);
     if (!setup_.track) return;
     using K = physics::TriggerEvent::Kind;

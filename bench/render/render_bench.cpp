@@ -1,6 +1,8 @@
-// Demo scene frame times. Headless: World::frame() only. Windowed: World::frame(), the renderer
-// and glFinish() at 540 x 960 (run as `xvfb-run -a render_bench` on a machine without a display:
-// Mesa's llvmpipe then draws in software). Without a display the windowed cases are skipped.
+// Frame times of the demo scene (headless: World::frame() only; windowed: World::frame(), the
+// renderer and glFinish() at 540 x 960) and of the game scene's drawing on levels in play. Run as
+// `xvfb-run -a render_bench` on a machine without a display: Mesa's llvmpipe then draws in
+// software, with LP_NUM_THREADS rasteriser threads. Without a display the windowed cases are
+// skipped.
 #include <benchmark/benchmark.h>
 
 #include <GLFW/glfw3.h>
@@ -10,7 +12,13 @@
 #include <memory>
 #include <new>
 
+#include <sstream>
+#include <string>
+
+#include "platform/app/bench_run.h"
+#include "platform/app/gles_window.h"
 #include "platform/audio/audio.h"
+#include "platform/harness/harness.h"
 #include "platform/core/world.h"
 #include "platform/render/gl.h"
 #include "platform/render/renderer.h"
@@ -34,20 +42,26 @@ namespace {
 
 constexpr int kWidth = 540, kHeight = 960;
 
-struct Demo {
-  Demo() : store(makeMemoryBackend()), device(audio::makeNullDevice()) {
+/// The game's content in a world of its own, with a memory store and silent audio.
+struct BenchWorld {
+  BenchWorld() : store(makeMemoryBackend()), device(audio::makeNullDevice()) {
     GameContent game = registerGameContent();
     WorldServices s;
     s.store = &store;
     s.audio = device.get();
     s.findClip = game.findClip;
     world = std::make_unique<World>(s);
-    world->loadScene("00-Demo");
-    world->runFrames(45);  // past the cut-scene, with explosions in flight
   }
   KeyValueStore store;
   std::unique_ptr<audio::Device> device;
   std::unique_ptr<World> world;
+};
+
+struct Demo : BenchWorld {
+  Demo() {
+    world->loadScene("00-Demo");
+    world->runFrames(45);  // past the cut-scene, with explosions in flight
+  }
 };
 
 void BM_DemoFrameHeadless(benchmark::State& state) {
@@ -59,60 +73,127 @@ void BM_DemoFrameHeadless(benchmark::State& state) {
 }
 BENCHMARK(BM_DemoFrameHeadless)->Unit(benchmark::kMicrosecond);
 
-/// A hidden-free 540 x 960 GLES 3.0 window, as the desktop face makes it.
-GLFWwindow* openWindow(int samples) {
-  if (!glfwInit()) return nullptr;
-  for (int api : {GLFW_EGL_CONTEXT_API, GLFW_NATIVE_CONTEXT_API}) {
-    glfwDefaultWindowHints();
-    glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
-    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
-    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
-    glfwWindowHint(GLFW_CONTEXT_CREATION_API, api);
-    glfwWindowHint(GLFW_SAMPLES, samples);
-    glfwWindowHint(GLFW_RESIZABLE, GLFW_FALSE);
-    if (GLFWwindow* w = glfwCreateWindow(kWidth, kHeight, "render_bench", nullptr, nullptr)) return w;
+/// A 540 x 960 window as the desktop face makes it, current; null (with the benchmark skipped)
+/// without a display.
+GLFWwindow* openWindow(benchmark::State& state) {
+  GLFWwindow* w = glfwInit() ? openGlesWindow(kWidth, kHeight, "render_bench", false) : nullptr;
+  if (!w) {
+    state.SkipWithError("no GLES 3.0 window (run under xvfb-run)");
+    return nullptr;
   }
-  return nullptr;
+  glfwMakeContextCurrent(w);
+  glfwSwapInterval(0);
+  return w;
+}
+
+void closeWindow(GLFWwindow* w) {
+  glfwDestroyWindow(w);
+  glfwTerminate();
+}
+
+void reportStats(benchmark::State& state, const render::Renderer& renderer) {
+  const render::FrameStats& s = renderer.stats();
+  state.counters["meshes"] = s.meshes;
+  state.counters["vertexLit"] = s.vertexLit;
+  state.counters["lights"] = s.lights;
+  state.counters["lightSets"] = s.lightSets;
+  state.counters["draws"] = s.drawCalls;
+  state.counters["quads"] = s.spriteQuads;
+  state.counters["built"] = s.meshesBuilt;
 }
 
 void BM_DemoFrameRendered(benchmark::State& state) {
-  GLFWwindow* window = openWindow(int(state.range(0)));
-  if (!window) {
-    state.SkipWithError("no GLES 3.0 window (run under xvfb-run)");
-    return;
-  }
-  glfwMakeContextCurrent(window);
-  glfwSwapInterval(0);
+  GLFWwindow* window = openWindow(state);
+  if (!window) return;
   {
     Demo demo;
     render::Renderer renderer;
     if (!renderer.init(SMASH_FONT_DIR)) {
       state.SkipWithError("the renderer did not start");
     } else {
+      renderer.setSceneSamples(int(state.range(0)));
       int fw = 0, fh = 0;
       glfwGetFramebufferSize(window, &fw, &fh);
       for (int i = 0; i < 3; ++i) renderer.render(*demo.world, fw, fh);  // warm the caches
-      long before = g_allocations.load();
+      long drawing = 0;
       for (auto _ : state) {
         demo.world->frame();
+        long before = g_allocations.load();
         renderer.render(*demo.world, fw, fh);
         glFinish();
         glfwSwapBuffers(window);
+        drawing += g_allocations.load() - before;
       }
-      // Mesa's own allocations count too (its driver runs in this process).
-      state.counters["allocs/frame"] =
-          benchmark::Counter(double(g_allocations.load() - before), benchmark::Counter::kAvgIterations);
-      state.counters["meshes"] = renderer.stats().meshes;
-      state.counters["lights"] = renderer.stats().lights;
-      state.counters["draws"] = renderer.stats().drawCalls;
-      state.counters["quads"] = renderer.stats().spriteQuads;
+      // The drawing's own allocations (the game's frame has its own benchmark above).
+      state.counters["allocs/frame"] = benchmark::Counter(double(drawing), benchmark::Counter::kAvgIterations);
+      reportStats(state, renderer);
     }
   }
-  glfwDestroyWindow(window);
-  glfwTerminate();
+  closeWindow(window);
 }
-// Argument: multisampling (4 samples, as the game asks for, and none).
+// Argument: the 3D's multisampling (4 samples offscreen, as a GPU gets it, and none, as a software
+// rasteriser gets it).
 BENCHMARK(BM_DemoFrameRendered)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// The game scene on a level in play: the bench mode's set-up (a returning player, the start and
+/// the autopilot pressed), then `frames` frames played.
+struct GameInPlay : BenchWorld {
+  GameInPlay(int level, int frames) {
+    std::ostringstream out, err;
+    Harness h(*world, store, out, err);
+    std::string script = "set PlayerPrefsManager.pp_firstRun 1\nset PlayerPrefsManager.pp_zoom 67\n"
+                         "set PlayerPrefsManager.pp_updown 0.18\nset PlayerPrefsManager.pp_light 2.6\n"
+                         "set PlayerPrefsManager.pp_difficulty 2\nset PlayerPrefsManager.pp_level " +
+                         std::to_string(level) + "\nload 03-Game\nframes 1\ncall HowToCard.Close\nframes 2\npress startgamebtn\nframes 1\n" +
+                         "press autopilotbtn\nframes " + std::to_string(frames) + "\n";
+    std::istringstream in(script);
+    h.run(in);
+  }
+};
+
+/// Ten frames drawn and finished: a function of its own, so that an instruction count
+/// (valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*drawTenFrames*', with
+/// LP_NUM_THREADS=0 so that the software rasteriser runs on this thread) sees the drawing and
+/// nothing else. Instructions, unlike times, do not depend on what else the machine is doing.
+__attribute__((noinline)) void drawTenFrames(render::Renderer& renderer, const World& world, GLFWwindow* window,
+                                             int fw, int fh) {
+  for (int i = 0; i < 10; ++i) {
+    renderer.render(world, fw, fh);
+    glfwSwapBuffers(window);
+    glFinish();
+  }
+}
+
+/// Drawing alone: the same game state drawn again and again at 540 x 960, as the desktop draws it.
+/// Reports the process's CPU time per frame, every thread counted (the software rasteriser's own
+/// threads do most of the work).
+void BM_GameFrameDrawn(benchmark::State& state) {
+  GLFWwindow* window = openWindow(state);
+  if (!window) return;
+  {
+    GameInPlay game(int(state.range(0)), int(state.range(1)));
+    render::Renderer renderer;
+    if (!renderer.init(SMASH_FONT_DIR)) {
+      state.SkipWithError("the renderer did not start");
+    } else {
+      int fw = 0, fh = 0;
+      glfwGetFramebufferSize(window, &fw, &fh);
+      for (int i = 0; i < 3; ++i) renderer.render(*game.world, fw, fh);
+      glFinish();
+      double cpu0 = processCpuSeconds();
+      int64_t n = 0;
+      for (auto _ : state) {
+        drawTenFrames(renderer, *game.world, window, fw, fh);
+        n += 10;
+      }
+      state.counters["cpu_ms/frame"] = (processCpuSeconds() - cpu0) * 1000.0 / double(std::max<int64_t>(n, 1));
+      reportStats(state, renderer);
+    }
+  }
+  closeWindow(window);
+}
+// Arguments: level, frames played after the autopilot is on.
+BENCHMARK(BM_GameFrameDrawn)->Args({1, 300})->Args({22, 300})->Args({40, 300})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace smash

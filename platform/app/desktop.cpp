@@ -1,5 +1,5 @@
-// The desktop face: a GLFW window with an OpenGL ES 3.0 context (EGL first, which Mesa offers
-// under Xvfb too), 30 frames a second paced by sleeping, the mouse as pointer 0, the keys and the
+// The desktop face: a GLFW window with an OpenGL ES 3.0 context (the native API first, then EGL;
+// see gles_window.h), 30 frames a second paced by sleeping, the mouse as pointer 0, the keys and the
 // first gamepad (see play_controls.h; F11 toggles full screen), and a pause when the window loses
 // the focus or is iconified. With --script the window plays a harness script (window_script.h).
 // With --screenshot the window runs as fast as it can (through the script, if any, and then
@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "platform/app/desktop_pad.h"
+#include "platform/app/gles_window.h"
 #include "platform/app/launch.h"
 #include "platform/app/window_script.h"
 #include "platform/app/windowed.h"
@@ -145,25 +146,23 @@ void onIconify(GLFWwindow* w, int iconified) {
 
 void onGlfwError(int code, const char* text) { Log::line("Window: GLFW error " + std::to_string(code) + ": " + text); }
 
-/// A GLES 3.0 window: EGL then the native API, with multisampling and then without.
-GLFWwindow* openWindow(int width, int height) {
-  const int apis[] = {GLFW_EGL_CONTEXT_API, GLFW_NATIVE_CONTEXT_API};
-  for (int samples : {4, 0})
-    for (int api : apis) {
-      glfwDefaultWindowHints();
-      glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
-      glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
-      glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
-      glfwWindowHint(GLFW_CONTEXT_CREATION_API, api);
-      glfwWindowHint(GLFW_SAMPLES, samples);
-      glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
-      glfwWindowHint(GLFW_DEPTH_BITS, 24);
-      if (GLFWwindow* w = glfwCreateWindow(width, height, "Smash3D", nullptr, nullptr)) return w;
-    }
+}  // namespace
+
+GLFWwindow* openGlesWindow(int width, int height, const char* title, bool resizable) {
+  for (int api : {GLFW_NATIVE_CONTEXT_API, GLFW_EGL_CONTEXT_API}) {
+    glfwDefaultWindowHints();
+    glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
+    glfwWindowHint(GLFW_CONTEXT_CREATION_API, api);
+    glfwWindowHint(GLFW_SAMPLES, 0);
+    glfwWindowHint(GLFW_RESIZABLE, resizable ? GLFW_TRUE : GLFW_FALSE);
+    glfwWindowHint(GLFW_DEPTH_BITS, 24);
+    glfwWindowHint(GLFW_STENCIL_BITS, 0);
+    if (GLFWwindow* w = glfwCreateWindow(width, height, title, nullptr, nullptr)) return w;
+  }
   return nullptr;
 }
-
-}  // namespace
 
 int runWindowed(const LaunchOptions& opts, const GameContent& content) {
   glfwSetErrorCallback(onGlfwError);
@@ -172,7 +171,8 @@ int runWindowed(const LaunchOptions& opts, const GameContent& content) {
     return 1;
   }
   Desktop d;
-  d.window = openWindow(opts.width, opts.height);
+  const auto opened = std::chrono::steady_clock::now();
+  d.window = openGlesWindow(opts.width, opts.height, "Smash3D", true);
   if (!d.window) {
     std::cerr << "smash3d: no OpenGL ES 3.0 context could be made\n";
     for (const std::string& l : Log::all()) std::cerr << "  " << l << "\n";
@@ -206,7 +206,7 @@ int runWindowed(const LaunchOptions& opts, const GameContent& content) {
       auto next = Clock::now();
       const bool shooting = !opts.screenshot.empty();
       long frames = 0;
-      while (!glfwWindowShouldClose(d.window)) {
+      while (!glfwWindowShouldClose(d.window) && !game.finished()) {
         glfwPollEvents();
         game.pad(pollGlfwPad());
         glfwGetFramebufferSize(d.window, &fw, &fh);
@@ -230,6 +230,12 @@ int runWindowed(const LaunchOptions& opts, const GameContent& content) {
           break;
         }
         glfwSwapBuffers(d.window);
+        if (frames == 1 && !script) {
+          // The start-up a player waits through: from asking for the window to the first picture.
+          glFinish();
+          auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - opened).count();
+          Log::line("Start: first frame " + std::to_string(int(ms + 0.5)) + " ms after the window was asked for");
+        }
         if (shooting) continue;
         // Exactly one game frame per 1/30 s; a machine that falls behind plays slower instead of
         // skipping frames, so it restarts the cadence from now.

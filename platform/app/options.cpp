@@ -55,6 +55,7 @@ std::string usageText() {
   return "usage: smash3d [--verbose] [--seed N] [--store PATH | --memory-store] [--developer]\n"
          "               [--scene NAME] [--record FILE] [--script FILE] [--screenshot FILE.png --frames N]\n"
          "               [--viewport WxH] [--safe-area TOP,RIGHT,BOTTOM,LEFT]\n"
+         "       smash3d --bench LEVEL [--bench-seconds S] [--difficulty D] [--seed N]\n"
          "       smash3d --headless [--seed N] [--store PATH | --memory-store] [--developer]\n"
          "               [--viewport WxH] [--safe-area TOP,RIGHT,BOTTOM,LEFT] --script FILE|-\n"
          "  --viewport and --safe-area are CSS pixels: the window's (or the harness's) screen and\n"
@@ -70,6 +71,7 @@ bool parseLaunchOptions(const std::vector<std::string>& args, LaunchOptions& o, 
     out = args[++i];
     return true;
   };
+  bool benchSecondsGiven = false, difficultyGiven = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     std::string v;
@@ -96,7 +98,18 @@ bool parseLaunchOptions(const std::vector<std::string>& args, LaunchOptions& o, 
                 "\"";
         return false;
       }
-    } else if (a == "--seed" || a == "--frames" || a == "--width" || a == "--height") {
+    } else if (a == "--bench-seconds") {
+      if (!needValue(i, v)) return false;
+      char* end = nullptr;
+      double sec = std::strtod(v.c_str(), &end);
+      if (v.empty() || *end != 0 || !std::isfinite(sec) || sec <= 0 || sec > 3600) {
+        error = "--bench-seconds needs a number of seconds above 0 and at most 3600, got \"" + v + "\"";
+        return false;
+      }
+      o.benchSeconds = sec;
+      benchSecondsGiven = true;
+    } else if (a == "--seed" || a == "--frames" || a == "--width" || a == "--height" || a == "--bench" ||
+               a == "--difficulty") {
       if (!needValue(i, v)) return false;
       unsigned long long n = 0;
       if (!parseWhole(v, n)) {
@@ -104,11 +117,14 @@ bool parseLaunchOptions(const std::vector<std::string>& args, LaunchOptions& o, 
         return false;
       }
       if (a == "--seed") { o.seed = n; o.seedGiven = true; }
-      else if (n > 100000000ull || ((a == "--width" || a == "--height") && (n < kMinSide || n > kMaxSide))) {
+      else if (n > 100000000ull || ((a == "--width" || a == "--height") && (n < kMinSide || n > kMaxSide)) ||
+               (a == "--bench" && (n < 1 || n > 9999)) || (a == "--difficulty" && n > 2)) {
         error = a + " value " + v + " is out of range";
         return false;
       }
       else if (a == "--frames") o.frames = long(n);
+      else if (a == "--bench") o.benchLevel = int(n);
+      else if (a == "--difficulty") { o.benchDifficulty = int(n); difficultyGiven = true; }
       else if (a == "--width") o.width = int(n);
       else o.height = int(n);
     } else {
@@ -123,6 +139,21 @@ bool parseLaunchOptions(const std::vector<std::string>& args, LaunchOptions& o, 
   if (o.headless && o.script.empty()) {
     error = "--headless needs --script FILE (or - for standard input)";
     return false;
+  }
+  if (o.benchLevel == 0 && (benchSecondsGiven || difficultyGiven)) {
+    error = std::string(benchSecondsGiven ? "--bench-seconds" : "--difficulty") + " needs --bench LEVEL";
+    return false;
+  }
+  if (o.benchLevel > 0) {
+    if (o.headless) {
+      error = "--bench opens the window; it cannot be used with --headless";
+      return false;
+    }
+    if (!o.storePath.empty() || !o.scene.empty() || !o.record.empty() || !o.script.empty()) {
+      error = "--bench plays from a memory store in the game scene; drop --store, --scene, --record and --script";
+      return false;
+    }
+    o.memoryStore = true;
   }
   if (!o.screenshot.empty() && o.frames <= 0) {
     error = "--screenshot needs --frames N";

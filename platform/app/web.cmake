@@ -4,15 +4,26 @@
 # The "web" preset loads this file through CMAKE_PROJECT_INCLUDE, so it applies itself: once the
 # whole project is read it calls smash_web_face(smash_face) when the face library exists. A
 # CMakeLists.txt may also include it and call smash_web_face(<target>) itself; that is done once.
-#   smash_web_face(target)      adds the browser store backend, the fonts at /assets/fonts in the
-#                               page's data, and the page's link settings to `target` (handed on to
-#                               whatever links it, the smash3d page);
+#   smash_web_face(target)      adds the browser store backend, the font atlas at /assets/fonts in
+#                               the page's data (baked from the fonts at build time by a host
+#                               build of font_bake: the page downloads the atlas, not the fonts),
+#                               and the page's link settings to `target` (handed on to whatever
+#                               links it, the smash3d page);
 #   smash_web_includes(target)  lets `target` see Debian's stb headers (emscripten's sysroot does
 #                               not look in /usr/include).
 include_guard(GLOBAL)
 
 set(SMASH_WEB_FONT_DIR "/usr/share/fonts/truetype/dejavu" CACHE PATH "Where the page's fonts are read from")
-set(SMASH_WEB_FONTS DejaVuSans.ttf DejaVuSans-Bold.ttf CACHE STRING "Fonts packed into the page's data")
+set(SMASH_WEB_FONTS DejaVuSans.ttf DejaVuSans-Bold.ttf CACHE STRING "Fonts the page's atlas is baked from")
+
+# The page is built for size: a phone downloads every byte, and the game's own work per frame is
+# small next to the GPU's. -Os with link-time optimisation (floats stay as the desktop computes
+# them: no contraction, no fast math); emscripten's small malloc.
+if(EMSCRIPTEN)
+  set(CMAKE_C_FLAGS_RELEASE "-Os -DNDEBUG -flto")
+  set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG -flto")
+endif()
+set(SMASH_WEB_SIZE_OPTIONS -Os -flto -sMALLOC=emmalloc)
 
 # A build-tree include folder holding a link to Debian's stb, for `#include <stb/stb_truetype.h>`
 # as well as `#include <stb_truetype.h>`.
@@ -40,6 +51,7 @@ set(SMASH_WEB_LINK_OPTIONS
   -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,UTF8ToString
   -lopenal
   -lhtml5
+  ${SMASH_WEB_SIZE_OPTIONS}
 )
 
 function(smash_web_face target)
@@ -55,16 +67,30 @@ function(smash_web_face target)
   set(fonts)
   foreach(font ${SMASH_WEB_FONTS})
     if(EXISTS ${SMASH_WEB_FONT_DIR}/${font})
-      list(APPEND options "SHELL:--preload-file ${SMASH_WEB_FONT_DIR}/${font}@/assets/fonts/${font}")
       list(APPEND fonts ${SMASH_WEB_FONT_DIR}/${font})
     else()
       message(WARNING "web: font ${SMASH_WEB_FONT_DIR}/${font} not found (apt-get install fonts-dejavu-core)")
     endif()
   endforeach()
+  # The atlas, baked by font_bake built for this machine (the page's own compiler makes wasm).
+  find_program(SMASH_HOST_CXX NAMES g++ c++ clang++ REQUIRED)
+  set(atlas ${CMAKE_BINARY_DIR}/web-assets/fonts/atlas.bin)
+  set(baker ${CMAKE_BINARY_DIR}/font_bake_host)
+  add_custom_command(OUTPUT ${atlas}
+                     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/web-assets/fonts
+                     COMMAND ${SMASH_HOST_CXX} -std=c++20 -O2 -w -I${PROJECT_SOURCE_DIR} ${SMASH_FONT_BAKE_SOURCES}
+                             -o ${baker}
+                     COMMAND ${baker} ${atlas} ${SMASH_WEB_FONT_DIR}
+                     DEPENDS ${SMASH_FONT_BAKE_SOURCES} ${fonts}
+                     COMMENT "Baking the page's font atlas")
+  add_custom_target(smash_web_atlas DEPENDS ${atlas})
+  add_dependencies(${target} smash_web_atlas)
+  list(APPEND options "SHELL:--preload-file ${atlas}@/assets/fonts/atlas.bin")
   target_link_options(${target} INTERFACE ${options})
-  # The page is linked again when a font changes.
+  # The page is linked again when the atlas changes.
   if(TARGET smash3d)
-    set_property(TARGET smash3d APPEND PROPERTY LINK_DEPENDS ${fonts})
+    set_property(TARGET smash3d APPEND PROPERTY LINK_DEPENDS ${atlas})
+    add_dependencies(smash3d smash_web_atlas)
   endif()
 endfunction()
 

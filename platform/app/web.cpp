@@ -14,6 +14,7 @@
 
 #include "platform/app/launch.h"
 #include "platform/app/web_page.h"
+#include "platform/app/web_resolution.h"
 #include "platform/app/windowed.h"
 #include "platform/core/world.h"
 #include "platform/harness/harness.h"
@@ -42,6 +43,21 @@ EM_JS(void, smash_web_safe_area, (float* insets), {
   for (var i = 0; i < 4; ++i) HEAPF32[(insets >> 2) + i] = Number(v[i]) || 0;
 });
 
+// The GPU's own name (WebGL hides it unless the page asks for it): "" when the browser will not say.
+EM_JS(void, smash_web_gpu_name, (char* out, int size), {
+  var name = "";
+  try {
+    var ext = GLctx.getExtension("WEBGL_debug_renderer_info");
+    name = String(GLctx.getParameter(ext ? ext.UNMASKED_RENDERER_WEBGL : GLctx.RENDERER) || "");
+  } catch (e) {}
+  stringToUTF8(name, out, size);
+});
+
+// Tells the page's shell that the first frame has been drawn (the page notes when, for tests).
+EM_JS(void, smash_web_first_frame, (), {
+  if (Module["smash3dFirstFrame"]) Module["smash3dFirstFrame"]();
+});
+
 // Tells the page's shell that the game cannot run, with a line for the player.
 EM_JS(void, smash_web_show_failure, (const char* message), {
   if (Module["smash3dFailed"]) Module["smash3dFailed"](UTF8ToString(message));
@@ -62,6 +78,7 @@ constexpr const char* kFontDir = "/assets/fonts";
 /// Everything the page keeps for its lifetime (the browser's main loop never returns).
 struct WebGame {
   std::unique_ptr<WindowedGame> game;
+  SceneScaleGovernor resolution;
   std::ostringstream hookOut, hookErr;  // the hook's harness writes here, never to the console
   std::unique_ptr<Harness> harness;
   std::string reply;                    // the last string handed to JavaScript
@@ -76,16 +93,22 @@ bool makeContext() {
   attrs.alpha = EM_FALSE;
   attrs.depth = EM_TRUE;
   attrs.stencil = EM_FALSE;
-  attrs.antialias = EM_TRUE;  // multisampling where the device has it
+  // No multisampling in the canvas: the renderer multisamples its 3D offscreen where that pays,
+  // and draws a smaller 3D picture onto the canvas on a slow device (web_resolution.h).
+  attrs.antialias = EM_FALSE;
   attrs.premultipliedAlpha = EM_FALSE;
   attrs.preserveDrawingBuffer = EM_FALSE;
   attrs.powerPreference = EM_WEBGL_POWER_PREFERENCE_HIGH_PERFORMANCE;
   EMSCRIPTEN_WEBGL_CONTEXT_HANDLE ctx = emscripten_webgl_create_context("#canvas", &attrs);
-  if (ctx <= 0) {
-    attrs.antialias = EM_FALSE;
-    ctx = emscripten_webgl_create_context("#canvas", &attrs);
-  }
   return ctx > 0 && emscripten_webgl_make_context_current(ctx) == EMSCRIPTEN_RESULT_SUCCESS;
+}
+
+/// Multisampling for the 3D: none from a software rasteriser (a browser without a GPU) nor on a
+/// dense screen (at two or more pixels a point edges hardly show), four samples otherwise.
+int sceneSamples() {
+  char name[256] = {};
+  smash_web_gpu_name(name, int(sizeof name));
+  return render::isSoftwareRasteriser(name) || WebPage::pixelRatio() >= 1.5 ? 0 : 4;
 }
 
 // The first gamepad that the browser lays out in its standard mapping (the Gamepad API's own
@@ -153,6 +176,7 @@ int runWindowed(const LaunchOptions& opts, const GameContent& content) {
     return 1;
   }
   followScreenShape();
+  web->game->renderer().setSceneSamples(sceneSamples());
   web->harness = std::make_unique<Harness>(web->game->world(), web->game->store(), web->hookOut, web->hookErr);
 
   PageHooks hooks;
@@ -169,7 +193,13 @@ int runWindowed(const LaunchOptions& opts, const GameContent& content) {
     WebPage::canvasSize(w, h);
     followScreenShape();  // rotation, a notch's inset that the browser reports late
     web->game->pad(pollPad());
+    web->game->renderer().setSceneScale(web->resolution.frame(emscripten_get_now()));
     web->game->tick(w, h);
+    static bool first = true;
+    if (first) {
+      first = false;
+      smash_web_first_frame();
+    }
   };
   hooks.leaving = [] {
     web->game->focusLost();
@@ -191,6 +221,12 @@ EMSCRIPTEN_KEEPALIVE const char* smash3d_dump() {
   web->harness->setScreen(web->game->layout().screen);
   web->reply = web->harness->dump();
   return web->reply.c_str();
+}
+
+/// The 3D picture's size as a share of the canvas's (1: full; less on a slow device).
+EMSCRIPTEN_KEEPALIVE double smash3d_scene_scale() {
+  using smash::web;
+  return web ? double(web->game->renderer().sceneScale()) : 1.0;
 }
 
 /// The number of game frames run so far (cheap to poll, and unlike a dump it takes nothing away).

@@ -52,6 +52,7 @@ std::unique_ptr<audio::Device> makeAudioDevice(bool verbose) {
 WindowedGame::WindowedGame(const LaunchOptions& opts, const GameContent& game) : opts_(opts), game_(game) {}
 
 WindowedGame::~WindowedGame() {
+  bench_.reset();  // its harness holds the world
   recorder_.reset();  // writes the last frames
   input_.reset();
   world_.reset();     // the scene's sources stop before the device goes
@@ -103,6 +104,10 @@ bool WindowedGame::start(const std::string& fontDir, int fbWidth, int fbHeight) 
     controls_->pressed = [r](GameObject& b) { r->press(b.name()); };
     controls_->slid = [r](GameObject& s, float v) { r->slider(s.name(), v); };
   }
+  if (opts_.benchLevel > 0) {
+    bench_ = std::make_unique<BenchRun>(opts_);
+    return bench_->prepare(*world_, *store_);
+  }
   world_->loadScene(scene);
   return true;
 }
@@ -135,6 +140,10 @@ void WindowedGame::tick(int fbWidth, int fbHeight) {
   input_->frameDone();
   if (store_->dirty()) store_->flush();  // a failing write is reported by the store, once
   renderer_.render(*world_, fbWidth, fbHeight, layout());
+  if (bench_ && !bench_->finished()) {
+    bench_->frameDone(*input_, fbWidth, fbHeight);
+    if (bench_->finished()) std::cout << bench_->report() << std::endl;
+  }
 }
 
 }  // namespace smash

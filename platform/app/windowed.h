@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/app/bench_run.h"
 #include "platform/app/input_recorder.h"
 #include "platform/app/launch.h"
 #include "platform/app/play_controls.h"
@@ -63,6 +64,9 @@ class WindowedGame {
   /// changed, then the picture drawn into the bound framebuffer.
   void tick(int fbWidth, int fbHeight);
 
+  /// True when the game wants its window closed (the bench mode's seconds are over).
+  bool finished() const { return bench_ && bench_->finished(); }
+
   World& world() { return *world_; }
   render::Renderer& renderer() { return renderer_; }
   KeyValueStore& store() { return *store_; }
@@ -78,6 +82,7 @@ class WindowedGame {
   std::ofstream recordFile_;
   std::unique_ptr<InputRecorder> recorder_;
   std::unique_ptr<UiInput> input_;
+  std::unique_ptr<BenchRun> bench_;
   ScreenMetrics screen_;  // the framebuffer's size is the last tick's
   std::unique_ptr<PlayControls> controls_;
 };

@@ -112,12 +112,20 @@ bool isPlayable(const Tone& t) {
   return times && levels && pitch && filter;
 }
 
+namespace {
+bool g_renderSamples = true;
+}  // namespace
+
+void setRenderingSamples(bool render) { g_renderSamples = render; }
+bool renderingSamples() { return g_renderSamples; }
+
 void renderTone(const Tone& t, std::span<float> out, int sampleRate) {
   assert(sampleRate > 0);
   if (!isPlayable(t)) {
     logLine("Audio: a tone with a negative or non-finite field was left out of the mix");
     return;
   }
+  if (!g_renderSamples) return;
   const size_t first = samplesFor(t.start, sampleRate);
   const size_t total = samplesFor(t.length(), sampleRate);
   if (first >= out.size() || total == 0) return;
@@ -197,6 +205,10 @@ Clip finishClip(std::string name, std::vector<float>& buffer, const Mix& mix) {
   const size_t length = mix.length > 0.0f ? samplesFor(mix.length, kSampleRate) : buffer.size();
   if (length == 0) {
     logLine("Audio: clip '" + clip.name + "' has no length and stays empty");
+    return clip;
+  }
+  if (!g_renderSamples) {
+    clip.samples.assign(length, 0);  // measured only: the length, in silence
     return clip;
   }
   if (buffer.size() < length) buffer.resize(length, 0.0f);

@@ -106,6 +106,12 @@ class Noise {
   uint32_t state_;
 };
 
+/// Whether clips are made with their samples (the default) or only measured: a measured clip has
+/// exactly the length its recipe gives, in silence, and costs next to nothing to make. The
+/// headless face, which has no sound to play but keeps every clip's timing, measures.
+void setRenderingSamples(bool render);
+bool renderingSamples();
+
 /// False for a tone with a negative or non-finite time, pitch or volume, or a tonal wave at 0 Hz.
 bool isPlayable(const Tone& tone);
 

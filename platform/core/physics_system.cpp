@@ -116,23 +116,25 @@ void Collider::onActiveChanged(bool active) {
 
 // --- PhysicsSystem ---
 
-PhysicsSystem::PhysicsSystem(World& world) : world_(world) {
+PhysicsSystem::PhysicsSystem(World&) {
   bodies_.reserve(256);
   events_.reserve(256);
 }
 
 PhysicsSystem::~PhysicsSystem() = default;
 
-physics::Pose PhysicsSystem::poseOf(const Collider& c, GameObject** bodyObj) const {
-  GameObject& o = c.gameObject();
-  Rigidbody* rb = bodyAbove(o);
-  if (bodyObj) *bodyObj = rb && rb->body_.valid() ? &rb->gameObject() : nullptr;
-  if (rb && rb->body_.valid()) {
-    GameObject& b = rb->gameObject();
-    Quat inv = b.rotation().inverse();
-    return {inv.rotate(o.position() - b.position()), normalize(inv * o.rotation()), o.lossyScale()};
+physics::Pose PhysicsSystem::poseOf(const Collider& c, const GameObject* bodyObj) {
+  const GameObject& o = c.gameObject();
+  if (bodyObj) {
+    Quat inv = bodyObj->rotation().inverse();
+    return {inv.rotate(o.position() - bodyObj->position()), normalize(inv * o.rotation()), o.lossyScale()};
   }
   return {o.position(), o.rotation(), o.lossyScale()};
+}
+
+GameObject* PhysicsSystem::liveBodyAbove(GameObject& o) {
+  Rigidbody* rb = bodyAbove(o);
+  return rb && rb->body_.valid() ? &rb->gameObject() : nullptr;
 }
 
 void PhysicsSystem::addBody(Rigidbody& rb) {
@@ -178,8 +180,10 @@ void PhysicsSystem::removeBody(Rigidbody& rb) {
 
 void PhysicsSystem::addCollider(Collider& c) {
   if (c.id_.valid() || !c.enabled_) return;
-  GameObject* bodyObj = nullptr;
-  physics::Pose pose = poseOf(c, &bodyObj);
+  // The body the collider moves with, found once here: a body made or dropped later re-adds the
+  // colliders under it (addBody, removeBody), so the step never walks the parents again.
+  GameObject* bodyObj = liveBodyAbove(c.gameObject());
+  physics::Pose pose = poseOf(c, bodyObj);
   Rigidbody* rb = bodyObj ? bodyObj->getComponent<Rigidbody>() : nullptr;
   physics::ColliderDesc d;
   d.shape = c.shape;
@@ -242,7 +246,7 @@ void PhysicsSystem::step(float dt) {
   }
   for (Collider* c : colliderSlots_) {
     if (!c) continue;
-    physics_.setColliderPose(c->id_, poseOf(*c, nullptr));
+    physics_.setColliderPose(c->id_, poseOf(*c, c->bodyObject_));
   }
 
   physics_.step(dt);

@@ -42,9 +42,11 @@ class PhysicsSystem {
     uint64_t a, b;
   };
   Collider* colliderFor(uint64_t user) const;
-  physics::Pose poseOf(const Collider& c, GameObject** bodyObj) const;
+  /// A collider's pose: in the world, or relative to `bodyObj`, the object of the body it is on.
+  static physics::Pose poseOf(const Collider& c, const GameObject* bodyObj);
+  /// The object of the live body `o` (or an ancestor) carries, if any.
+  static GameObject* liveBodyAbove(GameObject& o);
 
-  World& world_;
   physics::World physics_;
   std::vector<Rigidbody*> bodies_;
   std::vector<Collider*> colliderSlots_;  // user id = generation << 32 | slot

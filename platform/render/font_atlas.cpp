@@ -1,8 +1,7 @@
 #include "platform/render/font_atlas.h"
 
-#include <stb/stb_truetype.h>
-
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -10,35 +9,12 @@
 #include "platform/core/log.h"
 
 namespace smash::render {
-namespace {
-
-// What the atlas holds: printable ASCII, Latin-1, and the few symbols the game's texts use.
-std::vector<uint32_t> atlasCodepoints() {
-  std::vector<uint32_t> cps;
-  for (uint32_t c = 32; c < 127; ++c) cps.push_back(c);
-  for (uint32_t c = 160; c < 256; ++c) cps.push_back(c);
-  for (uint32_t c : {0x2013u, 0x2014u, 0x2018u, 0x2019u, 0x201Cu, 0x201Du, 0x2022u, 0x2026u, 0x2190u, 0x2191u,
-                     0x2192u, 0x2193u, 0x2605u, 0x2606u, 0x2665u, 0x2713u, 0x2716u, 0x25B6u, 0x275Au, 0xFFFDu})
-    cps.push_back(c);
-  return cps;
-}
-
-bool readFile(const std::string& path, std::vector<uint8_t>& out) {
+bool FontAtlas::readFile(const std::string& path, std::vector<uint8_t>& out) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
   out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   return !out.empty();
 }
-
-struct Baked {
-  int face;
-  Glyph glyph;
-  int w = 0, h = 0;
-  unsigned char* sdf = nullptr;  // stb's allocation, freed after packing
-  int x = 0, y = 0;
-};
-
-}  // namespace
 
 uint32_t nextCodepoint(std::string_view s, size_t& i) {
   auto byte = [&](size_t k) { return uint8_t(s[k]); };
@@ -54,120 +30,148 @@ uint32_t nextCodepoint(std::string_view s, size_t& i) {
   return cp;
 }
 
-bool FontAtlas::loadFolder(const std::string& dir) {
-  std::vector<uint8_t> regular, bold;
-  if (!readFile(dir + "/DejaVuSans.ttf", regular)) {
-    Log::line("Text: cannot read " + dir + "/DejaVuSans.ttf; no text will be drawn");
-    return false;
+void FontAtlas::indexFace(Face& face) {
+  std::fill(std::begin(face.latin), std::end(face.latin), -1);
+  face.extra.clear();
+  face.fallback = -1;
+  for (size_t i = 0; i < face.glyphs.size(); ++i) {
+    uint32_t cp = face.glyphs[i].codepoint;
+    if (cp < 256) face.latin[cp] = int(i);
+    else face.extra.emplace_back(cp, int(i));
+    if (cp == '?') face.fallback = int(i);
   }
-  if (!readFile(dir + "/DejaVuSans-Bold.ttf", bold))
-    Log::line("Text: cannot read " + dir + "/DejaVuSans-Bold.ttf; bold text uses the regular face");
-  return loadFonts(regular, bold);
+  std::sort(face.extra.begin(), face.extra.end());
+  if (face.fallback < 0) face.fallback = 0;
 }
 
-bool FontAtlas::loadFonts(const std::vector<uint8_t>& regular, const std::vector<uint8_t>& bold) {
+// --- the baked file ---
+// Little-endian: "S3DF", the format's version, the atlas's width and height, the font's ascent,
+// descent and line height, the number of faces; per face its glyph count, its glyphs (code point
+// and nine floats each) and its kerning table; then the pixels, one byte each, rows top first.
+
+namespace {
+
+constexpr char kMagic[4] = {'S', '3', 'D', 'F'};
+constexpr uint32_t kVersion = 1;
+
+class Writer {
+ public:
+  void bytes(const void* p, size_t n) { out.insert(out.end(), static_cast<const uint8_t*>(p), static_cast<const uint8_t*>(p) + n); }
+  void u32(uint32_t v) {
+    const uint8_t b[4] = {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)};
+    bytes(b, 4);
+  }
+  void f32(float f) {
+    uint32_t v;
+    std::memcpy(&v, &f, 4);
+    u32(v);
+  }
+  std::vector<uint8_t> out;
+};
+
+class Reader {
+ public:
+  explicit Reader(const std::vector<uint8_t>& b) : b_(b) {}
+  bool u32(uint32_t& v) {
+    if (at_ + 4 > b_.size()) return false;
+    v = uint32_t(b_[at_]) | uint32_t(b_[at_ + 1]) << 8 | uint32_t(b_[at_ + 2]) << 16 | uint32_t(b_[at_ + 3]) << 24;
+    at_ += 4;
+    return true;
+  }
+  bool f32(float& f) {
+    uint32_t v;
+    if (!u32(v)) return false;
+    std::memcpy(&f, &v, 4);
+    return std::isfinite(f);
+  }
+  bool bytes(uint8_t* out, size_t n) {
+    if (at_ + n > b_.size()) return false;
+    std::memcpy(out, &b_[at_], n);
+    at_ += n;
+    return true;
+  }
+  bool done() const { return at_ == b_.size(); }
+
+ private:
+  const std::vector<uint8_t>& b_;
+  size_t at_ = 0;
+};
+
+}  // namespace
+
+bool FontAtlas::save(const std::string& path) const {
+  if (!loaded_) return false;
+  Writer w;
+  w.bytes(kMagic, 4);
+  w.u32(kVersion);
+  w.u32(uint32_t(kAtlasWidth));
+  w.u32(uint32_t(height_));
+  w.f32(ascent_);
+  w.f32(descent_);
+  w.f32(lineHeight_);
+  w.u32(uint32_t(faceCount_));
+  for (int f = 0; f < faceCount_; ++f) {
+    const Face& face = faces_[f];
+    w.u32(uint32_t(face.glyphs.size()));
+    for (const Glyph& g : face.glyphs) {
+      w.u32(g.codepoint);
+      for (float v : {g.u0, g.v0, g.u1, g.v1, g.x0, g.y0, g.x1, g.y1, g.advance}) w.f32(v);
+    }
+    for (const auto& row : face.kern)
+      for (float k : row) w.f32(k);
+  }
+  w.bytes(pixels_.data(), pixels_.size());
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(w.out.data()), std::streamsize(w.out.size()));
+  return bool(out);
+}
+
+bool FontAtlas::loadBaked(const std::string& path) {
+  std::vector<uint8_t> bytes;
+  if (!readFile(path, bytes)) return false;
+  return loadBakedBytes(bytes);
+}
+
+bool FontAtlas::loadBakedBytes(const std::vector<uint8_t>& bytes) {
   loaded_ = false;
-  stbtt_fontinfo info[2];
-  const std::vector<uint8_t>* files[2] = {&regular, &bold};
-  int faceCount = 0;
-  for (int f = 0; f < 2; ++f) {
-    const std::vector<uint8_t>& file = *files[f];
-    if (file.empty()) break;
-    int offset = stbtt_GetFontOffsetForIndex(file.data(), 0);
-    if (offset < 0 || !stbtt_InitFont(&info[f], file.data(), offset)) {
-      Log::line(f == 0 ? "Text: the regular font file is not a font; no text will be drawn"
-                       : "Text: the bold font file is not a font; bold text uses the regular face");
-      break;
+  Reader r(bytes);
+  char magic[4] = {};
+  uint32_t version = 0, width = 0, height = 0, faceCount = 0;
+  float ascent = 0, descent = 0, lineHeight = 0;
+  bool ok = r.bytes(reinterpret_cast<uint8_t*>(magic), 4) && std::memcmp(magic, kMagic, 4) == 0 && r.u32(version) &&
+            version == kVersion && r.u32(width) && width == uint32_t(kAtlasWidth) && r.u32(height) && height > 0 &&
+            height <= 4096 && r.f32(ascent) && r.f32(descent) && r.f32(lineHeight) && lineHeight > 0 &&
+            r.u32(faceCount) && (faceCount == 1 || faceCount == 2);
+  Face faces[2];
+  for (uint32_t f = 0; ok && f < faceCount; ++f) {
+    uint32_t count = 0;
+    ok = r.u32(count) && count > 0 && count <= 4096;
+    for (uint32_t i = 0; ok && i < count; ++i) {
+      Glyph g;
+      ok = r.u32(g.codepoint);
+      for (float* v : {&g.u0, &g.v0, &g.u1, &g.v1, &g.x0, &g.y0, &g.x1, &g.y1, &g.advance}) ok = ok && r.f32(*v);
+      faces[f].glyphs.push_back(g);
     }
-    faceCount = f + 1;
+    for (auto& row : faces[f].kern)
+      for (float& k : row) ok = ok && r.f32(k);
   }
-  if (faceCount == 0) return false;
+  std::vector<uint8_t> pixels(size_t(width) * height);
+  ok = ok && r.bytes(pixels.data(), pixels.size()) && r.done();
+  if (!ok) {
+    Log::line("Text: the baked font atlas is damaged or of another version; baking it from the fonts instead");
+    return false;
+  }
+  for (uint32_t f = 0; f < faceCount; ++f) {
+    faces_[f] = std::move(faces[f]);
+    indexFace(faces_[f]);
+  }
+  faceCount_ = int(faceCount);
   boldIsRegular_ = faceCount < 2;
-
-  std::vector<uint32_t> cps = atlasCodepoints();
-  std::vector<Baked> baked;
-  for (int f = 0; f < faceCount; ++f) {
-    const stbtt_fontinfo& fi = info[f];
-    float scale = stbtt_ScaleForMappingEmToPixels(&fi, kBakeEm);
-    float em = 1.0f / kBakeEm;
-    if (f == 0) {
-      int asc, desc, gap;
-      stbtt_GetFontVMetrics(&fi, &asc, &desc, &gap);
-      ascent_ = float(asc) * scale * em;
-      descent_ = float(desc) * scale * em;
-      lineHeight_ = float(asc - desc + gap) * scale * em;
-    }
-    Face& face = faces_[f];
-    face.glyphs.clear();
-    face.extra.clear();
-    std::fill(std::begin(face.latin), std::end(face.latin), -1);
-    face.fallback = -1;
-    for (uint32_t cp : cps) {
-      int gi = stbtt_FindGlyphIndex(&fi, int(cp));
-      if (gi == 0 && cp != ' ') continue;
-      Baked b;
-      b.face = f;
-      b.glyph.codepoint = cp;
-      int adv, lsb;
-      stbtt_GetGlyphHMetrics(&fi, gi, &adv, &lsb);
-      b.glyph.advance = float(adv) * scale * em;
-      int xoff = 0, yoff = 0;
-      b.sdf = stbtt_GetGlyphSDF(&fi, scale, gi, kPadding, 128, 128.0f / float(kPadding), &b.w, &b.h, &xoff, &yoff);
-      if (b.sdf) {
-        b.glyph.x0 = float(xoff) * em;
-        b.glyph.x1 = float(xoff + b.w) * em;
-        b.glyph.y0 = -float(yoff + b.h) * em;  // the bitmap's top is yoff below the baseline, y down
-        b.glyph.y1 = -float(yoff) * em;
-      }
-      baked.push_back(b);
-    }
-    for (int a = 0; a < 95; ++a)
-      for (int c = 0; c < 95; ++c)
-        face.kern[a][c] = float(stbtt_GetCodepointKernAdvance(&fi, a + 32, c + 32)) * scale * em;
-  }
-
-  // Shelf packing, tallest first so the shelves stay tight; one pixel of air between glyphs.
-  std::vector<size_t> order(baked.size());
-  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return baked[a].h > baked[b].h; });
-  int x = 1, y = 1, shelf = 0;
-  for (size_t i : order) {
-    Baked& b = baked[i];
-    if (!b.sdf) continue;
-    if (x + b.w + 1 > kAtlasWidth) {
-      x = 1;
-      y += shelf + 1;
-      shelf = 0;
-    }
-    b.x = x;
-    b.y = y;
-    x += b.w + 1;
-    shelf = std::max(shelf, b.h);
-  }
-  height_ = y + shelf + 1;
-  pixels_.assign(size_t(kAtlasWidth) * size_t(height_), 0);
-  for (Baked& b : baked) {
-    if (b.sdf) {
-      for (int row = 0; row < b.h; ++row)
-        std::memcpy(&pixels_[size_t(b.y + row) * kAtlasWidth + size_t(b.x)], b.sdf + row * b.w, size_t(b.w));
-      stbtt_FreeSDF(b.sdf, nullptr);
-      b.glyph.u0 = float(b.x) / float(kAtlasWidth);
-      b.glyph.u1 = float(b.x + b.w) / float(kAtlasWidth);
-      b.glyph.v0 = float(b.y) / float(height_);
-      b.glyph.v1 = float(b.y + b.h) / float(height_);
-    }
-    Face& face = faces_[b.face];
-    int index = int(face.glyphs.size());
-    face.glyphs.push_back(b.glyph);
-    uint32_t cp = b.glyph.codepoint;
-    if (cp < 256) face.latin[cp] = index;
-    else face.extra.emplace_back(cp, index);
-    if (cp == '?') face.fallback = index;
-  }
-  for (int f = 0; f < faceCount; ++f) {
-    std::sort(faces_[f].extra.begin(), faces_[f].extra.end());
-    if (faces_[f].fallback < 0) faces_[f].fallback = 0;
-  }
+  height_ = int(height);
+  pixels_ = std::move(pixels);
+  ascent_ = ascent;
+  descent_ = descent;
+  lineHeight_ = lineHeight;
   loaded_ = true;
   return true;
 }

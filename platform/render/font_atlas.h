@@ -3,6 +3,11 @@
 // billboard across a 4K window. This half knows no GL: it loads the faces, bakes the atlas image,
 // measures and breaks text, and places glyph quads; the renderer uploads the image and draws them.
 //
+// Baking takes a good part of a second, so the build bakes the atlas once (font_bake.cpp) into a
+// file of its own, which the game loads in a moment; the web page downloads that file instead of
+// the two fonts. The atlas holds the glyphs the game's texts use: printable ASCII and a few
+// symbols (arrows, stars, quotes, dashes); any other character draws as '?'.
+//
 // Sizes are em sizes in the caller's units (pixels for the screen, world units for the billboard),
 // as a font size is everywhere else. Positions are y up, the pen on the baseline.
 #pragma once
@@ -42,9 +47,18 @@ class FontAtlas {
 
   /// Loads DejaVuSans.ttf and DejaVuSans-Bold.ttf from the folder `dir` and bakes the atlas. A
   /// missing or broken file costs one log line; a missing bold face falls back to the regular one.
+  /// (font_atlas_bake.cpp: not in the web build, which has the baked atlas only.)
   bool loadFolder(const std::string& dir);
   /// Same from font files already in memory (bold may be empty).
   bool loadFonts(const std::vector<uint8_t>& regular, const std::vector<uint8_t>& bold);
+  /// Loads an atlas baked by save(): false, and nothing loaded, when the file is missing; false
+  /// with one log line when it is damaged (or from another version of this code).
+  bool loadBaked(const std::string& path);
+  bool loadBakedBytes(const std::vector<uint8_t>& bytes);
+  /// Writes the loaded atlas for loadBaked; false when nothing is loaded or it cannot write.
+  bool save(const std::string& path) const;
+  /// The baked atlas's file name in a fonts folder.
+  static constexpr const char* kBakedName = "atlas.bin";
   bool loaded() const { return loaded_; }
 
   int width() const { return kAtlasWidth; }
@@ -80,8 +94,11 @@ class FontAtlas {
     int fallback = -1;
   };
   float kernOf(const Face& f, uint32_t a, uint32_t b) const;
+  void indexFace(Face& f);
+  static bool readFile(const std::string& path, std::vector<uint8_t>& out);
 
   Face faces_[2];
+  int faceCount_ = 0;
   bool boldIsRegular_ = false;
   bool loaded_ = false;
   int height_ = 0;

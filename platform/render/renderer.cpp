@@ -1,64 +1,58 @@
 #include "platform/render/renderer.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
-#include <deque>
 #include <string>
 
 #include "platform/core/log.h"
 #include "platform/core/render_components.h"
 #include "platform/core/world.h"
+#include "platform/render/colour.h"
+#include "platform/render/frame_lights.h"
 #include "platform/render/gl.h"
-#include "platform/render/mesh_gen.h"
+#include "platform/render/gl_programs.h"
+#include "platform/render/mesh_cache.h"
 #include "platform/render/particles.h"
+#include "platform/render/scene_buffer.h"
 #include "platform/render/shaders.h"
 #include "platform/render/sprite_batch.h"
+#include "platform/render/surface_cuts.h"
+#include "platform/render/ui_damage.h"
+#include "platform/render/ui_layer.h"
 #include "platform/render/ui_painter.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/widget_order.h"
+#include "platform/ui/widgets.h"
 
 namespace smash::render {
 namespace {
 
-GLuint compileShader(GLenum type, const char* src, const char* what) {
-  GLuint s = glCreateShader(type);
-  glShaderSource(s, 1, &src, nullptr);
-  glCompileShader(s);
-  GLint ok = 0;
-  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char log[2048] = {};
-    glGetShaderInfoLog(s, sizeof log, nullptr, log);
-    Log::line(std::string("Render: the ") + what + " shader does not compile: " + log);
-    glDeleteShader(s);
-    return 0;
-  }
-  return s;
-}
+// Where each mesh is lit. A software rasteriser shades whole blocks of 4 x 4 pixels, so a mesh
+// of triangles a few pixels across (a brick, a ball, a paddle segment) costs many times its own
+// pixels when lit per pixel; lit at its vertices it costs almost nothing and looks the same, its
+// vertices being as dense as its pixels. A mesh whose bounding sphere is less than kSmallBelowPx
+// in radius on the screen is therefore lit at its vertices.
+constexpr float kSmallBelowPx = 64.0f;
+// A plain box (or quad) at least kVertexLitSide long on one side, lit only by broad lights
+// (FrameLights::broad), is lit at the vertices of a mesh cut to follow those lights
+// (surface_cuts.h): the arena's walls, floor and ceiling in play. The main light's fall-off and
+// highlights then read as they do lit per pixel (the pictures in docs/ compare the two). A spot's
+// cone or a small lamp reaching it puts it back on the per-pixel path for as long as it shines.
+constexpr float kVertexLitSide = 2.0f;
 
-GLuint linkProgram(const char* vs, const char* fs, const char* what) {
-  GLuint v = compileShader(GL_VERTEX_SHADER, vs, what);
-  GLuint f = compileShader(GL_FRAGMENT_SHADER, fs, what);
-  if (!v || !f) return 0;
-  GLuint p = glCreateProgram();
-  glAttachShader(p, v);
-  glAttachShader(p, f);
-  glLinkProgram(p);
-  glDeleteShader(v);
-  glDeleteShader(f);
-  GLint ok = 0;
-  glGetProgramiv(p, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    char log[2048] = {};
-    glGetProgramInfoLog(p, sizeof log, nullptr, log);
-    Log::line(std::string("Render: the ") + what + " program does not link: " + log);
-    glDeleteProgram(p);
-    return 0;
-  }
-  return p;
-}
+// How finely a curved shape is cut, from its size on the screen: a sphere, cylinder, cone or
+// torus by its radius, so that its outline strays less than about half a pixel from the true
+// one; a rounded box by its edges' radius (a brick's is a few pixels). Below each size the level
+// of that index (0 .. 2), else the full cut.
+constexpr float kRoundBelowPx[3] = {4.0f, 10.0f, 28.0f};
+constexpr float kEdgeBelowPx[3] = {1.0f, 4.0f, 10.0f};
 
-float toLinear(float c) { return std::pow(std::max(c, 0.0f), 2.2f); }
+uint8_t levelFor(float px, const float (&below)[3]) {
+  for (uint8_t level = 0; level < 3; ++level)
+    if (px < below[level]) return level;
+  return MeshDetail::kFull;
+}
 
 /// The inverse transpose of the matrix's upper 3 x 3 (normals under non-uniform scale), and its
 /// determinant's sign (a mirrored object turns its triangles' winding round).
@@ -79,43 +73,170 @@ bool normalMatrix(const Mat4& m, float out[9]) {
   return det >= 0;
 }
 
-struct GpuMesh {
-  MeshDesc desc;
-  GLuint vao = 0, vbo = 0, ibo = 0;
-  GLsizei indexCount = 0;
-};
+/// Puts `bytes` of `data` at the start of the array buffer `buffer`, which grows (doubling) when
+/// they do not fit its `capacity`, so that a steady scene allocates nothing on the GPU either.
+void uploadGrowing(GLuint buffer, size_t& capacity, const void* data, size_t bytes, GLenum usage) {
+  glBindBuffer(GL_ARRAY_BUFFER, buffer);
+  if (bytes > capacity) {
+    capacity = std::max(bytes, capacity * 2);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(capacity), nullptr, usage);
+  }
+  if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), data);
+}
+
+int shadingOf(const Material& m) { return m.shader == "Unlit" ? 1 : m.shader == "Glow" ? 2 : 0; }
 
 struct DrawItem {
   const MeshRenderer* renderer;
   const GpuMesh* mesh;
   Mat4 model;
-  float depth;
+  float depth;  // of its centre, along the camera's view
+  MeshPath path;
+  int shading;
+  int lightSet;
+  bool cw;      // front faces wind clockwise (a mirrored object turns that round)
+  bool occluder = false;  // a large opaque box, which hides what lies wholly inside it
+  float volume = 0;       // of its unit box in the world
 };
 
-/// A shining light of this frame, in the form the shader takes it.
-struct FrameLight {
-  float pos[4], dir[4], color[4];
-  Vec3 position;
-  float range;
-  float brightness;
-  bool directional;
+struct Occluder {
+  Mat4 toLocal;
+  float volume;
 };
 
-struct LightPick {
-  int index;
-  float score;
+/// One draw call: consecutive items of the sorted lists that share mesh, path, shading, light set
+/// and winding (opaque ones), or a single item (blended ones, which keep their order).
+struct Batch {
+  size_t firstItem = 0;
+  uint32_t count = 0;
+  uint32_t firstInstance = 0;
+  float depth = 0;
+  bool blended = false;
 };
+
+struct MeshProgram {
+  GLuint program = 0;
+  GLint viewProj = -1, cameraPos = -1, ambientSky = -1, ambientGround = -1, shading = -1;
+  LightUniforms lights;
+  int shadingSet = -1, lightSetUploaded = -1;  // what the program holds now, this frame
+};
+
+struct SpriteProgramGl {
+  GLuint program = 0;
+  GLint matrix = -1, atlas = -1;
+};
+
+/// A point of clip space (x, y, z in -1..1) back in the world.
+Vec3 unproject(const Mat4& toWorld, float x, float y, float z) {
+  const float* m = toWorld.m;  // column-major
+  float px = m[0] * x + m[4] * y + m[8] * z + m[12];
+  float py = m[1] * x + m[5] * y + m[9] * z + m[13];
+  float pz = m[2] * x + m[6] * y + m[10] * z + m[14];
+  float w = m[3] * x + m[7] * y + m[11] * z + m[15];
+  if (std::fabs(w) < 1e-20f) w = 1e-20f;
+  return {px / w, py / w, pz / w};
+}
+
+/// A rectangle of the view in clip coordinates (-1 .. 1 each way).
+struct ViewRect {
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  float area() const { return std::max(x1 - x0, 0.0f) * std::max(y1 - y0, 0.0f); }
+};
+
+/// True when the unit box that `toLocal` takes the world into meets the view's rays through all
+/// four corners of `r`: then its picture, a convex one, covers all of `r`.
+bool coversRect(const Mat4& toLocal, const Mat4& toWorld, const ViewRect& r) {
+  const float xs[4] = {r.x0, r.x1, r.x1, r.x0}, ys[4] = {r.y0, r.y0, r.y1, r.y1};
+  for (int i = 0; i < 4; ++i) {
+    Vec3 a = toLocal.transformPoint(unproject(toWorld, xs[i], ys[i], -1));
+    Vec3 b = toLocal.transformPoint(unproject(toWorld, xs[i], ys[i], 1));
+    // The segment a..b (near plane to far plane) against the slabs -0.5..0.5 of each axis.
+    float t0 = 0, t1 = 1;
+    const float from[3] = {a.x, a.y, a.z}, to[3] = {b.x, b.y, b.z};
+    for (int k = 0; k < 3; ++k) {
+      float d = to[k] - from[k];
+      if (std::fabs(d) < 1e-12f) {
+        if (from[k] < -0.5f || from[k] > 0.5f) return false;
+        continue;
+      }
+      float ta = (-0.5f - from[k]) / d, tb = (0.5f - from[k]) / d;
+      if (ta > tb) std::swap(ta, tb);
+      t0 = std::max(t0, ta);
+      t1 = std::min(t1, tb);
+      if (t0 > t1) return false;
+    }
+  }
+  return true;
+}
+
+/// The part of the view an opaque box is sure to cover: the rectangle around its picture, when the
+/// box covers all of it (as a wall square to the camera does), else nothing.
+ViewRect coveredRect(const Mat4& model, const Mat4& viewProj, const Mat4& toWorld) {
+  ViewRect r{1, 1, -1, -1};
+  const float* m = viewProj.m;
+  for (int c = 0; c < 8; ++c) {
+    Vec3 p = model.transformPoint({c & 1 ? 0.5f : -0.5f, c & 2 ? 0.5f : -0.5f, c & 4 ? 0.5f : -0.5f});
+    float w = m[3] * p.x + m[7] * p.y + m[11] * p.z + m[15];
+    if (w <= 1e-6f) return {};  // part of it is behind the camera
+    float x = (m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12]) / w;
+    float y = (m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13]) / w;
+    r.x0 = std::min(r.x0, x);
+    r.y0 = std::min(r.y0, y);
+    r.x1 = std::max(r.x1, x);
+    r.y1 = std::max(r.y1, y);
+  }
+  // A hair inside: the rays through the very corners of the picture only graze the box.
+  constexpr float kInset = 1e-3f;
+  r = {std::max(r.x0 + kInset, -1.0f), std::max(r.y0 + kInset, -1.0f), std::min(r.x1 - kInset, 1.0f),
+       std::min(r.y1 - kInset, 1.0f)};
+  if (r.area() <= 0 || !coversRect(model.inverse(), toWorld, r)) return {};
+  return r;
+}
+
+/// Framebuffer rows y0 <= y < y1.
+struct RowBand {
+  int y0, y1;
+};
+
+/// The rows the 3D shows in: all but the bands at the bottom and the top that an opaque plain
+/// image covers from edge to edge (a pixel in from its edges, which are smoothed).
+RowBand uncoveredRows(const std::vector<Widget*>& widgets, const CanvasLayout& layout, int fbHeight) {
+  RowBand band{0, fbHeight};
+  const float fullWidth = layout.screenW - 1;
+  for (const Widget* w : widgets) {
+    const auto* im = dynamic_cast<const Image*>(w);
+    if (!im || !im->sprite.empty() || im->color.a < 1) continue;
+    ScreenRect r = layout.rectOf(*im);
+    if (r.x > 0.5f || r.x + r.w < fullWidth) continue;
+    int bottom = int(std::floor(r.y)) + 1, top = int(std::ceil(r.y + r.h)) - 1;
+    if (r.y <= 0.5f && top > band.y0) band.y0 = std::min(top, fbHeight);
+    if (r.y + r.h >= float(fbHeight) - 0.5f && bottom < band.y1) band.y1 = std::max(bottom, 0);
+  }
+  if (band.y1 < band.y0) band.y1 = band.y0;
+  return band;
+}
+
+bool sameBatch(const DrawItem& a, const DrawItem& b) {
+  return a.mesh == b.mesh && a.path == b.path && a.shading == b.shading && a.lightSet == b.lightSet && a.cw == b.cw;
+}
 
 }  // namespace
 
+bool isSoftwareRasteriser(std::string_view name) {
+  for (std::string_view soft : {"llvmpipe", "softpipe", "SwiftShader", "swrast", "Software"})
+    if (name.find(soft) != std::string_view::npos) return true;
+  return false;
+}
+
 struct Renderer::Impl {
-  GLuint meshProgram = 0, spriteProgram = 0;
-  struct {
-    GLint model, normalMatrix, viewProj, lightPos, lightDir, lightColor, lightCount, cameraPos, ambientSky,
-        ambientGround, color, emission, surface, shading;
-  } mu{};
-  GLint spriteMatrix = -1, spriteAtlas = -1;
-  std::deque<GpuMesh> meshes;  // stable addresses: draw items point into it
+  MeshProgram mesh[2];  // by MeshPath
+  SpriteProgramGl sprite[kSpriteProgramCount];
+  MeshCache meshes;
+  SceneBuffer sceneBuffer;
+  float sceneScale = 1;
+  int sceneSamples = 0;
+  GLuint instanceVbo = 0;
+  size_t instanceVboBytes = 0;
   GLuint spriteVao = 0, spriteVbo = 0, spriteIbo = 0;
   size_t spriteVboBytes = 0;
   uint32_t spriteIboQuads = 0;
@@ -127,53 +248,37 @@ struct Renderer::Impl {
   SpriteBatch batch;
   WidgetOrder widgetOrder;
   UiPainter painter;
+  UiLayer uiLayer;
+  UiDamage uiDamage;
+  std::vector<PixelRect> damaged;
+  FrameLights lights;
   std::vector<const MeshRenderer*> renderers;
   std::vector<DrawItem> opaque, blended;
-  std::vector<const Light*> lightList;
-  std::vector<FrameLight> frameLights;
-  std::vector<LightPick> picks;
-  std::vector<int> uploaded;  // the lights the mesh program holds now, by index into frameLights
+  ViewRect covered;  // the largest part of the view one opaque box is sure to cover
+  std::vector<Batch> batches;
+  std::vector<Occluder> occluders;
+  std::vector<CutLight> cutLights;
+  BoxCuts cuts;
+  std::vector<InstanceData> instances;
   std::vector<const Halo*> halos;
   std::vector<const WorldText*> texts;
   std::vector<std::string_view> lines;
   std::vector<GlyphQuad> quads;
-  float lightPos[kMaxLights * 4], lightDir[kMaxLights * 4], lightColor[kMaxLights * 4];
   bool frontIsCw = true;
 
-  const GpuMesh& mesh(const MeshDesc& d);
   void uploadSprites();
-  void drawSprites(const Mat4& matrix, bool depthTest);
-  void gatherLights(const World& w);
-  void lightsFor(const DrawItem& item);
-  void drawItem(const DrawItem& item, const Material*& last);
+  void drawSprites(const Mat4& matrix, bool depthTest, bool blend = true);
+  void drawRanges(const Mat4& matrix, bool depthTest, bool blend);
+  void drawUi(const std::vector<Widget*>& widgets, int fbWidth, int fbHeight, const CanvasLayout& layout, RowBand band,
+              GLuint scene);
+  void collectMeshes(const World& world, const Mat4& viewProj, Vec3 camPos, Vec3 camFwd, float pixelsPerUnitAtOne,
+                     float nearZ);
+  void dropHidden();
+  void layOutBatches();
+  void drawBatch(const Batch& b, const std::vector<DrawItem>& items);
+  void drawScene(const World& world, const Camera& cam, int width, int height);
+  void drawWorldSprites(const World& world, const Mat4& viewProj, Vec3 camRight, Vec3 camUp);
 };
-
-const GpuMesh& Renderer::Impl::mesh(const MeshDesc& d) {
-  for (const GpuMesh& m : meshes)
-    if (m.desc == d) return m;
-  MeshData data = buildMesh(d);
-  GpuMesh g;
-  g.desc = d;
-  g.indexCount = GLsizei(data.indices.size());
-  glGenVertexArrays(1, &g.vao);
-  glGenBuffers(1, &g.vbo);
-  glGenBuffers(1, &g.ibo);
-  glBindVertexArray(g.vao);
-  glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.vertices.size() * sizeof(MeshVertex)), data.vertices.data(),
-               GL_STATIC_DRAW);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(data.indices.size() * sizeof(uint32_t)), data.indices.data(),
-               GL_STATIC_DRAW);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, pos)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                        reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
-  glBindVertexArray(0);
-  meshes.push_back(g);
-  return meshes.back();
-}
 
 void Renderer::Impl::uploadSprites() {
   const std::vector<SpriteVertex>& v = batch.vertices();
@@ -191,173 +296,444 @@ void Renderer::Impl::uploadSprites() {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(idx.size() * sizeof(uint32_t)), idx.data(), GL_STATIC_DRAW);
     spriteIboQuads = n;
   }
-  size_t bytes = v.size() * sizeof(SpriteVertex);
-  glBindBuffer(GL_ARRAY_BUFFER, spriteVbo);
-  if (bytes > spriteVboBytes) {
-    spriteVboBytes = std::max(bytes, spriteVboBytes * 2);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(spriteVboBytes), nullptr, GL_DYNAMIC_DRAW);
-  }
-  if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), v.data());
+  uploadGrowing(spriteVbo, spriteVboBytes, v.data(), v.size() * sizeof(SpriteVertex), GL_DYNAMIC_DRAW);
 }
 
-void Renderer::Impl::drawSprites(const Mat4& matrix, bool depthTest) {
+void Renderer::Impl::drawSprites(const Mat4& matrix, bool depthTest, bool blend) {
   if (batch.quadCount() == 0) return;
   uploadSprites();
-  glUseProgram(spriteProgram);
-  glUniformMatrix4fv(spriteMatrix, 1, GL_FALSE, matrix.m);
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, atlasTexture);
-  glUniform1i(spriteAtlas, 0);
+  drawRanges(matrix, depthTest, blend);
+  stats.spriteQuads += int(batch.quadCount());
+}
+
+void Renderer::Impl::drawRanges(const Mat4& matrix, bool depthTest, bool blend) {
+  glBindVertexArray(spriteVao);
   glDisable(GL_CULL_FACE);
   if (depthTest) glEnable(GL_DEPTH_TEST);
   else glDisable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
-  glEnable(GL_BLEND);
+  if (blend) glEnable(GL_BLEND);
+  else glDisable(GL_BLEND);
+  bool matrixSet[kSpriteProgramCount] = {};
+  int bound = -1;
   for (const SpriteRange& r : batch.ranges()) {
+    int p = int(r.program);
+    if (p != bound) {
+      bound = p;
+      glUseProgram(sprite[p].program);
+      if (!matrixSet[p]) {
+        matrixSet[p] = true;
+        glUniformMatrix4fv(sprite[p].matrix, 1, GL_FALSE, matrix.m);
+        glUniform1i(sprite[p].atlas, 0);
+      }
+    }
     if (r.blend == SpriteBlend::Additive) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
     else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDrawElements(GL_TRIANGLES, GLsizei(r.quadCount * 6), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(uintptr_t(r.firstQuad) * 6 * sizeof(uint32_t)));
     ++stats.drawCalls;
   }
-  stats.spriteQuads += int(batch.quadCount());
   glBindVertexArray(0);
 }
 
-void Renderer::Impl::gatherLights(const World& w) {
-  lightList.clear();
-  frameLights.clear();
-  uploaded.assign(1, -1);  // nothing valid uploaded yet
-  w.componentsOfType(lightList);
-  for (const Light* l : lightList) {
-    if (!l->enabled || !l->gameObject().activeInHierarchy() || !(l->intensity > 0)) continue;
-    const GameObject& o = l->gameObject();
-    Vec3 pos = o.position(), fwd = o.forward();
-    FrameLight f;
-    f.directional = l->type == LightType::Directional;
-    float type = f.directional ? 0.0f : l->type == LightType::Point ? 1.0f : 2.0f;
-    float halfCone = std::clamp(l->spotAngle, 1.0f, 179.0f) * 0.5f * kDeg2Rad;
-    f.pos[0] = pos.x; f.pos[1] = pos.y; f.pos[2] = pos.z; f.pos[3] = type;
-    f.dir[0] = fwd.x; f.dir[1] = fwd.y; f.dir[2] = fwd.z; f.dir[3] = std::cos(halfCone);
-    f.color[0] = toLinear(l->color.r) * l->intensity;
-    f.color[1] = toLinear(l->color.g) * l->intensity;
-    f.color[2] = toLinear(l->color.b) * l->intensity;
-    f.range = std::isfinite(l->range) ? std::max(l->range, 0.01f) : 0.01f;
-    f.color[3] = f.range;
-    f.position = pos;
-    f.brightness = std::max({f.color[0], f.color[1], f.color[2]});
-    frameLights.push_back(f);
-  }
-  stats.lights = int(frameLights.size());
-}
-
-// Each mesh is shaded by the lights that reach it: every directional light, and the point and
-// spot lights whose range touches the mesh's box (every shape fits its unit box), the strongest
-// kMaxLights of them when more reach it. A large floor is then not shaded by far lamps.
-void Renderer::Impl::lightsFor(const DrawItem& item) {
-  const Mat4& model = item.model;
-  Mat4 toLocal = model.inverse();
-  picks.clear();
-  for (int i = 0; i < int(frameLights.size()); ++i) {
-    const FrameLight& f = frameLights[size_t(i)];
-    if (f.directional) {
-      picks.push_back({i, 1e30f});
-      continue;
+// The UI goes through its layer: drawn again only where it changed, then laid over the frame.
+// `scene`: the 3D picture as a texture when it has not been copied onto the window yet (drawn
+// smaller than the window): the layer then lays both over the window in one pass.
+void Renderer::Impl::drawUi(const std::vector<Widget*>& widgets, int fbWidth, int fbHeight,
+                            const CanvasLayout& layout, RowBand band, GLuint scene) {
+  batch.clear();
+  painter.paint(widgets, layout, font, batch);
+  stats.spriteQuads += int(batch.quadCount());
+  const Mat4 screen = Mat4::ortho(0, float(fbWidth), 0, float(fbHeight), -1, 1);
+  bool resized = false;
+  if (!uiLayer.prepare(fbWidth, fbHeight, resized)) {
+    assert(!scene && "the 3D is laid over the window through the UI's layer only when there is one");
+    if (batch.quadCount()) {
+      uploadSprites();
+      drawRanges(screen, false, true);
     }
-    Vec3 local = toLocal.transformPoint(f.position);
-    Vec3 nearest{std::clamp(local.x, -0.5f, 0.5f), std::clamp(local.y, -0.5f, 0.5f), std::clamp(local.z, -0.5f, 0.5f)};
-    float d = distance(model.transformPoint(nearest), f.position);
-    if (d >= f.range) continue;
-    float x = d / f.range;
-    picks.push_back({i, f.brightness / (1 + 4 * x * x)});
+    return;
   }
-  if (int(picks.size()) > kMaxLights) {
-    std::nth_element(picks.begin(), picks.begin() + kMaxLights, picks.end(),
-                     [](const LightPick& a, const LightPick& b) { return a.score > b.score; });
-    picks.resize(kMaxLights);
+  if (resized) uiDamage.reset();
+  uiDamage.update(batch, painter.spans(), fbWidth, fbHeight, damaged);
+  if (!damaged.empty()) {
+    if (batch.quadCount()) uploadSprites();
+    for (const PixelRect& r : damaged) {
+      uiLayer.beginRedraw(r);
+      if (batch.quadCount()) drawRanges(screen, false, true);
+    }
+    uiLayer.endRedraw(fbWidth, fbHeight);
   }
-  bool same = picks.size() == uploaded.size();
-  for (size_t i = 0; same && i < picks.size(); ++i) same = picks[i].index == uploaded[i];
-  if (same) return;
-  uploaded.clear();
-  int n = 0;
-  for (const LightPick& p : picks) {
-    const FrameLight& f = frameLights[size_t(p.index)];
-    std::copy(f.pos, f.pos + 4, &lightPos[n * 4]);
-    std::copy(f.dir, f.dir + 4, &lightDir[n * 4]);
-    std::copy(f.color, f.color + 4, &lightColor[n * 4]);
-    uploaded.push_back(p.index);
-    ++n;
-  }
-  if (n > 0) {
-    glUniform4fv(mu.lightPos, n, lightPos);
-    glUniform4fv(mu.lightDir, n, lightDir);
-    glUniform4fv(mu.lightColor, n, lightColor);
-  }
-  glUniform1i(mu.lightCount, n);
+  if (scene) uiLayer.composeOver(scene, uiDamage.coverage(), uiDamage.uncovered(), band.y0, band.y1);
+  else uiLayer.composite(uiDamage.coverage());
+  ++stats.drawCalls;
 }
 
-void Renderer::Impl::drawItem(const DrawItem& item, const Material*& last) {
-  const Material& m = *item.renderer->material;
-  if (&m != last) {
-    last = &m;
-    // Opaque surfaces write full alpha: the web page's canvas must not show the page through.
-    glUniform4f(mu.color, toLinear(m.color.r), toLinear(m.color.g), toLinear(m.color.b),
-                m.blend == BlendMode::Opaque ? 1.0f : m.color.a);
-    glUniform3f(mu.emission, toLinear(m.emission.r), toLinear(m.emission.g), toLinear(m.emission.b));
-    glUniform2f(mu.surface, m.metallic, m.smoothness);
-    int shading = m.shader == "Unlit" ? 1 : m.shader == "Glow" ? 2 : 0;
-    glUniform1i(mu.shading, shading);
+void Renderer::Impl::collectMeshes(const World& world, const Mat4& viewProj, Vec3 camPos, Vec3 camFwd,
+                                   float pixelsPerUnitAtOne, float nearZ) {
+  renderers.clear();
+  opaque.clear();
+  blended.clear();
+  world.componentsOfType(renderers);
+  // The view's six planes (a x + b y + c z + d >= 0 inside), from the combined matrix's rows.
+  float planes[6][4];
+  const float* m = viewProj.m;
+  for (int i = 0; i < 3; ++i)
+    for (int sign = 0; sign < 2; ++sign) {
+      float* p = planes[i * 2 + sign];
+      float k = sign ? -1.0f : 1.0f;
+      for (int c = 0; c < 4; ++c) p[c] = m[c * 4 + 3] + k * m[c * 4 + i];
+      float len = std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]);
+      if (len > 0)
+        for (int c = 0; c < 4; ++c) p[c] /= len;
+    }
+  Mat4 toWorld = viewProj.inverse();
+  covered = {};
+  for (const MeshRenderer* r : renderers) {
+    if (!r->enabled || !r->material || !r->gameObject().activeInHierarchy()) continue;
+    Mat4 model = r->gameObject().localToWorld();
+    // Every shape fits its unit box: a sphere through the box's corners bounds it.
+    Vec3 centre = model.transformPoint({0, 0, 0});
+    Vec3 side{length(model.transformDir({1, 0, 0})), length(model.transformDir({0, 1, 0})),
+              length(model.transformDir({0, 0, 1}))};
+    float radius = 0.8661f * std::max({side.x, side.y, side.z});
+    bool outside = false;
+    for (const float* p : planes)
+      if (p[0] * centre.x + p[1] * centre.y + p[2] * centre.z + p[3] < -radius) outside = true;
+    if (outside) continue;
+
+    float depth = dot(centre - camPos, camFwd);
+    int shading = shadingOf(*r->material);
+    int lightSet = shading == 1 ? -1 : lights.setFor(model);  // unlit needs no lights
+    MeshDetail detail;
+    MeshPath path = MeshPath::PerPixel;
+    MeshShape shape = r->mesh.shape;
+    bool flat = shape == MeshShape::Box || shape == MeshShape::Quad;
+    float largestPx = std::max({side.x, side.y, side.z}) * pixelsPerUnitAtOne / std::max(depth, nearZ);
+    if (largestPx < kSmallBelowPx) path = MeshPath::PerVertex;
+    const GpuMesh* gpu = nullptr;
+    if (flat && std::max({side.x, side.y, side.z}) >= kVertexLitSide && (lightSet < 0 || lights.broad(lightSet))) {
+      path = MeshPath::PerVertex;
+      if (lightSet >= 0) lights.cutLights(lightSet, cutLights);
+      else cutLights.clear();
+      float shininess = std::exp2(10.0f * std::clamp(r->material->smoothness, 0.0f, 1.0f) + 1.0f);
+      cutForLights(model, side, camPos, shininess, cutLights, cuts);
+      gpu = &meshes.getCut(cuts, shape == MeshShape::Quad);
+    } else if (shape == MeshShape::RoundedBox) {
+      float edge = std::clamp(r->mesh.param, 0.0f, 0.5f) * std::min({side.x, side.y, side.z});
+      float px = edge * pixelsPerUnitAtOne / std::max(depth, nearZ);
+      detail.level = levelFor(px, kEdgeBelowPx);
+    } else if (!flat) {
+      float px = 0.5f * std::max({side.x, side.y, side.z}) * pixelsPerUnitAtOne / std::max(depth, nearZ);
+      detail.level = levelFor(px, kRoundBelowPx);
+    }
+    bool opaqueItem = r->material->blend == BlendMode::Opaque;
+    if (opaqueItem && shape == MeshShape::Box && std::max({side.x, side.y, side.z}) >= kVertexLitSide) {
+      ViewRect r = coveredRect(model, viewProj, toWorld);
+      if (r.area() > covered.area()) covered = r;
+    }
+    float nm[9];
+    if (!gpu) gpu = &meshes.get(r->mesh, detail);
+    DrawItem item{r, gpu, model, depth, path, shading, lightSet, normalMatrix(model, nm)};
+    item.occluder = opaqueItem && shape == MeshShape::Box && std::max({side.x, side.y, side.z}) >= kVertexLitSide;
+    item.volume = side.x * side.y * side.z;
+    (opaqueItem ? opaque : blended).push_back(item);
   }
-  lightsFor(item);
-  float nm[9];
-  bool cw = normalMatrix(item.model, nm);
-  if (cw != frontIsCw) {
-    frontIsCw = cw;
-    glFrontFace(cw ? GL_CW : GL_CCW);
+  dropHidden();
+}
+
+// A mesh wholly inside a large opaque box (a safety wall at rest inside a side wall, the paddle in
+// its tunnel) cannot be seen; drawn, it would cost its pixels for nothing.
+void Renderer::Impl::dropHidden() {
+  occluders.clear();
+  for (const DrawItem& d : opaque)
+    if (d.occluder) occluders.push_back({d.model.inverse(), d.volume});
+  if (occluders.empty()) return;
+  auto hidden = [&](const DrawItem& d) {
+    for (const Occluder& o : occluders) {
+      if (d.volume >= o.volume) continue;  // a box never hides itself, nor its equal
+      bool inside = true;
+      for (int c = 0; c < 8 && inside; ++c) {
+        Vec3 corner{c & 1 ? 0.5f : -0.5f, c & 2 ? 0.5f : -0.5f, c & 4 ? 0.5f : -0.5f};
+        Vec3 p = o.toLocal.transformPoint(d.model.transformPoint(corner));
+        inside = std::fabs(p.x) <= 0.5f && std::fabs(p.y) <= 0.5f && std::fabs(p.z) <= 0.5f;
+      }
+      if (inside) return true;
+    }
+    return false;
+  };
+  std::erase_if(opaque, hidden);
+  std::erase_if(blended, hidden);
+}
+
+// Opaque meshes are sorted so that each batch's items lie together, per-pixel ones first (the
+// arena's walls, drawn last, are then hidden behind them where they overlap without shading
+// them), each group near to far; blended ones far to near, one by one.
+void Renderer::Impl::layOutBatches() {
+  std::sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) {
+    if (a.path != b.path) return a.path < b.path;
+    if (a.shading != b.shading) return a.shading < b.shading;
+    if (a.mesh != b.mesh) return a.mesh < b.mesh;
+    if (a.cw != b.cw) return a.cw < b.cw;
+    if (a.lightSet != b.lightSet) return a.lightSet < b.lightSet;
+    return a.depth < b.depth;
+  });
+  std::sort(blended.begin(), blended.end(), [](const DrawItem& a, const DrawItem& b) { return a.depth > b.depth; });
+  batches.clear();
+  for (size_t i = 0; i < opaque.size(); ++i) {
+    if (i == 0 || !sameBatch(opaque[i - 1], opaque[i])) batches.push_back({i, 0, 0, opaque[i].depth, false});
+    ++batches.back().count;
   }
-  glUniformMatrix4fv(mu.model, 1, GL_FALSE, item.model.m);
-  glUniformMatrix3fv(mu.normalMatrix, 1, GL_FALSE, nm);
-  glBindVertexArray(item.mesh->vao);
-  glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+  // (std::sort with a last tie-break rather than std::stable_sort, which takes a buffer each time.)
+  std::sort(batches.begin(), batches.end(), [&](const Batch& a, const Batch& b) {
+    const DrawItem &ia = opaque[a.firstItem], &ib = opaque[b.firstItem];
+    if (ia.path != ib.path) return ia.path < ib.path;
+    if (a.depth != b.depth) return a.depth < b.depth;
+    return a.firstItem < b.firstItem;
+  });
+  for (size_t i = 0; i < blended.size(); ++i) batches.push_back({i, 1, 0, blended[i].depth, true});
+
+  instances.clear();
+  for (Batch& b : batches) {
+    b.firstInstance = uint32_t(instances.size());
+    const std::vector<DrawItem>& items = b.blended ? blended : opaque;
+    for (uint32_t k = 0; k < b.count; ++k) {
+      const DrawItem& item = items[b.firstItem + k];
+      const Material& m = *item.renderer->material;
+      InstanceData d;
+      std::copy(item.model.m, item.model.m + 16, d.model);
+      normalMatrix(item.model, d.normalMatrix);
+      // Opaque surfaces write full alpha: the web page's canvas must not show the page through.
+      d.color[0] = toLinear(m.color.r);
+      d.color[1] = toLinear(m.color.g);
+      d.color[2] = toLinear(m.color.b);
+      d.color[3] = m.blend == BlendMode::Opaque ? 1.0f : m.color.a;
+      d.emission[0] = toLinear(m.emission.r);
+      d.emission[1] = toLinear(m.emission.g);
+      d.emission[2] = toLinear(m.emission.b);
+      d.emission[3] = m.metallic;
+      d.smoothness = m.smoothness;
+      instances.push_back(d);
+    }
+  }
+  uploadGrowing(instanceVbo, instanceVboBytes, instances.data(), instances.size() * sizeof(InstanceData),
+                GL_STREAM_DRAW);
+}
+
+void Renderer::Impl::drawBatch(const Batch& b, const std::vector<DrawItem>& items) {
+  const DrawItem& item = items[b.firstItem];
+  MeshProgram& p = mesh[int(item.path)];
+  glUseProgram(p.program);
+  if (p.shadingSet != item.shading) {
+    p.shadingSet = item.shading;
+    glUniform1i(p.shading, item.shading);
+  }
+  if (item.lightSet >= 0 && p.lightSetUploaded != item.lightSet) {
+    p.lightSetUploaded = item.lightSet;
+    lights.upload(item.lightSet, p.lights);
+  }
+  if (item.cw != frontIsCw) {
+    frontIsCw = item.cw;
+    glFrontFace(item.cw ? GL_CW : GL_CCW);
+  }
+  MeshCache::bind(*item.mesh, instanceVbo, b.firstInstance);
+  glDrawElementsInstanced(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(b.count));
   ++stats.drawCalls;
-  ++stats.meshes;
+  stats.meshes += int(b.count);
+  if (item.path == MeshPath::PerVertex) stats.vertexLit += int(b.count);
+}
+
+void Renderer::Impl::drawScene(const World& world, const Camera& cam, int width, int height) {
+  const GameObject& co = cam.gameObject();
+  Vec3 camPos = co.position();
+  Quat camRot = co.rotation();
+  Vec3 camFwd = camRot.rotate({0, 0, 1}), camRight = camRot.rotate({1, 0, 0}), camUp = camRot.rotate({0, 1, 0});
+  Mat4 view = Mat4::trs(camPos, camRot, {1, 1, 1}).inverse();
+  float fov = std::isfinite(cam.fieldOfView) ? std::clamp(cam.fieldOfView, 1.0f, 179.0f) : 60.0f;
+  float nearZ = std::max(cam.nearClip, 0.001f), farZ = std::max(cam.farClip, nearZ + 0.01f);
+  Mat4 viewProj = Mat4::perspective(fov, float(width) / float(height), nearZ, farZ) * view;
+  float pixelsPerUnitAtOne = float(height) * 0.5f / std::tan(fov * 0.5f * kDeg2Rad);
+
+  lights.gather(world);
+  collectMeshes(world, viewProj, camPos, camFwd, pixelsPerUnitAtOne, nearZ);
+  layOutBatches();
+  stats.lights = lights.lightCount();
+  stats.lightSets = lights.setCount();
+
+  Color sky = cam.ambient, ground = cam.ambientGround;
+  for (MeshProgram& p : mesh) {
+    glUseProgram(p.program);
+    glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, viewProj.m);
+    glUniform3f(p.cameraPos, camPos.x, camPos.y, camPos.z);
+    glUniform3f(p.ambientSky, toLinear(sky.r), toLinear(sky.g), toLinear(sky.b));
+    glUniform3f(p.ambientGround, toLinear(ground.r), toLinear(ground.g), toLinear(ground.b));
+    p.lightSetUploaded = -1;
+  }
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  size_t next = 0;
+  for (; next < batches.size() && !batches[next].blended; ++next) drawBatch(batches[next], opaque);
+
+  // The backdrop, on the far plane where no mesh stands: the camera's colour, a little lighter at
+  // the top, darker at the bottom. It is left out where a wall is sure to cover the view.
+  Color bg = cam.background;
+  Color bottom{bg.r * 0.55f, bg.g * 0.55f, bg.b * 0.55f, 1};
+  Color top{std::min(bg.r * 1.5f + 0.02f, 1.0f), std::min(bg.g * 1.5f + 0.02f, 1.0f),
+            std::min(bg.b * 1.5f + 0.03f, 1.0f), 1};
+  auto at = [&](float y) {  // the gradient at clip height y
+    float t = (y + 1) * 0.5f;
+    return Color{bottom.r + (top.r - bottom.r) * t, bottom.g + (top.g - bottom.g) * t,
+                 bottom.b + (top.b - bottom.b) * t, 1};
+  };
+  auto strip = [&](float x0, float y0, float x1, float y1) {  // clip coordinates
+    batch.fill((x0 + 1) * 0.5f * float(width), (y0 + 1) * 0.5f * float(height), (x1 + 1) * 0.5f * float(width),
+               (y1 + 1) * 0.5f * float(height), at(y0), at(y1));
+  };
+  batch.clear();
+  if (covered.area() <= 0) {
+    strip(-1, -1, 1, 1);
+  } else {
+    strip(-1, covered.y1, 1, 1);
+    strip(-1, -1, 1, covered.y0);
+    strip(-1, covered.y0, covered.x0, covered.y1);
+    strip(covered.x1, covered.y0, 1, covered.y1);
+  }
+  Mat4 farPlane = Mat4::ortho(0, float(width), 0, float(height), -1, 1);
+  farPlane.m[14] = 1;  // z' = z + 1: the quads' depth is the far plane's
+  drawSprites(farPlane, true, false);
+
+  glUseProgram(0);
+  glEnable(GL_DEPTH_TEST);
+  glEnable(GL_CULL_FACE);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_BLEND);
+  for (; next < batches.size(); ++next) {
+    const DrawItem& item = blended[batches[next].firstItem];
+    if (item.renderer->material->blend == BlendMode::Additive) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+    else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    drawBatch(batches[next], blended);
+  }
+  glBindVertexArray(0);
+  drawWorldSprites(world, viewProj, camRight, camUp);
+  stats.meshesBuilt = meshes.builtThisFrame();
+  meshes.endFrame();
+}
+
+void Renderer::Impl::drawWorldSprites(const World& world, const Mat4& viewProj, Vec3 camRight, Vec3 camUp) {
+  int64_t frame = world.frameCount();
+  particles.update(world, frame != lastFrame ? world.deltaTime() : 0.0f);
+  lastFrame = frame;
+  batch.clear();
+  texts.clear();
+  world.componentsOfType(texts);
+  for (const WorldText* t : texts) {
+    const GameObject& o = t->gameObject();
+    if (t->text.empty() || !o.activeInHierarchy() || !font.loaded() || !(t->height > 0)) continue;
+    FontFace face = t->bold ? FontFace::Bold : FontFace::Regular;
+    float em = t->height / font.lineHeight(1);
+    Mat4 m = o.localToWorld();
+    Vec3 origin = m.transformPoint({0, 0, 0}), right = m.transformDir({1, 0, 0}), up = m.transformDir({0, 1, 0});
+    lines.clear();
+    font.wrap(t->text, em, face, 0, lines);
+    float lh = t->height;
+    if (t->maxWidth > 0) {
+      // Long messages shrink to the width they have rather than run off the arena.
+      float widest = 0;
+      for (std::string_view line : lines) widest = std::max(widest, font.measure(line, em, face));
+      if (widest > t->maxWidth) {
+        float k = t->maxWidth / widest;
+        em *= k;
+        lh *= k;
+      }
+    }
+    float capMiddle = (font.ascent(em) + font.descent(em)) * 0.5f;
+    float baseline = lh * float(lines.size()) * 0.5f - lh * 0.5f - capMiddle;
+    quads.clear();
+    for (std::string_view line : lines) {
+      float w = font.measure(line, em, face);
+      float x = t->align == WorldText::Align::Left ? 0 : t->align == WorldText::Align::Right ? -w : -w * 0.5f;
+      font.layoutLine(line, em, face, x, baseline, quads);
+      baseline -= lh;
+    }
+    batch.worldGlyphs(quads, origin, right, up, t->color);
+  }
+  batch.setBlend(SpriteBlend::Additive);
+  halos.clear();
+  world.componentsOfType(halos);
+  for (const Halo* h : halos)
+    if (h->enabled && h->gameObject().activeInHierarchy() && h->size > 0)
+      batch.billboard(kSpriteGlow, h->gameObject().position(), camRight, camUp, h->size, h->color);
+  particles.draw(batch, camRight, camUp);
+  stats.particles = int(particles.liveParticles());
+  drawSprites(viewProj, true);
 }
 
 Renderer::Renderer() : impl_(std::make_unique<Impl>()) {}
 
 Renderer::~Renderer() {
   Impl& s = *impl_;
-  if (!s.meshProgram && !s.spriteProgram) return;
-  for (GpuMesh& m : s.meshes) {
-    glDeleteVertexArrays(1, &m.vao);
-    glDeleteBuffers(1, &m.vbo);
-    glDeleteBuffers(1, &m.ibo);
-  }
+  if (!ready()) return;
   glDeleteVertexArrays(1, &s.spriteVao);
   glDeleteBuffers(1, &s.spriteVbo);
   glDeleteBuffers(1, &s.spriteIbo);
+  glDeleteBuffers(1, &s.instanceVbo);
   glDeleteTextures(1, &s.atlasTexture);
-  glDeleteProgram(s.meshProgram);
-  glDeleteProgram(s.spriteProgram);
+  for (MeshProgram& p : s.mesh) glDeleteProgram(p.program);
+  for (SpriteProgramGl& p : s.sprite) glDeleteProgram(p.program);
 }
 
-bool Renderer::ready() const { return impl_->meshProgram && impl_->spriteProgram; }
+bool Renderer::ready() const {
+  const Impl& s = *impl_;
+  for (const MeshProgram& p : s.mesh)
+    if (!p.program) return false;
+  for (const SpriteProgramGl& p : s.sprite)
+    if (!p.program) return false;
+  return true;
+}
 const FrameStats& Renderer::stats() const { return impl_->stats; }
 const FontAtlas& Renderer::font() const { return impl_->font; }
+void Renderer::setSceneScale(float scale) { impl_->sceneScale = std::isfinite(scale) ? std::clamp(scale, 0.25f, 1.0f) : 1.0f; }
+float Renderer::sceneScale() const { return impl_->sceneScale; }
+void Renderer::setSceneSamples(int samples) { impl_->sceneSamples = std::clamp(samples, 0, 16); }
+int Renderer::sceneSamples() const { return impl_->sceneSamples; }
 
 bool Renderer::init(const std::string& fontDir) {
   Impl& s = *impl_;
-  s.meshProgram = linkProgram(kMeshVertexShader, kMeshFragmentShader, "mesh");
-  s.spriteProgram = linkProgram(kSpriteVertexShader, kSpriteFragmentShader, "sprite");
-  if (!s.meshProgram || !s.spriteProgram) return false;
-  auto u = [&](const char* name) { return glGetUniformLocation(s.meshProgram, name); };
-  s.mu = {u("uModel"),      u("uNormalMatrix"), u("uViewProj"),    u("uLightPos"),   u("uLightDir"),
-          u("uLightColor"), u("uLightCount"),   u("uCameraPos"),   u("uAmbientSky"), u("uAmbientGround"),
-          u("uColor"),      u("uEmission"),     u("uSurface"),     u("uShading")};
-  s.spriteMatrix = glGetUniformLocation(s.spriteProgram, "uMatrix");
-  s.spriteAtlas = glGetUniformLocation(s.spriteProgram, "uAtlas");
+  std::vector<ProgramSource> sources;
+  for (MeshPath path : {MeshPath::PerPixel, MeshPath::PerVertex})
+    sources.push_back({path == MeshPath::PerPixel ? "mesh (per pixel)" : "mesh (per vertex)", meshVertexShader(path),
+                       meshFragmentShader(path)});
+  for (int p = 0; p < kSpriteProgramCount; ++p)
+    sources.push_back({"sprite", kSpriteVertexShader, spriteFragmentShader(SpriteProgram(p))});
+  std::vector<GLuint> programs = buildPrograms(sources);
+  for (int i = 0; i < 2; ++i) {
+    MeshProgram& p = s.mesh[i];
+    p.program = programs[size_t(i)];
+    auto u = [&](const char* name) { return glGetUniformLocation(p.program, name); };
+    p.viewProj = u("uViewProj");
+    p.cameraPos = u("uCameraPos");
+    p.ambientSky = u("uAmbientSky");
+    p.ambientGround = u("uAmbientGround");
+    p.shading = u("uShading");
+    p.lights = {u("uLightPos"), u("uLightDir"), u("uLightColor"), u("uLightCount")};
+  }
+  for (int i = 0; i < kSpriteProgramCount; ++i) {
+    SpriteProgramGl& p = s.sprite[i];
+    p.program = programs[size_t(2 + i)];
+    p.matrix = glGetUniformLocation(p.program, "uMatrix");
+    p.atlas = glGetUniformLocation(p.program, "uAtlas");
+  }
+  if (!ready()) return false;
+  s.uiLayer.init();  // without it the UI is drawn straight onto each frame
 
+  const char* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  s.sceneSamples = name && isSoftwareRasteriser(name) ? 0 : 4;
+
+  glGenBuffers(1, &s.instanceVbo);
   glGenVertexArrays(1, &s.spriteVao);
   glGenBuffers(1, &s.spriteVbo);
   glGenBuffers(1, &s.spriteIbo);
@@ -375,7 +751,15 @@ bool Renderer::init(const std::string& fontDir) {
   glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(SpriteVertex, params)));
   glBindVertexArray(0);
 
-  s.font.loadFolder(fontDir);
+  // The atlas the build baked; the fonts themselves only where it is missing or damaged (the web
+  // page has the baked atlas alone).
+  if (!s.font.loadBaked(fontDir + "/" + FontAtlas::kBakedName)) {
+#ifdef SMASH_FONT_BAKING
+    s.font.loadFolder(fontDir);  // which logs what it misses
+#else
+    Log::line("Text: no font atlas in " + fontDir + "; no text will be drawn");
+#endif
+  }
   glGenTextures(1, &s.atlasTexture);
   glBindTexture(GL_TEXTURE_2D, s.atlasTexture);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -403,150 +787,46 @@ void Renderer::render(const World& world, int fbWidth, int fbHeight, const Canva
   Impl& s = *impl_;
   s.stats = {};
   if (!ready() || fbWidth <= 0 || fbHeight <= 0) return;
-  glViewport(0, 0, fbWidth, fbHeight);
-  glDepthMask(GL_TRUE);
   glDisable(GL_SCISSOR_TEST);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, s.atlasTexture);
 
   const Camera* cam = world.findObjectOfType<Camera>();
+  const std::vector<Widget*>& widgets = s.widgetOrder.collect(world);
+  int width = fbWidth, height = fbHeight;
+  if (cam) s.sceneBuffer.begin(fbWidth, fbHeight, s.sceneScale, s.sceneSamples, width, height);
+  else glViewport(0, 0, fbWidth, fbHeight);
+  s.stats.sceneWidth = width;
+  s.stats.sceneHeight = height;
   Color bg = cam ? cam->background : Color::black();
   glClearColor(bg.r, bg.g, bg.b, 1);
   glClearDepthf(1);
+  glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  const Mat4 screen = Mat4::ortho(0, float(fbWidth), 0, float(fbHeight), -1, 1);
-
+  // Where opaque UI spans the screen's whole width (the controls' dock), the 3D would be covered:
+  // it is not drawn there. (The clear goes first: a whole clear is what a rasteriser does fastest.)
+  RowBand band = uncoveredRows(widgets, layout, fbHeight);
+  int y0 = int(std::floor(float(band.y0) * float(height) / float(fbHeight)));
+  int y1 = int(std::ceil(float(band.y1) * float(height) / float(fbHeight)));
+  bool cut = cam && (y0 > 0 || y1 < height);
+  if (cut) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, y0, width, std::max(y1 - y0, 0));
+  }
+  GLuint scene = 0;  // the 3D still to be laid over the window, with the UI
   if (cam) {
-    // The backdrop: the camera's colour, a little lighter at the top, darker at the bottom.
-    s.batch.clear();
-    s.batch.roundedRect(0, 0, float(fbWidth), float(fbHeight), 0,
-                        {bg.r * 0.55f, bg.g * 0.55f, bg.b * 0.55f, 1},
-                        {std::min(bg.r * 1.5f + 0.02f, 1.0f), std::min(bg.g * 1.5f + 0.02f, 1.0f),
-                         std::min(bg.b * 1.5f + 0.03f, 1.0f), 1});
-    s.drawSprites(screen, false);
-
-    const GameObject& co = cam->gameObject();
-    Vec3 camPos = co.position();
-    Quat camRot = co.rotation();
-    Vec3 camFwd = camRot.rotate({0, 0, 1}), camRight = camRot.rotate({1, 0, 0}), camUp = camRot.rotate({0, 1, 0});
-    Mat4 view = Mat4::trs(camPos, camRot, {1, 1, 1}).inverse();
-    float fov = std::isfinite(cam->fieldOfView) ? std::clamp(cam->fieldOfView, 1.0f, 179.0f) : 60.0f;
-    float nearZ = std::max(cam->nearClip, 0.001f), farZ = std::max(cam->farClip, nearZ + 0.01f);
-    Mat4 viewProj = Mat4::perspective(fov, float(fbWidth) / float(fbHeight), nearZ, farZ) * view;
-
-    // --- meshes ---
-    s.renderers.clear();
-    s.opaque.clear();
-    s.blended.clear();
-    world.componentsOfType(s.renderers);
-    // The view's six planes (a x + b y + c z + d >= 0 inside), from the combined matrix's rows.
-    float planes[6][4];
-    const float* m = viewProj.m;
-    for (int i = 0; i < 3; ++i)
-      for (int sign = 0; sign < 2; ++sign) {
-        float* p = planes[i * 2 + sign];
-        float k = sign ? -1.0f : 1.0f;
-        for (int c = 0; c < 4; ++c) p[c] = m[c * 4 + 3] + k * m[c * 4 + i];
-      }
-    for (const MeshRenderer* r : s.renderers) {
-      if (!r->enabled || !r->material || !r->gameObject().activeInHierarchy()) continue;
-      const GameObject& o = r->gameObject();
-      Mat4 model = o.localToWorld();
-      // Every shape fits its unit box: a sphere through the box's corners bounds it.
-      Vec3 centre = model.transformPoint({0, 0, 0});
-      float radius = 0.8661f * std::max({length(model.transformDir({1, 0, 0})), length(model.transformDir({0, 1, 0})),
-                                         length(model.transformDir({0, 0, 1}))});
-      bool outside = false;
-      for (const float* p : planes) {
-        float len = std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]);
-        if (p[0] * centre.x + p[1] * centre.y + p[2] * centre.z + p[3] < -radius * len) outside = true;
-      }
-      if (outside) continue;
-      DrawItem item{r, &s.mesh(r->mesh), model, dot(centre - camPos, camFwd)};
-      (r->material->blend == BlendMode::Opaque ? s.opaque : s.blended).push_back(item);
+    s.drawScene(world, *cam, width, height);
+    if (cut) glDisable(GL_SCISSOR_TEST);
+    bool resized = false;
+    if (s.sceneBuffer.texture() && s.uiLayer.prepare(fbWidth, fbHeight, resized)) {
+      if (resized) s.uiDamage.reset();
+      scene = s.sceneBuffer.texture();
     }
-    std::sort(s.opaque.begin(), s.opaque.end(), [](const DrawItem& a, const DrawItem& b) {
-      return a.mesh != b.mesh ? a.mesh < b.mesh : a.depth < b.depth;
-    });
-    std::sort(s.blended.begin(), s.blended.end(), [](const DrawItem& a, const DrawItem& b) { return a.depth > b.depth; });
-
-    glUseProgram(s.meshProgram);
-    glUniformMatrix4fv(s.mu.viewProj, 1, GL_FALSE, viewProj.m);
-    glUniform3f(s.mu.cameraPos, camPos.x, camPos.y, camPos.z);
-    Color sky = cam->ambient, ground = cam->ambientGround;
-    glUniform3f(s.mu.ambientSky, toLinear(sky.r), toLinear(sky.g), toLinear(sky.b));
-    glUniform3f(s.mu.ambientGround, toLinear(ground.r), toLinear(ground.g), toLinear(ground.b));
-    s.gatherLights(world);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
-    const Material* last = nullptr;
-    for (const DrawItem& item : s.opaque) s.drawItem(item, last);
-    glDepthMask(GL_FALSE);
-    glEnable(GL_BLEND);
-    for (const DrawItem& item : s.blended) {
-      if (item.renderer->material->blend == BlendMode::Additive)
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-      else
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-      s.drawItem(item, last);
-    }
-    glBindVertexArray(0);
-
-    // --- world text, halos, particles ---
-    int64_t frame = world.frameCount();
-    s.particles.update(world, frame != s.lastFrame ? world.deltaTime() : 0.0f);
-    s.lastFrame = frame;
-    s.batch.clear();
-    s.texts.clear();
-    world.componentsOfType(s.texts);
-    for (const WorldText* t : s.texts) {
-      const GameObject& o = t->gameObject();
-      if (t->text.empty() || !o.activeInHierarchy() || !s.font.loaded() || !(t->height > 0)) continue;
-      FontFace face = t->bold ? FontFace::Bold : FontFace::Regular;
-      float em = t->height / s.font.lineHeight(1);
-      Mat4 m = o.localToWorld();
-      Vec3 origin = m.transformPoint({0, 0, 0}), right = m.transformDir({1, 0, 0}), up = m.transformDir({0, 1, 0});
-      s.lines.clear();
-      s.font.wrap(t->text, em, face, 0, s.lines);
-      float lh = t->height;
-      if (t->maxWidth > 0) {
-        // Long messages shrink to the width they have rather than run off the arena.
-        float widest = 0;
-        for (std::string_view line : s.lines) widest = std::max(widest, s.font.measure(line, em, face));
-        if (widest > t->maxWidth) {
-          float k = t->maxWidth / widest;
-          em *= k;
-          lh *= k;
-        }
-      }
-      float capMiddle = (s.font.ascent(em) + s.font.descent(em)) * 0.5f;
-      float baseline = lh * float(s.lines.size()) * 0.5f - lh * 0.5f - capMiddle;
-      s.quads.clear();
-      for (std::string_view line : s.lines) {
-        float w = s.font.measure(line, em, face);
-        float x = t->align == WorldText::Align::Left ? 0 : t->align == WorldText::Align::Right ? -w : -w * 0.5f;
-        s.font.layoutLine(line, em, face, x, baseline, s.quads);
-        baseline -= lh;
-      }
-      s.batch.worldGlyphs(s.quads, origin, right, up, t->color);
-    }
-    s.batch.setBlend(SpriteBlend::Additive);
-    s.halos.clear();
-    world.componentsOfType(s.halos);
-    for (const Halo* h : s.halos)
-      if (h->enabled && h->gameObject().activeInHierarchy() && h->size > 0)
-        s.batch.billboard(kSpriteGlow, h->gameObject().position(), camRight, camUp, h->size, h->color);
-    s.particles.draw(s.batch, camRight, camUp);
-    s.stats.particles = int(s.particles.liveParticles());
-    s.drawSprites(viewProj, true);
+    s.sceneBuffer.finish(fbWidth, fbHeight, scene == 0);
   }
 
-  // --- the screen's UI ---
-  s.batch.clear();
-  s.painter.paint(s.widgetOrder.collect(world), layout, s.font, s.batch);
-  s.drawSprites(screen, false);
+  // --- the screen's UI, at the framebuffer's full size ---
+  s.drawUi(widgets, fbWidth, fbHeight, layout, band, scene);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
 }

@@ -1,10 +1,14 @@
 // The renderer: draws a World into the current GLES 3.0 / WebGL2 framebuffer.
 //
-// One frame: clear to the camera's background (a soft vertical gradient of it), opaque meshes,
-// then transparent and additive meshes from back to front, then world text, halos and particles,
-// then the screen's UI on top. Meshes come from a cache of the procedural shapes by MeshDesc; up to
-// kMaxLights lights shade each frame (the most telling ones when a scene has more). The UI is laid
-// out on the framebuffer's own pixels, so it is sharp on dense screens.
+// One frame: the 3D (opaque meshes front to back, the camera's backdrop where no mesh covers it,
+// then transparent and additive meshes from back to front, then world text, halos and particles)
+// into the scene buffer, which is the window itself or an offscreen picture (multisampled, or
+// smaller for speed); then the screen's UI on top at the window's full resolution. Meshes come
+// from a cache of the procedural shapes, cut more coarsely when small on screen. Meshes of one
+// shape, shading and light set are drawn together in one instanced call. Each mesh is shaded by
+// the lights that reach it (frame_lights.h): small and curved ones per pixel, large flat boxes
+// (the arena's walls) at the vertices of a finely cut mesh, which costs a slow GPU almost nothing
+// per pixel and looks the same.
 //
 // Nothing in the game's state changes here. Buffers and lists keep their capacity from frame to
 // frame, so a steady scene allocates nothing per frame.
@@ -13,6 +17,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/render/font_atlas.h"
@@ -26,12 +31,20 @@ namespace smash::render {
 
 /// What the last frame drew (benchmarks, tests).
 struct FrameStats {
-  int meshes = 0;
-  int lights = 0;
+  int meshes = 0;         // mesh renderers drawn
+  int vertexLit = 0;      // of those, lit at their vertices
+  int lights = 0;         // shining lights
+  int lightSets = 0;      // distinct sets of lights the meshes were shaded by
   int drawCalls = 0;
   int spriteQuads = 0;
   int particles = 0;
+  int sceneWidth = 0, sceneHeight = 0;  // the 3D picture's size
+  int meshesBuilt = 0;    // meshes made this frame (none in a steady scene)
 };
+
+/// True for a renderer name that says the pixels are drawn by the CPU (Mesa's llvmpipe and
+/// softpipe, SwiftShader): multisampling costs such a rasteriser every sample.
+bool isSoftwareRasteriser(std::string_view rendererName);
 
 class Renderer {
  public:
@@ -42,7 +55,8 @@ class Renderer {
 
   /// Needs a current GLES 3.0 context. Compiles the shaders and loads the fonts from `fontDir`
   /// (DejaVuSans.ttf and DejaVuSans-Bold.ttf). False, with one log line, when the shaders cannot be
-  /// made; missing fonts only cost the text.
+  /// made; missing fonts only cost the text. Multisampling is chosen from the GL renderer's name
+  /// (4 samples on a GPU, none on a software rasteriser); setSceneSamples overrides it.
   bool init(const std::string& fontDir);
   bool ready() const;
 
@@ -50,6 +64,14 @@ class Renderer {
   void render(const World& world, int fbWidth, int fbHeight);
   /// The same, with the UI laid out as `layout` says (the screen's density and safe area).
   void render(const World& world, int fbWidth, int fbHeight, const CanvasLayout& layout);
+
+  /// The 3D picture's size as a share of the framebuffer's (0.25 .. 1; 1 by default). The UI is
+  /// always drawn at the framebuffer's full size.
+  void setSceneScale(float scale);
+  float sceneScale() const;
+  /// Multisampling of the 3D at full scale: 0 (none) or the samples asked for.
+  void setSceneSamples(int samples);
+  int sceneSamples() const;
 
   const FrameStats& stats() const;
   const FontAtlas& font() const;

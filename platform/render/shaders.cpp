@@ -1,27 +1,23 @@
 #include "platform/render/shaders.h"
 
 namespace smash::render {
+namespace {
 
-const char* const kMeshVertexShader = R"(#version 300 es
+// One instance's data, as vertex attributes (see MeshAttribute).
+const char* const kInstanceInputs = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
+layout(location = 2) in mat4 iModel;
+layout(location = 6) in mat3 iNormalMatrix;
+layout(location = 9) in vec4 iColor;      // linear rgb, alpha
+layout(location = 10) in vec4 iEmission;  // linear rgb, metallic
+layout(location = 11) in float iSmoothness;
 uniform mat4 uViewProj;
-out vec3 vWorld;
-out vec3 vNormal;
-void main() {
-  vec4 world = uModel * vec4(aPos, 1.0);
-  vWorld = world.xyz;
-  vNormal = uNormalMatrix * aNormal;
-  gl_Position = uViewProj * world;
-}
 )";
 
-// Lighting adds up in linear light: the renderer turns the game's (sRGB) colours linear.
-const char* const kMeshFragmentShader = R"(#version 300 es
-precision highp float;
-precision highp int;
+// Lighting adds up in linear light: the renderer turns the game's (sRGB) colours linear, and
+// toDisplay turns the sum back for the screen.
+const char* const kLighting = R"(
 const int MAX_LIGHTS = 32;
 uniform vec4 uLightPos[MAX_LIGHTS];    // xyz position; w: 0 directional, 1 point, 2 spot
 uniform vec4 uLightDir[MAX_LIGHTS];    // xyz the way the light shines; w cosine of the half cone
@@ -30,51 +26,51 @@ uniform int uLightCount;
 uniform vec3 uCameraPos;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
-uniform vec4 uColor;     // linear
-uniform vec3 uEmission;  // linear
-uniform vec2 uSurface;  // metallic, smoothness
-uniform int uShading;   // 0 Standard, 1 Unlit, 2 Glow
-in vec3 vWorld;
-in vec3 vNormal;
-out vec4 fragColor;
+uniform int uShading;  // 0 Standard, 1 Unlit, 2 Glow
 
 vec3 toDisplay(vec3 c) { return pow(clamp(c, 0.0, 1.0), vec3(1.0 / 2.2)); }
+float pow5(float x) { float x2 = x * x; return x2 * x2 * x; }
 
-void main() {
-  vec3 albedo = uColor.rgb;
-  vec3 emission = uEmission;
-  if (uShading == 1) {
-    fragColor = vec4(toDisplay(albedo + emission), uColor.a);
-    return;
-  }
-  vec3 N = normalize(vNormal);
-  if (!gl_FrontFacing) N = -N;
-  vec3 V = normalize(uCameraPos - vWorld);
+// What a material's instance gives every point of it (worked out once, at the vertices).
+struct Surface {
+  vec3 diffuse;   // linear albedo left for diffuse light
+  vec3 specular;  // reflectance at normal incidence
+  vec3 envMax;    // reflectance at grazing incidence
+  vec3 emission;
+  float envScale;
+  float shininess;
+  float norm;     // energy-keeping scale of the highlight
+};
+
+Surface surfaceOf(vec3 albedo, vec3 emission, float metallicIn, float smoothnessIn) {
+  float metallic = clamp(metallicIn, 0.0, 1.0);
+  float smoothness = clamp(smoothnessIn, 0.0, 1.0);
+  Surface s;
+  s.diffuse = albedo * (1.0 - metallic);
+  s.specular = mix(vec3(0.04), albedo, metallic);
+  s.envMax = max(vec3(smoothness), s.specular);
+  s.emission = emission;
+  s.envScale = 0.3 + 0.7 * smoothness;
+  s.shininess = exp2(10.0 * smoothness + 1.0);
+  s.norm = (s.shininess + 8.0) / 25.1327;
+  return s;
+}
+
+// The linear colour of a "Standard" surface point with unit normal N, seen along V (unit, towards
+// the eye), before its emission.
+vec3 standardLight(vec3 world, vec3 N, vec3 V, Surface s) {
   float facing = max(dot(N, V), 0.0);
-  if (uShading == 2) {
-    float rim = 1.0 - facing;
-    vec3 c = albedo * (0.7 + 1.3 * rim * rim) + emission;
-    // A see-through glow thins towards its middle; an opaque one stays opaque.
-    fragColor = vec4(toDisplay(c), uColor.a < 1.0 ? uColor.a * (0.6 + 0.4 * rim) : 1.0);
-    return;
-  }
-  float metallic = clamp(uSurface.x, 0.0, 1.0);
-  float smoothness = clamp(uSurface.y, 0.0, 1.0);
-  vec3 diffuse = albedo * (1.0 - metallic);
-  vec3 specular = mix(vec3(0.04), albedo, metallic);
-  float shininess = exp2(10.0 * smoothness + 1.0);
-  float norm = (shininess + 8.0) / 25.1327;
-
-  vec3 color = diffuse * mix(uAmbientGround, uAmbientSky, N.y * 0.5 + 0.5);
+  vec3 result = s.diffuse * mix(uAmbientGround, uAmbientSky, N.y * 0.5 + 0.5);
   // No environment map: metals and glossy surfaces reflect the same sky-to-ground gradient.
   vec3 R = reflect(-V, N);
   vec3 sky = mix(uAmbientGround, uAmbientSky * 1.8, clamp(R.y * 0.5 + 0.5, 0.0, 1.0));
-  float fresnel = pow(1.0 - facing, 5.0);
-  vec3 envF = specular + (max(vec3(smoothness), specular) - specular) * fresnel;
-  color += sky * envF * (0.3 + 0.7 * smoothness);
+  vec3 envF = s.specular + (s.envMax - s.specular) * pow5(1.0 - facing);
+  result += sky * envF * s.envScale;
 
-  for (int i = 0; i < MAX_LIGHTS; ++i) {
-    if (i >= uLightCount) break;
+  // The count is the loop's own bound, not a break out of a loop of MAX_LIGHTS: a compiler may
+  // unroll a loop of constant length, and a software rasteriser then runs every copy.
+  int count = min(uLightCount, MAX_LIGHTS);
+  for (int i = 0; i < count; ++i) {
     vec4 lp = uLightPos[i];
     vec4 lc = uLightColor[i];
     vec3 L;
@@ -82,7 +78,7 @@ void main() {
     if (lp.w < 0.5) {
       L = -uLightDir[i].xyz;
     } else {
-      vec3 d = lp.xyz - vWorld;
+      vec3 d = lp.xyz - world;
       float dist2 = dot(d, d);
       float range2 = lc.w * lc.w;
       if (dist2 >= range2) continue;
@@ -99,13 +95,102 @@ void main() {
     float ndl = dot(N, L);
     if (ndl <= 0.0 || att <= 0.0) continue;
     vec3 H = normalize(L + V);
-    vec3 F = specular + (1.0 - specular) * pow(1.0 - max(dot(H, V), 0.0), 5.0);
-    float specular = norm * pow(max(dot(N, H), 0.0), shininess);
-    color += lc.rgb * (att * ndl) * (diffuse + F * specular);
+    vec3 F = s.specular + (1.0 - s.specular) * pow5(1.0 - max(dot(H, V), 0.0));
+    float highlight = s.norm * pow(max(dot(N, H), 0.0), s.shininess);
+    result += lc.rgb * (att * ndl) * (s.diffuse + F * highlight);
   }
-  fragColor = vec4(toDisplay(color + emission), uColor.a);
+  return result;
+}
+
+// The colour on screen (display rgb, alpha) of a surface point with unit normal N; `albedo` and
+// `alpha` are the material's, `s` its surface. The shading is the program's uniform: one branch
+// runs for the whole draw.
+vec4 shade(vec3 world, vec3 N, vec3 albedo, float alpha, Surface s) {
+  vec3 c;
+  float a = alpha;
+  if (uShading == 0) {
+    c = standardLight(world, N, normalize(uCameraPos - world), s) + s.emission;
+  } else if (uShading == 2) {
+    float rim = 1.0 - max(dot(N, normalize(uCameraPos - world)), 0.0);
+    c = albedo * (0.7 + 1.3 * rim * rim) + s.emission;
+    // A see-through glow thins towards its middle; an opaque one stays opaque.
+    a = alpha < 1.0 ? alpha * (0.6 + 0.4 * rim) : 1.0;
+  } else {
+    c = albedo + s.emission;
+  }
+  return vec4(toDisplay(c), a);
 }
 )";
+
+/// What the per-pixel path hands from its vertices to its pixels: `dir` "out" or "in".
+std::string perPixelVaryings(const char* dir) {
+  std::string d = dir;
+  return d + " vec3 vWorld;\n" + d + " vec3 vNormal;\nflat " + d + " vec4 vColor;\nflat " + d +
+         " vec3 vDiffuse, vSpecular, vEnvMax, vEmission;\nflat " + d + " float vEnvScale, vShininess, vNorm;\n";
+}
+
+}  // namespace
+
+std::string meshVertexShader(MeshPath path) {
+  std::string s = "#version 300 es\n";
+  s += kInstanceInputs;
+  s += kLighting;
+  if (path == MeshPath::PerPixel) {
+    s += perPixelVaryings("out");
+    s += R"(
+void main() {
+  vec4 world = iModel * vec4(aPos, 1.0);
+  vWorld = world.xyz;
+  vNormal = iNormalMatrix * aNormal;
+  vColor = iColor;
+  Surface s = surfaceOf(iColor.rgb, iEmission.rgb, iEmission.w, iSmoothness);
+  vDiffuse = s.diffuse;
+  vSpecular = s.specular;
+  vEnvMax = s.envMax;
+  vEmission = s.emission;
+  vEnvScale = s.envScale;
+  vShininess = s.shininess;
+  vNorm = s.norm;
+  gl_Position = uViewProj * world;
+}
+)";
+  } else {
+    s += R"(
+out vec4 vShaded;
+void main() {
+  vec4 world = iModel * vec4(aPos, 1.0);
+  vShaded = shade(world.xyz, normalize(iNormalMatrix * aNormal), iColor.rgb, iColor.a,
+                  surfaceOf(iColor.rgb, iEmission.rgb, iEmission.w, iSmoothness));
+  gl_Position = uViewProj * world;
+}
+)";
+  }
+  return s;
+}
+
+std::string meshFragmentShader(MeshPath path) {
+  std::string s = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+  if (path == MeshPath::PerPixel) {
+    s += kLighting;
+    s += perPixelVaryings("in");
+    s += R"(
+out vec4 fragColor;
+void main() {
+  vec3 N = normalize(vNormal);
+  if (!gl_FrontFacing) N = -N;
+  Surface s = Surface(vDiffuse, vSpecular, vEnvMax, vEmission, vEnvScale, vShininess, vNorm);
+  fragColor = shade(vWorld, N, vColor.rgb, vColor.a, s);
+}
+)";
+  } else {
+    s += R"(
+in vec4 vShaded;
+out vec4 fragColor;
+void main() { fragColor = vShaded; }
+)";
+  }
+  return s;
+}
 
 const char* const kSpriteVertexShader = R"(#version 300 es
 layout(location = 0) in vec3 aPos;
@@ -124,8 +209,9 @@ void main() {
 }
 )";
 
-const char* const kSpriteFragmentShader = R"(#version 300 es
-precision highp float;
+std::string spriteFragmentShader(SpriteProgram program) {
+  std::string s = "#version 300 es\nprecision highp float;\n#define PROGRAM " + std::to_string(int(program)) + "\n";
+  s += R"(
 uniform sampler2D uAtlas;
 in vec2 vUv;
 in vec4 vColor;
@@ -138,8 +224,12 @@ float edge(float d) {  // signed distance (negative inside) to coverage, one pix
 }
 
 void main() {
+#if PROGRAM == 3
+  fragColor = vColor;
+#else
   int mode = int(vParams.x + 0.5);
   float a = 1.0;
+#if PROGRAM == 0
   if (mode == 1) {
     vec2 half_ = vParams.yz;
     float r = min(vParams.w, min(half_.x, half_.y));
@@ -149,25 +239,31 @@ void main() {
   } else if (mode == 2) {
     float len = length(vUv);
     a = clamp((1.0 - len) / max(fwidth(len), 1e-5), 0.0, 1.0);
-  } else if (mode == 3) {
-    float field = texture(uAtlas, vUv).r;
-    float w = max(fwidth(field) * 0.7, 1e-4);
-    float cut = 0.5 - vParams.w;
-    a = smoothstep(cut - w, cut + w, field);
-  } else if (mode == 4) {
-    float r2 = dot(vUv, vUv);
-    a = exp(-r2 * 3.5) * (1.0 - smoothstep(0.7, 1.0, sqrt(r2)));
-  } else if (mode == 5) {
-    float len = length(vUv);
-    a = 1.0 - smoothstep(0.25, 1.0, len);
   } else if (mode == 6) {
     // A triangle pointing right: corners (-0.7, +-0.8) and (0.8, 0).
     float d = max(-0.7 - vUv.x, (0.8 * vUv.x + 1.5 * abs(vUv.y) - 0.64) / 1.7);
     a = edge(d);
   }
+#elif PROGRAM == 1
+  float field = texture(uAtlas, vUv).r;
+  float w = max(fwidth(field) * 0.7, 1e-4);
+  float cut = 0.5 - vParams.w;
+  a = smoothstep(cut - w, cut + w, field);
+#else
+  if (mode == 4) {
+    float r2 = dot(vUv, vUv);
+    a = exp(-r2 * 3.5) * (1.0 - smoothstep(0.7, 1.0, sqrt(r2)));
+  } else {
+    float len = length(vUv);
+    a = 1.0 - smoothstep(0.25, 1.0, len);
+  }
+#endif
   if (a <= 0.0) discard;
   fragColor = vec4(vColor.rgb, vColor.a * a);
+#endif
 }
 )";
+  return s;
+}
 
 }  // namespace smash::render

@@ -2,22 +2,47 @@
 // the very same text.
 #pragma once
 
+#include <string>
+
 namespace smash::render {
 
-/// Most lights one frame shades with (the brightest win when a scene has more).
+/// Most lights one mesh is shaded by (the strongest of those that reach it win).
 constexpr int kMaxLights = 32;
 
-/// Lit meshes: "Standard" (diffuse and specular from metallic and smoothness, hemisphere ambient, a
-/// soft reflection of the sky), "Unlit" (colour and emission) and "Glow" (bright, rim-lit).
-extern const char* const kMeshVertexShader;
-extern const char* const kMeshFragmentShader;
+/// Where a lit mesh is shaded. Both paths share one lighting function ("Standard": diffuse and
+/// specular from metallic and smoothness, hemisphere ambient, a soft reflection of the sky;
+/// "Unlit": colour and emission; "Glow": bright, rim-lit), and the same per-instance data.
+enum class MeshPath : int {
+  PerPixel = 0,   // the lighting runs for every pixel: small, curved shapes (bricks, balls)
+  PerVertex = 1,  // the lighting runs at the vertices of a finely cut mesh: the arena's large walls
+};
+std::string meshVertexShader(MeshPath path);
+std::string meshFragmentShader(MeshPath path);
+
+/// Vertex attributes of the mesh programs: the mesh's own, then one instance's (a model matrix in
+/// four columns, a normal matrix in three, the material's linear colour, emission and metallic,
+/// smoothness).
+enum MeshAttribute : int {
+  kAttrPosition = 0,
+  kAttrNormal = 1,
+  kAttrModel = 2,         // 2..5
+  kAttrNormalMatrix = 6,  // 6..8
+  kAttrColor = 9,
+  kAttrEmission = 10,     // rgb emission, w metallic
+  kAttrSmoothness = 11,
+};
 
 /// Camera-facing and screen quads: flat, rounded rectangles, discs, glows, soft particles, icons,
-/// and text from the distance-field atlas, in one program so the UI is one draw call.
+/// and text from the distance-field atlas. One vertex format; four fragment programs, so that no
+/// pixel pays for another kind's work: shapes (rounded, disc, triangle), text, soft sprites (glow,
+/// particle), and flat fills (solid: no edge to smooth, nothing discarded, so a fill hidden behind
+/// what is already drawn is rejected before it is shaded).
+enum class SpriteProgram : int { Shapes = 0, Text = 1, Soft = 2, Flat = 3 };
+constexpr int kSpriteProgramCount = 4;
 extern const char* const kSpriteVertexShader;
-extern const char* const kSpriteFragmentShader;
+std::string spriteFragmentShader(SpriteProgram program);
 
-/// Shapes the sprite program draws (the mode in each vertex).
+/// Shapes the sprite programs draw (the mode in each vertex).
 enum SpriteMode : int {
   kSpriteSolid = 0,
   kSpriteRounded = 1,  // uv: position from the centre; params: half size, corner radius
@@ -27,5 +52,13 @@ enum SpriteMode : int {
   kSpriteParticle = 5, // uv in -1..1
   kSpriteTriangle = 6, // uv in -1..1, pointing right
 };
+
+/// The program that draws a mode.
+constexpr SpriteProgram spriteProgramOf(int mode) {
+  return mode == kSpriteText                                ? SpriteProgram::Text
+         : mode == kSpriteGlow || mode == kSpriteParticle ? SpriteProgram::Soft
+         : mode == kSpriteSolid                           ? SpriteProgram::Flat
+                                                          : SpriteProgram::Shapes;
+}
 
 }  // namespace smash::render

@@ -12,14 +12,15 @@ void SpriteBatch::clear() {
 
 void SpriteBatch::setBlend(SpriteBlend b) { blend_ = b; }
 
-void SpriteBatch::noteQuad() {
-  if (ranges_.empty() || ranges_.back().blend != blend_)
-    ranges_.push_back({quadCount(), 0, blend_});
+void SpriteBatch::noteQuad(float mode) {
+  SpriteProgram program = spriteProgramOf(int(mode + 0.5f));
+  if (ranges_.empty() || ranges_.back().blend != blend_ || ranges_.back().program != program)
+    ranges_.push_back({quadCount(), 0, blend_, program});
   ++ranges_.back().quadCount;
 }
 
 void SpriteBatch::quad(const Vec3 corners[4], const Vec2 uvs[4], Color bottom, Color top, const float params[4]) {
-  noteQuad();
+  noteQuad(params[0]);
   for (int i = 0; i < 4; ++i) {
     const Color& c = i < 2 ? bottom : top;
     vertices_.push_back({{corners[i].x, corners[i].y, corners[i].z},
@@ -35,6 +36,14 @@ void SpriteBatch::roundedRect(float x0, float y0, float x1, float y1, float radi
   const Vec3 corners[4] = {{x0, y0, 0}, {x1, y0, 0}, {x1, y1, 0}, {x0, y1, 0}};
   const Vec2 uvs[4] = {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
   const float params[4] = {float(kSpriteRounded), hw, hh, std::max(radius, 0.0f)};
+  quad(corners, uvs, bottom, top, params);
+}
+
+void SpriteBatch::fill(float x0, float y0, float x1, float y1, Color bottom, Color top) {
+  if (x1 <= x0 || y1 <= y0) return;
+  const Vec3 corners[4] = {{x0, y0, 0}, {x1, y0, 0}, {x1, y1, 0}, {x0, y1, 0}};
+  const Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  const float params[4] = {float(kSpriteSolid), 0, 0, 0};
   quad(corners, uvs, bottom, top, params);
 }
 

@@ -21,11 +21,12 @@ struct SpriteVertex {
 
 enum class SpriteBlend : uint8_t { Alpha, Additive };
 
-/// A run of quads drawn with one blend mode.
+/// A run of quads drawn in one call: one blend mode, one sprite program.
 struct SpriteRange {
   uint32_t firstQuad = 0;
   uint32_t quadCount = 0;
   SpriteBlend blend = SpriteBlend::Alpha;
+  SpriteProgram program = SpriteProgram::Shapes;
 };
 
 class SpriteBatch {
@@ -42,6 +43,8 @@ class SpriteBatch {
   void rect(float x0, float y0, float x1, float y1, Color c) { roundedRect(x0, y0, x1, y1, 0, c, c); }
   /// A rectangle with rounded corners, shaded from `bottom` to `top`.
   void roundedRect(float x0, float y0, float x1, float y1, float radius, Color bottom, Color top);
+  /// A flat fill of the rectangle, shaded from `bottom` to `top`, with hard edges.
+  void fill(float x0, float y0, float x1, float y1, Color bottom, Color top);
   /// A shape of unit extent (disc, glow, particle, triangle) stretched over the rectangle.
   void shape(SpriteMode mode, float x0, float y0, float x1, float y1, Color c);
   /// Glyph quads from FontAtlas::layoutLine; `weight` thickens (> 0) or thins the strokes.
@@ -58,7 +61,7 @@ class SpriteBatch {
   uint32_t quadCount() const { return uint32_t(vertices_.size() / 4); }
 
  private:
-  void noteQuad();
+  void noteQuad(float mode);
   std::vector<SpriteVertex> vertices_;
   std::vector<SpriteRange> ranges_;
   SpriteBlend blend_ = SpriteBlend::Alpha;

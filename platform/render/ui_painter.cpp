@@ -37,13 +37,16 @@ void UiPainter::paint(const std::vector<Widget*>& widgets, const CanvasLayout& l
   font_ = &font;
   batch_ = &batch;
   batch.setBlend(SpriteBlend::Alpha);
+  spans_.clear();
   for (const Widget* w : widgets) {
+    uint32_t first = batch.quadCount();
     ScreenRect r = layout.rectOf(*w);
     if (auto* p = dynamic_cast<const Panel*>(w)) panel(*p, r);
     else if (auto* im = dynamic_cast<const Image*>(w)) image(*im, r);
     else if (auto* b = dynamic_cast<const Button*>(w)) button(*b, r);
     else if (auto* s = dynamic_cast<const Slider*>(w)) slider(*s, r);
     else if (auto* l = dynamic_cast<const Label*>(w)) label(*l, r);
+    spans_.push_back({w, first, batch.quadCount() - first});
   }
 }
 

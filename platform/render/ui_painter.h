@@ -22,10 +22,18 @@ SliderGeometry sliderGeometry(const ScreenRect& r);
 /// The value a pointer at screen x asks of the slider (clamped to its range).
 float sliderValueAt(const Slider& s, const ScreenRect& r, float x);
 
+/// The quads one widget was painted with, in the batch.
+struct WidgetSpan {
+  const Widget* widget = nullptr;
+  uint32_t firstQuad = 0, quadCount = 0;
+};
+
 class UiPainter {
  public:
   void paint(const std::vector<Widget*>& widgets, const CanvasLayout& layout, const FontAtlas& font,
              SpriteBatch& batch);
+  /// Which quads of the last paint belong to which widget, in painting order.
+  const std::vector<WidgetSpan>& spans() const { return spans_; }
 
   /// Text in a box: lines wrapped to the box's width (when `wrap`), the block centred vertically.
   void text(std::string_view s, float em, FontFace face, Color c, const ScreenRect& box, TextAlign align,
@@ -44,6 +52,7 @@ class UiPainter {
   SpriteBatch* batch_ = nullptr;
   std::vector<std::string_view> lines_;
   std::vector<GlyphQuad> quads_;
+  std::vector<WidgetSpan> spans_;
 };
 
 }  // namespace smash::render

@@ -1,5 +1,7 @@
 #include "scenes/sounds.h"
 
+#include "platform/audio/synth.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -111,6 +113,29 @@ TEST(SoundBank, BuildsTheSameEveryTime) {
   ASSERT_EQ(again.size(), bank().clips().size());
   for (size_t i = 0; i < again.size(); ++i) {
     EXPECT_EQ(again[i].samples, bank().clips()[i].samples) << again[i].name;
+  }
+}
+
+}  // namespace
+}  // namespace smash
+
+namespace smash {
+namespace {
+
+// Headless, the bank is only measured (nothing is heard): every clip keeps the length it has
+// rendered, so every is-playing answer and clip length is the same, in silence.
+TEST(SoundBank, MeasuredClipsHaveTheRenderedLengthsInSilence) {
+  std::vector<audio::Clip> measured;
+  audio::setRenderingSamples(false);
+  buildSoundBank(measured);
+  audio::setRenderingSamples(true);
+  const std::vector<audio::Clip>& rendered = bank().clips();
+  ASSERT_EQ(measured.size(), rendered.size());
+  for (size_t i = 0; i < measured.size(); ++i) {
+    SCOPED_TRACE(rendered[i].name);
+    EXPECT_EQ(measured[i].name, rendered[i].name);
+    EXPECT_EQ(measured[i].samples.size(), rendered[i].samples.size());
+    EXPECT_TRUE(std::all_of(measured[i].samples.begin(), measured[i].samples.end(), [](int16_t v) { return v == 0; }));
   }
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "platform/render/mesh_gen.h"
@@ -32,23 +33,39 @@ const ShapeCase kShapes[] = {
     {"quad", {MeshShape::Quad}, 4, 2, {0.5f, 0.5f, 0.0f}},
 };
 
+/// Unit normals, indices in range, no degenerate triangle, every triangle facing along its normals.
+void expectSoundSurface(const MeshData& m) {
+  ASSERT_EQ(m.indices.size() % 3, 0u);
+  for (const MeshVertex& v : m.vertices) EXPECT_NEAR(length(normalOf(v)), 1.0f, 1e-4f);
+  for (size_t t = 0; t < m.indices.size(); t += 3) {
+    ASSERT_LT(m.indices[t], m.vertices.size());
+    ASSERT_LT(m.indices[t + 1], m.vertices.size());
+    ASSERT_LT(m.indices[t + 2], m.vertices.size());
+    const MeshVertex &a = m.vertices[m.indices[t]], &b = m.vertices[m.indices[t + 1]], &cc = m.vertices[m.indices[t + 2]];
+    Vec3 face = cross(posOf(b) - posOf(a), posOf(cc) - posOf(a));
+    EXPECT_GT(length(face), 0.0f) << "degenerate triangle " << t / 3;
+    EXPECT_GT(dot(face, normalOf(a) + normalOf(b) + normalOf(cc)), 0.0f) << "triangle " << t / 3 << " faces inwards";
+  }
+}
+
+/// The volume the triangles enclose (the divergence theorem): positive only when every face points
+/// outwards and the surface has no holes.
+double enclosedVolume(const MeshData& m) {
+  double v = 0;
+  for (size_t t = 0; t < m.indices.size(); t += 3) {
+    Vec3 a = posOf(m.vertices[m.indices[t]]), b = posOf(m.vertices[m.indices[t + 1]]), cc = posOf(m.vertices[m.indices[t + 2]]);
+    v += double(dot(a, cross(b, cc))) / 6.0;
+  }
+  return v;
+}
+
 TEST(Meshes, EveryShapeHasItsSizeUnitNormalsOutwardTrianglesAndUnitBounds) {
   for (const ShapeCase& c : kShapes) {
     SCOPED_TRACE(c.name);
     MeshData m = buildMesh(c.desc);
     EXPECT_EQ(m.vertices.size(), c.vertices);
-    ASSERT_EQ(m.indices.size() % 3, 0u);
     EXPECT_EQ(m.indices.size() / 3, c.triangles);
-    for (const MeshVertex& v : m.vertices) EXPECT_NEAR(length(normalOf(v)), 1.0f, 1e-4f);
-    for (size_t t = 0; t < m.indices.size(); t += 3) {
-      ASSERT_LT(m.indices[t], m.vertices.size());
-      ASSERT_LT(m.indices[t + 1], m.vertices.size());
-      ASSERT_LT(m.indices[t + 2], m.vertices.size());
-      const MeshVertex &a = m.vertices[m.indices[t]], &b = m.vertices[m.indices[t + 1]], &cc = m.vertices[m.indices[t + 2]];
-      Vec3 face = cross(posOf(b) - posOf(a), posOf(cc) - posOf(a));
-      EXPECT_GT(length(face), 0.0f) << "degenerate triangle " << t / 3;
-      EXPECT_GT(dot(face, normalOf(a) + normalOf(b) + normalOf(cc)), 0.0f) << "triangle " << t / 3 << " faces inwards";
-    }
+    expectSoundSurface(m);
     EXPECT_NEAR(m.boundsMin.x, -c.halfExtent.x, 1e-4f);
     EXPECT_NEAR(m.boundsMax.x, c.halfExtent.x, 1e-4f);
     EXPECT_NEAR(m.boundsMin.y, -c.halfExtent.y, 1e-4f);
@@ -58,9 +75,56 @@ TEST(Meshes, EveryShapeHasItsSizeUnitNormalsOutwardTrianglesAndUnitBounds) {
   }
 }
 
+TEST(Meshes, CoarserCutsKeepTheShapeClosedInFewerTriangles) {
+  // Every level of every curved shape is a sound closed surface, losing volume to its coarser
+  // polygons as it goes down but never more than its level allows, and each level down has fewer
+  // triangles (the coarsest rounded box is the bevelled one).
+  const double lossAllowed[MeshDetail::kFull + 1] = {0.5, 0.25, 0.1, 1e-9};
+  for (const ShapeCase& c : kShapes) {
+    if (c.desc.shape == MeshShape::Box || c.desc.shape == MeshShape::Quad) continue;
+    SCOPED_TRACE(c.name);
+    double full = enclosedVolume(buildMesh(c.desc));
+    size_t above = SIZE_MAX;
+    for (int level = MeshDetail::kFull; level >= 0; --level) {
+      SCOPED_TRACE(level);
+      MeshData m = buildMesh(c.desc, {uint8_t(level)});
+      expectSoundSurface(m);
+      EXPECT_LE(m.indices.size(), above);
+      above = m.indices.size();
+      double v = enclosedVolume(m);
+      EXPECT_GT(v, (1 - lossAllowed[level]) * full);
+      EXPECT_LE(v, full * (1 + 1e-6));
+    }
+  }
+  MeshData bevelled = buildMesh({MeshShape::RoundedBox, 0.1f}, {0});
+  EXPECT_EQ(bevelled.indices.size() / 3, 6u * 2 + 12u * 2 + 8u);  // faces, edge bevels, corners
+}
+
+TEST(Meshes, ACutBoxIsCutAlongItsLinesOnTheFacesAskedFor) {
+  BoxCuts cuts;
+  cuts.lines[0] = {-0.5f, -0.2f, 0.1f, 0.5f};  // 3 cells along x
+  cuts.lines[1] = {-0.5f, 0.0f, 0.5f};          // 2 along y
+  cuts.faces = 0x10;                            // +z only
+  MeshData m = buildCutBox(cuts);
+  expectSoundSurface(m);
+  EXPECT_NEAR(enclosedVolume(m), 1.0, 1e-5);
+  // +z: 3 x 2 cells; the other five faces whole.
+  EXPECT_EQ(m.indices.size() / 3, 3u * 2u * 2u + 5u * 2u);
+  EXPECT_EQ(m.vertices.size(), 4u * 3u + 5u * 4u);
+  // Every face cut: the lines shared by the faces that meet along an axis.
+  cuts.faces = BoxCuts::kAllFaces;
+  cuts.lines[2] = {-0.5f, 0.25f, 0.5f};
+  MeshData all = buildCutBox(cuts);
+  expectSoundSurface(all);
+  EXPECT_NEAR(enclosedVolume(all), 1.0, 1e-5);
+  EXPECT_EQ(all.indices.size() / 3, 2u * (3 * 2 + 2 * 2 + 3 * 2) * 2u);
+  // The quad takes the lines of x and y.
+  MeshData quad = buildCutBox(cuts, true);
+  EXPECT_EQ(quad.indices.size() / 3, 3u * 2u * 2u);
+  for (const MeshVertex& v : quad.vertices) EXPECT_EQ(normalOf(v), (Vec3{0, 0, -1}));
+}
+
 TEST(Meshes, ClosedShapesEncloseTheirVolume) {
-  // The divergence theorem on the triangles gives the volume: positive only when every face
-  // points outwards and the surface has no holes.
   struct VolumeCase {
     const char* name;
     MeshDesc desc;
@@ -79,13 +143,7 @@ TEST(Meshes, ClosedShapesEncloseTheirVolume) {
   };
   for (const VolumeCase& c : cases) {
     SCOPED_TRACE(c.name);
-    MeshData m = buildMesh(c.desc);
-    double v = 0;
-    for (size_t t = 0; t < m.indices.size(); t += 3) {
-      Vec3 a = posOf(m.vertices[m.indices[t]]), b = posOf(m.vertices[m.indices[t + 1]]), cc = posOf(m.vertices[m.indices[t + 2]]);
-      v += double(dot(a, cross(b, cc))) / 6.0;
-    }
-    EXPECT_NEAR(v, c.volume, c.tolerance);
+    EXPECT_NEAR(enclosedVolume(buildMesh(c.desc)), c.volume, c.tolerance);
   }
 }
 

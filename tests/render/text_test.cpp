@@ -1,6 +1,8 @@
 // The font atlas: loading, measuring, breaking lines and placing glyphs.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -25,7 +27,7 @@ TEST(Text, TheAtlasHoldsBothFacesAndTheGameSymbols) {
   ASSERT_TRUE(f.loaded());
   EXPECT_EQ(f.pixels().size(), size_t(f.width()) * size_t(f.height()));
   EXPECT_LE(f.height(), 1024);
-  for (uint32_t cp : {uint32_t('A'), uint32_t('g'), 0xE9u /* é */, 0x2605u /* ★ */, 0x2665u /* ♥ */}) {
+  for (uint32_t cp : {uint32_t('A'), uint32_t('g'), 0x2190u /* ← */, 0x2605u /* ★ */, 0x2665u /* ♥ */}) {
     const Glyph* regular = f.glyph(FontFace::Regular, cp);
     const Glyph* bold = f.glyph(FontFace::Bold, cp);
     ASSERT_NE(regular, nullptr);
@@ -35,8 +37,9 @@ TEST(Text, TheAtlasHoldsBothFacesAndTheGameSymbols) {
     EXPECT_GT(regular->x1, regular->x0);
     EXPECT_GT(regular->u1, regular->u0);
   }
-  // Something the atlas does not hold is drawn as '?'.
+  // Something the atlas does not hold (the game's texts never use it) is drawn as '?'.
   EXPECT_EQ(f.glyph(FontFace::Regular, 0x4E2Du)->codepoint, uint32_t('?'));
+  EXPECT_EQ(f.glyph(FontFace::Regular, 0xE9u /* é */)->codepoint, uint32_t('?'));
   // Glyph boxes carry the field's padding; without it 'g' still reaches below the baseline.
   const float pad = float(FontAtlas::kPadding) / FontAtlas::kBakeEm;
   EXPECT_LT(f.glyph(FontFace::Regular, 'g')->y0 + pad, -0.1f);
@@ -133,6 +136,67 @@ TEST(Text, LayoutPlacesOneQuadPerInkedLetterAlongThePen) {
     EXPECT_GT(q.y1, 50.0f);
     EXPECT_GT(q.v0, q.v1);  // the atlas's rows run top down: a glyph's foot has the larger v
   }
+}
+
+TEST(Text, TheBakedAtlasLoadsAsTheOneBakedFromTheFonts) {
+  const FontAtlas& baked = atlas();
+  std::string path = ::testing::TempDir() + "atlas_test.bin";
+  ASSERT_TRUE(baked.save(path));
+  FontAtlas loaded;
+  ASSERT_TRUE(loaded.loadBaked(path));
+  EXPECT_EQ(loaded.height(), baked.height());
+  EXPECT_EQ(loaded.pixels(), baked.pixels());
+  EXPECT_EQ(loaded.lineHeight(1), baked.lineHeight(1));
+  for (FontFace face : {FontFace::Regular, FontFace::Bold})
+    for (const char* text : {"Score: 1234", "AV Wa To", "Level up!"}) {
+      std::vector<GlyphQuad> a, b;
+      baked.layoutLine(text, 31, face, 7, 9, a);
+      loaded.layoutLine(text, 31, face, 7, 9, b);
+      ASSERT_EQ(a.size(), b.size());
+      for (size_t i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(a[i].x0, b[i].x0);
+        EXPECT_EQ(a[i].u1, b[i].u1);
+      }
+      EXPECT_EQ(loaded.measure(text, 31, face), baked.measure(text, 31, face));
+    }
+  // The build's own baked file is the same atlas.
+  FontAtlas shipped;
+  ASSERT_TRUE(shipped.loadBaked(std::string(SMASH_FONT_DIR) + "/" + FontAtlas::kBakedName));
+  EXPECT_EQ(shipped.pixels(), baked.pixels());
+  std::remove(path.c_str());
+}
+
+TEST(Text, AMissingBakedAtlasIsQuietAndADamagedOneCostsOneLine) {
+  Log::clear();
+  FontAtlas f;
+  EXPECT_FALSE(f.loadBaked("/nonexistent/atlas.bin"));
+  EXPECT_TRUE(Log::all().empty());
+  std::string path = ::testing::TempDir() + "atlas_whole.bin";
+  ASSERT_TRUE(atlas().save(path));
+  std::vector<uint8_t> whole;
+  {
+    FILE* in = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(in, nullptr);
+    int c;
+    while ((c = std::fgetc(in)) != EOF) whole.push_back(uint8_t(c));
+    std::fclose(in);
+  }
+  std::remove(path.c_str());
+  std::vector<uint8_t> truncated(whole.begin(), whole.begin() + std::ptrdiff_t(whole.size() / 2));
+  std::vector<uint8_t> longer = whole;
+  longer.push_back(0);
+  std::vector<uint8_t> wrongMagic = whole;
+  wrongMagic[0] = 'X';
+  std::vector<uint8_t> nanMetric = whole;
+  const uint32_t nan = 0x7fc00000u;
+  std::memcpy(&nanMetric[16], &nan, 4);  // the ascent
+  for (const std::vector<uint8_t>* bad : {&truncated, &longer, &wrongMagic, &nanMetric}) {
+    Log::clear();
+    EXPECT_FALSE(f.loadBakedBytes(*bad));
+    EXPECT_FALSE(f.loaded());
+    EXPECT_EQ(Log::all().size(), 1u);
+  }
+  EXPECT_TRUE(f.loadBakedBytes(whole));
 }
 
 TEST(Text, MissingFontsCostOneLineAndDrawNothing) {

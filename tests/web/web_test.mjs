@@ -1,8 +1,9 @@
 // The web build in headless Chromium: the page starts with no console errors on WebGL2, taps and
 // two-finger input reach the game, the store survives a reload in localStorage (and a damaged one
 // costs a warning only), the service worker serves the page offline, the game follows the page's
-// safe area, ?developer, haptics, and the bundled About page, and keys, a gamepad and the page
-// being hidden or blurred play and pause the game.
+// safe area, ?developer, haptics, and the bundled About page, keys, a gamepad and the page being
+// hidden or blurred play and pause the game, and the game in play reports its frame rate at a
+// phone's densities with its UI at the full resolution.
 //
 // Usage: node web_test.mjs PAGE_DIR
 // Exit status: 0 passed, 1 failed, 77 skipped (no Chromium, or no web build and no emscripten).
@@ -611,4 +612,44 @@ test("keys and a gamepad play the game; the page hidden or blurred pauses it, an
   assert.equal((await dump(page)).timeScale, 0);
   assert.deepEqual(problems, []);
   await context.close();
+});
+
+// The frame rate a player gets, reported (the figures belong to the benchmarks: a loaded test
+// machine draws slower, so nothing here fails on a number): the game scene in play at 390 x 844,
+// on a phone's densities. The UI is drawn at the canvas's full resolution at every density; only
+// the 3D under it may be drawn smaller (its scale) when the device cannot keep up.
+test("the game in play at 390x844: its frame rate reported, its UI at the full resolution", async () => {
+  const setUp = [
+    "set PlayerPrefsManager.pp_firstRun 1", "set PlayerPrefsManager.pp_zoom 67", "set PlayerPrefsManager.pp_updown 0.18",
+    "set PlayerPrefsManager.pp_light 2.6", "set PlayerPrefsManager.pp_difficulty 2", "set PlayerPrefsManager.pp_level 1",
+    "load 03-Game",
+  ];
+  for (const ratio of [1, 2, 3]) {
+    const context = await newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: ratio });
+    const { page, problems } = await openGame(context, "?seed=3");
+    const firstFrameMs = await page.evaluate(() => window.smash3d.firstFrameMs());
+    for (const line of setUp) assert.equal(await page.evaluate((l) => window.smash3d.run(l), line), null, line);
+    await framesPass(page, 2);
+    await page.evaluate(() => window.smash3d.run("call HowToCard.Close"));
+    assert.equal(await page.evaluate(() => window.smash3d.press("startgamebtn")), true);
+    await framesPass(page, 1);
+    assert.equal(await page.evaluate(() => window.smash3d.press("autopilotbtn")), true);
+    await page.waitForTimeout(800);  // the dynamic resolution finds its scale
+    const t0 = await page.evaluate(() => [performance.now(), window.smash3d.frame()]);
+    await page.waitForTimeout(1500);
+    const t1 = await page.evaluate(() => [performance.now(), window.smash3d.frame(), window.smash3d.sceneScale()]);
+    const fps = (t1[1] - t0[1]) / ((t1[0] - t0[0]) / 1000);
+    console.log(`# page at 390x844, device pixel ratio ${ratio}: ${fps.toFixed(1)} frames a second, ` +
+                `3D at ${t1[2].toFixed(2)} of the canvas, first frame ${Math.round(firstFrameMs)} ms after the page's start`);
+    assert.ok(fps > 0, "no frame drawn");
+    assert.ok(t1[2] >= 0.25 && t1[2] <= 1, `scale ${t1[2]}`);
+    assert.ok(firstFrameMs > 0, "the first frame was not noted");
+    const canvas = await page.evaluate(() => {
+      const c = document.getElementById("canvas");
+      return [c.width, c.height];
+    });
+    assert.deepEqual(canvas, [390 * ratio, 844 * ratio], "the canvas (and the UI on it) at the screen's full density");
+    assert.deepEqual(problems, []);
+    await context.close();
+  }
 });

@@ -1,0 +1,65 @@
+#include "platform/render/gl_programs.h"
+
+#include "platform/core/log.h"
+
+namespace smash::render {
+namespace {
+
+GLuint startShader(GLenum type, const std::string& src) {
+  GLuint s = glCreateShader(type);
+  const char* text = src.c_str();
+  glShaderSource(s, 1, &text, nullptr);
+  glCompileShader(s);
+  return s;
+}
+
+bool compiled(GLuint s, const std::string& name, const char* stage) {
+  GLint ok = 0;
+  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+  if (ok) return true;
+  char log[2048] = {};
+  glGetShaderInfoLog(s, sizeof log, nullptr, log);
+  Log::line("Render: the " + name + " " + stage + " shader does not compile: " + log);
+  return false;
+}
+
+}  // namespace
+
+std::vector<GLuint> buildPrograms(const std::vector<ProgramSource>& sources) {
+  struct Pending {
+    GLuint vs, fs, program;
+  };
+  std::vector<Pending> pending;
+  pending.reserve(sources.size());
+  for (const ProgramSource& src : sources) {
+    Pending p{startShader(GL_VERTEX_SHADER, src.vertex), startShader(GL_FRAGMENT_SHADER, src.fragment),
+              glCreateProgram()};
+    glAttachShader(p.program, p.vs);
+    glAttachShader(p.program, p.fs);
+    glLinkProgram(p.program);
+    pending.push_back(p);
+  }
+  std::vector<GLuint> programs;
+  for (size_t i = 0; i < pending.size(); ++i) {
+    Pending& p = pending[i];
+    const std::string& name = sources[i].name;
+    GLint ok = 0;
+    glGetProgramiv(p.program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+      // Say why: the shader that did not compile, or else the linker's own words.
+      if (compiled(p.vs, name, "vertex") && compiled(p.fs, name, "fragment")) {
+        char log[2048] = {};
+        glGetProgramInfoLog(p.program, sizeof log, nullptr, log);
+        Log::line("Render: the " + name + " program does not link: " + log);
+      }
+      glDeleteProgram(p.program);
+      p.program = 0;
+    }
+    glDeleteShader(p.vs);
+    glDeleteShader(p.fs);
+    programs.push_back(p.program);
+  }
+  return programs;
+}
+
+}  // namespace smash::render

@@ -1,0 +1,22 @@
+// Shader programs from GLSL text. All of a renderer's programs are handed to the driver before any
+// is asked whether it compiled, so that a driver that compiles in the background (in parallel, or
+// lazily at the first draw) is never made to wait for one before it has the next.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/render/gl.h"
+
+namespace smash::render {
+
+struct ProgramSource {
+  std::string name;  // for the log: "mesh", "sprite" ...
+  std::string vertex, fragment;
+};
+
+/// One program per source, in order; 0 for one that does not compile or link (with one log line
+/// naming it and quoting the driver).
+std::vector<GLuint> buildPrograms(const std::vector<ProgramSource>& sources);
+
+}  // namespace smash::render

@@ -1,0 +1,56 @@
+// The command line of the windowed faces' bench mode: its defaults, its values and its refusals.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/app/launch.h"
+
+namespace smash {
+namespace {
+
+TEST(LaunchOptions, BenchModeTakesALevelSecondsAndADifficulty) {
+  LaunchOptions o;
+  std::string error;
+  ASSERT_TRUE(parseLaunchOptions({"--bench", "22"}, o, error)) << error;
+  EXPECT_EQ(o.benchLevel, 22);
+  EXPECT_EQ(o.benchSeconds, 20);
+  EXPECT_EQ(o.benchDifficulty, 2);
+  EXPECT_TRUE(o.memoryStore) << "a bench never touches the player's store";
+  LaunchOptions p;
+  ASSERT_TRUE(parseLaunchOptions({"--bench", "1", "--bench-seconds", "2.5", "--difficulty", "0", "--seed", "7"}, p, error))
+      << error;
+  EXPECT_EQ(p.benchSeconds, 2.5);
+  EXPECT_EQ(p.benchDifficulty, 0);
+  EXPECT_EQ(p.seed, 7u);
+}
+
+TEST(LaunchOptions, BadBenchArgumentsAreRefusedWithOneLine) {
+  const std::vector<std::vector<std::string>> bad = {
+      {"--bench"},                                      // no level
+      {"--bench", "0"},                                 // levels start at 1
+      {"--bench", "x"},
+      {"--bench", "1", "--bench-seconds", "0"},
+      {"--bench", "1", "--bench-seconds", "-3"},
+      {"--bench", "1", "--bench-seconds", "nan"},
+      {"--bench", "1", "--bench-seconds", "1e9"},
+      {"--bench", "1", "--difficulty", "3"},
+      {"--difficulty", "1"},                            // only with --bench
+      {"--bench-seconds", "5"},
+      {"--bench", "1", "--headless", "--script", "-"},  // the bench opens the window
+      {"--bench", "1", "--store", "/tmp/s"},            // and plays from memory
+      {"--bench", "1", "--scene", "03-Game"},
+  };
+  for (const std::vector<std::string>& args : bad) {
+    LaunchOptions o;
+    std::string error;
+    std::string shown;
+    for (const std::string& a : args) shown += a + " ";
+    EXPECT_FALSE(parseLaunchOptions(args, o, error)) << shown;
+    EXPECT_FALSE(error.empty()) << shown;
+    EXPECT_EQ(error.find('\n'), std::string::npos) << shown;
+  }
+}
+
+}  // namespace
+}  // namespace smash
