@@ -134,8 +134,11 @@ after(async () => {
   if (server) server.kill();
 });
 
+// A phone's page at density 1: the browser draws in software here, and four times the pixels
+// cost a test four times the time. The tests about density (the canvas's size, a tap's place, the
+// frame rate) ask for theirs.
 function newContext(options = {}) {
-  return browser.newContext({ viewport: { width: 405, height: 720 }, deviceScaleFactor: 2, hasTouch: true, ...options });
+  return browser.newContext({ viewport: { width: 405, height: 720 }, deviceScaleFactor: 1, hasTouch: true, ...options });
 }
 
 // Opens the page and waits for the game to run. Collects what the console says, and which drawing
@@ -227,7 +230,7 @@ async function centreOf(page, name) {
 }
 
 test("the page starts on WebGL2 with no console errors, and the loading bar goes", async () => {
-  const { context, page, problems } = await openGame(await newContext(), "?scene=" + fixture.scene);
+  const { context, page, problems } = await openGame(await newContext({ deviceScaleFactor: 2 }), "?scene=" + fixture.scene);
   await framesPass(page, 10);
   const d = await dump(page);
   assert.equal(d.scene, fixture.scene);
@@ -307,7 +310,8 @@ test("the page runs one game frame per 1/30 s of real time, not one per display 
 });
 
 test("a tap on the button reaches the game; a tap beside it does not", async () => {
-  const { context, page, problems } = await openGame(await newContext(), "?scene=" + fixture.scene);
+  // At density 2: a tap's CSS pixels must land on the framebuffer's twice as many.
+  const { context, page, problems } = await openGame(await newContext({ deviceScaleFactor: 2 }), "?scene=" + fixture.scene);
   await framesPass(page, 2);
   const before = await taps(page);
   const { x, y, rect } = await centreOf(page, fixture.button);
