@@ -8,8 +8,8 @@
 namespace smash {
 
 namespace {
-constexpr float kRowY[7] = {5.02f, 5.24f, 5.46f, 5.68f, 5.90f, 6.12f, 6.34f};
-constexpr float kSinkTo = -2.8f;
+constexpr float kStaticRowY[7] = {5.02f, 5.24f, 5.46f, 5.68f, 5.90f, 6.12f, 6.34f};
+constexpr float kStaticSinkTo = -2.8f;
 }  // namespace
 
 void StaticBricks::start() {
@@ -29,7 +29,7 @@ void StaticBricks::BrickRows(int i) {
   const int layout = bl::layoutOf(i);
   for (int row = 7; row >= 1; --row)  // top row first
     for (int col = 1; col <= 7; ++col)
-      if (bl::occupied(layout, row, col)) RandomiseGameObjects(bl::kColumnX[col - 1], kRowY[row - 1], 0);
+      if (bl::occupied(layout, row, col)) RandomiseGameObjects(bl::kColumnX[col - 1], kStaticRowY[row - 1], 0);
 }
 
 void StaticBricks::RandomiseGameObjects(float x, float y, float z) {
@@ -44,7 +44,7 @@ void StaticBricks::RandomiseGameObjects(float x, float y, float z) {
 
 void StaticBricks::update() {
   if (newbricks != 1 || !staticbricks) return;
-  if (staticbricks->position().y > kSinkTo) {
+  if (staticbricks->position().y > kStaticSinkTo) {
     // One unit per second of game time: a paused game does not sink.
     staticbricks->translate({0, -world().deltaTime(), 0}, Space::Self);
   } else {

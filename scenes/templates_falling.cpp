@@ -30,7 +30,7 @@ namespace smash {
 
 namespace {
 
-constexpr Vec3 kBrickSize{0.46f, 0.18f, 0.3f};
+constexpr Vec3 kFallingBrickSize{0.46f, 0.18f, 0.3f};
 constexpr float kDropHeight = 5.6f;     // above the ceiling: a brick enters the arena through it
 constexpr float kFighterHeight = 5.9f;  // fighters and saucers: a little higher, they are taller
 constexpr float kColumnX[7] = {-1.53f, -1.02f, -0.51f, 0.0f, 0.51f, 1.02f, 1.53f};
@@ -111,7 +111,7 @@ GameObject* buildRewardFalling(World& w) {
 // as its second touch).
 GameObject* buildJokerFalling(World& w) {
   GameObject* b = brickBlock(w, "JokerBrickFalling", jokerBrickMaterial());
-  ballPoints(w, b, b->addComponent<JokerBrickFalling>(), kBrickSize, {0.12f, -0.28f, 0});
+  ballPoints(w, b, b->addComponent<JokerBrickFalling>(), kFallingBrickSize, {0.12f, -0.28f, 0});
   return b;
 }
 

@@ -41,7 +41,7 @@ const std::array<MaterialRef, 5>& gunWear() {
   return wear;
 }
 
-const MaterialRef& steel() {
+const MaterialRef& gunSteel() {
   static MaterialRef m = wearLook("gunsteel", {0.55f, 0.58f, 0.62f, 1}, {0.02f, 0.02f, 0.03f, 1});
   return m;
 }
@@ -51,7 +51,7 @@ const MaterialRef& shellLook() {
   return m;
 }
 
-GameObject* part(World& w, GameObject* parent, const char* name, Vec3 pos, Vec3 scale, MeshShape shape,
+GameObject* gunPart(World& w, GameObject* parent, const char* name, Vec3 pos, Vec3 scale, MeshShape shape,
                  const MaterialRef& m) {
   return parts::part(w, parent, name, pos, scale, shape, m, {}, 0.2f);
 }
@@ -86,10 +86,10 @@ GameObject* buildAAGunBody(World& w) {
   auto& g = gun->addComponent<AAGun>();
 
   // The base: the solid the balls bounce on; its top stands where the flat paddle's does.
-  GameObject* base = part(w, gun, "gunbase", {0, 0.1f, 0}, {kBaseWidth, 0.22f, 0.4f}, MeshShape::RoundedBox, wear[0]);
+  GameObject* base = gunPart(w, gun, "gunbase", {0, 0.1f, 0}, {kBaseWidth, 0.22f, 0.4f}, MeshShape::RoundedBox, wear[0]);
   base->setTag("Player");
   parts::solidBox(*base, {1, 1, 1});
-  GameObject* turret = part(w, gun, "gunturret", {0, 0.22f, 0.05f}, {1.0f, 0.1f, 0.3f}, MeshShape::RoundedBox, wear[0]);
+  GameObject* turret = gunPart(w, gun, "gunturret", {0, 0.22f, 0.05f}, {1.0f, 0.1f, 0.3f}, MeshShape::RoundedBox, wear[0]);
   g.materialswapper = {base, turret};
 
   GameObject* mount = w.create("barrelmount");
@@ -101,9 +101,9 @@ GameObject* buildAAGunBody(World& w) {
   for (int i = 0; i < 4; ++i) {
     // Left to right, so the shots walk across the gun.
     float x = (float(i) - 1.5f) * kBarrelSpacing / kBarrelMountScale;
-    GameObject* b = part(w, mount, names[i], {x, AAGun::kRestHeight, 0}, {0.8f, 3.0f, 0.8f}, MeshShape::Cylinder,
-                         steel());
-    part(w, b, "muzzle", {0, 0.5f, 0}, {1.3f, 0.12f, 1.3f}, MeshShape::Cylinder, steel());
+    GameObject* b = gunPart(w, mount, names[i], {x, AAGun::kRestHeight, 0}, {0.8f, 3.0f, 0.8f}, MeshShape::Cylinder,
+                         gunSteel());
+    gunPart(w, b, "muzzle", {0, 0.5f, 0}, {1.3f, 0.12f, 1.3f}, MeshShape::Cylinder, gunSteel());
     *barrels[i] = b;
   }
   parts::wearStages(g, wear);

@@ -270,12 +270,15 @@ std::string Harness::dump() {
   j.key("timeScale").value(world_.timeScale());
   j.key("scene").value(world_.sceneName());
 
-  j.key("statics").beginObject();
+  // By name, as the managers below: the order the classes registered in is the linker's.
+  std::map<std::string, const StaticInfo*> statics;
   for (const ClassInfo* c : ClassRegistry::all())
-    for (const StaticInfo& s : c->statics) {
-      j.key(c->name + "." + s.name);
-      writeValue(j, s.var.get());
-    }
+    for (const StaticInfo& s : c->statics) statics.emplace(c->name + "." + s.name, &s);
+  j.key("statics").beginObject();
+  for (const auto& [name, s] : statics) {
+    j.key(name);
+    writeValue(j, s->var.get());
+  }
   j.endObject();
 
   // Plain fields of every class with exactly one live instance.

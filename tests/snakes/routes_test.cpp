@@ -30,7 +30,9 @@ TEST_F(RoutesTest, EveryRouteStaysInsideTheArenaUnderTheBillboardAndAboveThePadd
       EXPECT_LT(p.y + kHalfHeight, 4.85f) << "under the ceiling's sensing volume";
       EXPECT_GT(p.y, -1.0f) << "far above the paddle";
       EXPECT_FLOAT_EQ(p.z, 0);
-      if (int(i) >= r.loopStart()) EXPECT_LT(p.y + kHalfHeight, 3.7f) << "the loop passes under the billboard";
+      if (int(i) >= r.loopStart()) {
+        EXPECT_LT(p.y + kHalfHeight, 3.7f) << "the loop passes under the billboard";
+      }
     }
     EXPECT_GT(r.loopLength(), 5.0f);
   }
