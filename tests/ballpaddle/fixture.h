@@ -2,10 +2,7 @@
 // rely on reset, and helpers to place balls and bricks and step the world.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,41 +15,20 @@
 #include "core/level_cycle.h"
 #include "core/player_prefs_manager.h"
 #include "core/staticsandvariables.h"
-#include "platform/audio/audio.h"
-#include "platform/core/log.h"
 #include "platform/core/physics_components.h"
 #include "platform/core/physics_system.h"
-#include "platform/core/random.h"
-#include "platform/core/world.h"
-#include "platform/store/store.h"
 #include "platform/ui/widgets.h"
-#include "scenes/game_content.h"
+#include "tests/common/game_world_test.h"
 
 namespace smash::test {
 
 using P = PlayerPrefsManager;
 
-class ArenaTest : public ::testing::Test {
+class ArenaTest : public GameWorldTest {
  protected:
-  KeyValueStore store{makeMemoryBackend()};
-  std::unique_ptr<audio::Device> device = audio::makeNullDevice();
-  std::unique_ptr<World> world;
+  void SetUp() override { makeWorld(777); }
 
-  void SetUp() override {
-    world.reset();
-    store.deleteAll();
-    Log::clear();
-    Random::seed(777);
-    registerGameContent();
-    resetStatics();
-    WorldServices s;
-    s.store = &store;
-    s.audio = device.get();
-    world = std::make_unique<World>(s);
-  }
-  void TearDown() override { world.reset(); }
-
-  static void resetStatics() {
+  void resetStatics() override {
     Paddle::activepaddle = 0;
     Paddle::autopilotonoff = 0;
     Paddle::autopilotx = 0;
@@ -83,7 +59,6 @@ class ArenaTest : public ::testing::Test {
     Log::clear();
     world->takeSoundsStarted();
   }
-  void frames(int n) { world->runFrames(n); }
   /// Frames run until `done` holds (at most `limit`); the count, or -1.
   int framesUntil(const std::function<bool()>& done, int limit = 600) {
     for (int i = 1; i <= limit; ++i) {
@@ -91,12 +66,6 @@ class ArenaTest : public ::testing::Test {
       if (done()) return i;
     }
     return -1;
-  }
-  template <typename T>
-  T& the() {
-    T* t = world->findObjectOfType<T>();
-    EXPECT_NE(t, nullptr);
-    return *t;
   }
   template <typename T>
   T& widget(const char* name) {
@@ -111,12 +80,6 @@ class ArenaTest : public ::testing::Test {
     EXPECT_NE(o, nullptr) << templ;
     if (auto* rb = o->getComponent<Rigidbody>()) rb->useGravity = gravity;
     return *o->getComponent<T>();
-  }
-  int countNamed(const std::string& name) const {
-    int n = 0;
-    for (GameObject* o : world->objects())
-      if (o->name() == name && o->activeInHierarchy() && !o->destroyed()) ++n;
-    return n;
   }
   int soundCount(const std::vector<std::string>& sounds, const std::string& clip) const {
     int n = 0;

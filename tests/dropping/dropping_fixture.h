@@ -2,10 +2,7 @@
 // their bricks: the statics they read reset, helpers to place bricks, touch them and step.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <functional>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,38 +14,20 @@
 #include "formations/blitz_fighters.h"
 #include "formations/falling_bricks.h"
 #include "formations/invasion_fighters.h"
-#include "platform/audio/audio.h"
-#include "platform/core/log.h"
 #include "platform/core/physics_components.h"
-#include "platform/core/random.h"
-#include "platform/core/world.h"
-#include "platform/store/store.h"
-#include "scenes/game_content.h"
+#include "tests/common/game_world_test.h"
 
 namespace smash::test {
 
 using P = PlayerPrefsManager;
 
-class DroppingTest : public ::testing::Test {
+class DroppingTest : public GameWorldTest {
  protected:
-  KeyValueStore store{makeMemoryBackend()};
-  std::unique_ptr<audio::Device> device = audio::makeNullDevice();
-  std::unique_ptr<World> world;
-
-  void SetUp() override {
-    world.reset();
-    store.deleteAll();
-    Log::clear();
-    Random::seed(4242);
-    registerGameContent();
+  void SetUp() override { makeWorld(4242); }
+  void resetStatics() override {
     LevelCycle::destroyball = LevelCycle::destroystatics = LevelCycle::destroyfalling = false;
     Staticsandvariables::quarrogeddon = 0;
-    WorldServices s;
-    s.store = &store;
-    s.audio = device.get();
-    world = std::make_unique<World>(s);
   }
-  void TearDown() override { world.reset(); }
 
   /// Loads the game scene for a returning player at this level and difficulty (not started).
   void load(int level, float difficulty = 0) {
@@ -64,44 +43,6 @@ class DroppingTest : public ::testing::Test {
     LevelCycle::destroyfalling = LevelCycle::destroystatics = false;
     Log::clear();
     world->takeSoundsStarted();
-  }
-  void frames(int n) { world->runFrames(n); }
-  template <typename T>
-  T& the() {
-    T* t = world->findObjectOfType<T>();
-    EXPECT_NE(t, nullptr);
-    return *t;
-  }
-  /// A template placed at `at`, returned with its behaviour.
-  template <typename T>
-  T& spawn(const std::string& templ, Vec3 at = {0, 1.5f, 0}) {
-    GameObject* o = world->instantiate(templ, at);
-    EXPECT_NE(o, nullptr) << templ;
-    return *o->getComponent<T>();
-  }
-  /// A collider standing for a ball (or a blast) by its tag, out of everyone's way.
-  Collider& toucher(const char* tag) {
-    GameObject* o = world->create(std::string("toucher") + tag);
-    o->setTag(tag);
-    o->setPosition({0, 40, 0});
-    return Collider::sphere(*o, 0.1f, true);
-  }
-  int countNamed(const std::string& name) const {
-    int n = 0;
-    for (GameObject* o : world->objects())
-      if (o->name() == name && o->activeInHierarchy() && !o->destroyed()) ++n;
-    return n;
-  }
-  std::vector<GameObject*> named(const std::string& name) const {
-    std::vector<GameObject*> out;
-    for (GameObject* o : world->objects())
-      if (o->name() == name && !o->destroyed()) out.push_back(o);
-    return out;
-  }
-  static int logCount(const std::string& line) {
-    int n = 0;
-    for (const auto& l : Log::all()) n += l == line;
-    return n;
   }
 };
 

@@ -2,10 +2,7 @@
 // Statics persist across tests, so the fixture resets every one these tests rely on.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,28 +16,24 @@
 #include "core/level_cycle.h"
 #include "core/player_prefs_manager.h"
 #include "core/staticsandvariables.h"
-#include "platform/audio/audio.h"
-#include "platform/core/log.h"
-#include "platform/core/random.h"
-#include "platform/core/world.h"
-#include "platform/store/store.h"
 #include "platform/ui/widgets.h"
-#include "scenes/game_content.h"
+#include "tests/common/game_world_test.h"
 
 namespace smash::test {
 
-class PowerUpTest : public ::testing::Test {
+class PowerUpTest : public GameWorldTest {
  protected:
-  KeyValueStore store{makeMemoryBackend()};
-  std::unique_ptr<audio::Device> device = audio::makeNullDevice();
-  std::unique_ptr<World> world;
-
   void SetUp() override {
-    world.reset();
-    store.deleteAll();
-    Log::clear();
-    Random::seed(4242);
-    registerGameContent();
+    makeWorld(4242);
+    // A returning player on level 1, so the first-run path stays out of the way.
+    store.setInt("Master_FirstRun", 1);
+    store.setInt("Smash_HowTo", 1);  // a returning player has seen the how-to card
+    store.setInt("Master_Level", 1);
+    store.setInt("Master_Lives", 3);
+    store.setFloat("Master_Light", 2.6f);
+    store.setFloat("Master_Zoom", 67);
+  }
+  void resetStatics() override {
     Paddle::activepaddle = 0;
     Paddle::autopilotonoff = 0;
     Paddle::guninplace = 0;
@@ -51,17 +44,6 @@ class PowerUpTest : public ::testing::Test {
     BallSliderMovement::ballwarning = false;
     Staticsandvariables::quarrogeddon = 0;
     LevelCycle::destroyball = false;
-    WorldServices s;
-    s.store = &store;
-    s.audio = device.get();
-    world = std::make_unique<World>(s);
-    // A returning player on level 1, so the first-run path stays out of the way.
-    store.setInt("Master_FirstRun", 1);
-    store.setInt("Smash_HowTo", 1);  // a returning player has seen the how-to card
-    store.setInt("Master_Level", 1);
-    store.setInt("Master_Lives", 3);
-    store.setFloat("Master_Light", 2.6f);
-    store.setFloat("Master_Zoom", 67);
   }
 
   void load(int rounds = 0, int points = 0) {
@@ -75,7 +57,6 @@ class PowerUpTest : public ::testing::Test {
     ASSERT_TRUE(press("startgamebtn"));
     frames(settle);
   }
-  void frames(int n) { world->runFrames(n); }
 
   bool press(const char* name) {
     GameObject* o = world->findAny(name);

@@ -17,18 +17,10 @@ namespace {
 
 class MembersTest : public SnakesTest {
  protected:
+  /// Placed a little higher than the other groups place theirs, clear of the snake's hatch.
   template <typename T>
   T& spawn(const std::string& templ, Vec3 at = {0, 2.0f, 0}) {
-    GameObject* o = world->instantiate(templ, at);
-    EXPECT_NE(o, nullptr) << templ;
-    return *o->getComponent<T>();
-  }
-  /// A collider standing for a ball (or a blast) by its tag, out of everyone's way.
-  Collider& toucher(const char* tag) {
-    GameObject* o = world->create(std::string("toucher") + tag);
-    o->setTag(tag);
-    o->setPosition({0, 40, 0});
-    return Collider::sphere(*o, 0.1f, true);
+    return GameWorldTest::spawn<T>(templ, at);
   }
   /// Touches a standard member with a ball, past the cooldown each time, until it scores.
   template <typename T>

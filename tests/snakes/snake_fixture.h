@@ -2,10 +2,7 @@
 // blocks: the statics they read reset, and stand-in bricks that say which template made them.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <cmath>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,12 +14,7 @@
 #include "core/staticsandvariables.h"
 #include "formations/moving_brick_manager.h"
 #include "formations/snake_manager.h"
-#include "platform/audio/audio.h"
-#include "platform/core/log.h"
-#include "platform/core/random.h"
-#include "platform/core/world.h"
-#include "platform/store/store.h"
-#include "scenes/game_content.h"
+#include "tests/common/game_world_test.h"
 
 namespace smash::test {
 
@@ -39,31 +31,17 @@ inline void registerMarkerTemplate(const std::string& name) {
   });
 }
 
-class SnakesTest : public ::testing::Test {
+class SnakesTest : public GameWorldTest {
  protected:
-  KeyValueStore store{makeMemoryBackend()};
-  std::unique_ptr<audio::Device> device = audio::makeNullDevice();
-  std::unique_ptr<World> world;
-
-  void SetUp() override {
-    world.reset();
-    store.deleteAll();
-    Log::clear();
-    Random::seed(777);
-    const GameContent content = registerGameContent();
+  void SetUp() override { makeWorld(777, true); }
+  void resetStatics() override {
     LevelCycle::destroyball = LevelCycle::destroystatics = LevelCycle::destroyfalling = false;
     LevelCycle::move6 = LevelCycle::move8 = LevelCycle::move10 = false;
     SnakeManager::snakemanagercount = 0;
     Paddle::autopilotonoff = 0;
     Paddle::activepaddle = 0;
     Staticsandvariables::quarrogeddon = 0;
-    WorldServices s;
-    s.store = &store;
-    s.audio = device.get();
-    s.findClip = content.findClip;  // sources really play, on the null device's clock
-    world = std::make_unique<World>(s);
   }
-  void TearDown() override { world.reset(); }
 
   /// Loads the game scene for a returning player at this level and difficulty (not started).
   void load(int level, float difficulty = 0) {
@@ -78,31 +56,6 @@ class SnakesTest : public ::testing::Test {
     Log::clear();
     world->takeSoundsStarted();
   }
-  void frames(int n) { world->runFrames(n); }
-  /// Runs physics steps one at a time (frames alternate one and two steps): n steps exactly, the
-  /// last frame possibly holding one more.
-  void steps(int n) {
-    const int64_t until = world->stepCount() + n;
-    while (world->stepCount() < until) world->frame();
-  }
-  template <typename T>
-  T& the() {
-    T* t = world->findObjectOfType<T>();
-    EXPECT_NE(t, nullptr);
-    return *t;
-  }
-  int countNamed(const std::string& name) const {
-    int n = 0;
-    for (GameObject* o : world->objects())
-      if (o->name() == name && o->activeInHierarchy() && !o->destroyed()) ++n;
-    return n;
-  }
-  std::vector<GameObject*> named(const std::string& name) const {
-    std::vector<GameObject*> out;
-    for (GameObject* o : world->objects())
-      if (o->name() == name && !o->destroyed()) out.push_back(o);
-    return out;
-  }
   bool pending(const Behaviour& b, const char* op) { return world->pending(b, b.classInfo().findOp(op)); }
   bool shown(const char* name) {
     GameObject* o = world->findAny(name);
@@ -112,11 +65,6 @@ class SnakesTest : public ::testing::Test {
     for (const std::string& s : world->takeSoundsStarted())
       if (s == clip) return true;
     return false;
-  }
-  static int logCount(const std::string& line) {
-    int n = 0;
-    for (const auto& l : Log::all()) n += l == line;
-    return n;
   }
 };
 
