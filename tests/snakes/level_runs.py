@@ -23,10 +23,12 @@ With --report it prints per level and difficulty the game seconds each run took.
 import argparse
 import json
 import os
-import statistics
 import subprocess
 import sys
 from concurrent.futures import ThreadPoolExecutor
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
+from level_report import summarise  # noqa: E402
 
 LEVELS = tuple(range(11, 21))
 DIFFICULTIES = (0, 1, 2)
@@ -134,21 +136,7 @@ def main():
                 for s in range(a.first_seed, a.first_seed + a.seeds)]
     with ThreadPoolExecutor(max_workers=a.jobs) as pool:
         results = list(pool.map(lambda j: (j, run(a.exe, *j, a.limit)), jobs))
-    failures = 0
-    by = {}
-    for (l, d, s), (t, err) in results:
-        if err:
-            failures += 1
-            print(f"level {l} difficulty {d} seed {s}: {err}")
-        else:
-            by.setdefault((l, d), []).append(t)
-    if a.report:
-        for (l, d), ts in sorted(by.items()):
-            ts.sort()
-            print(f"level {l} difficulty {d}: median {statistics.median(ts):.1f} s, worst {ts[-1]:.1f} s "
-                  f"over {len(ts)} runs: {' '.join(f'{t:.0f}' for t in ts)}")
-    print(f"{len(results) - failures} passed, {failures} failed")
-    return 1 if failures else 0
+    return summarise(results, a.report)
 
 
 if __name__ == "__main__":
