@@ -183,6 +183,12 @@ void P::repair() {
     pp_light = 2.6f;
     SetMasterLight(pp_light);
   }
+  // A field of view the camera slider cannot set (a store that lost or damaged its line reads 0)
+  // would flood the screen with one colour: back to the first-run view.
+  if (!(pp_zoom >= 45 && pp_zoom <= 90)) {
+    pp_zoom = 67;
+    SetMasterZoom(pp_zoom);
+  }
 }
 
 void P::describe(ClassBuilder<PlayerPrefsManager>& c) {

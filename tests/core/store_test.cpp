@@ -114,7 +114,13 @@ INSTANTIATE_TEST_SUITE_P(
                       RepairCase{"Light1Raised", "Master_Light", 1.0f, true, 2.6f},
                       RepairCase{"Light26Kept", "Master_Light", 2.6f, true, 2.6f},
                       RepairCase{"Light4Kept", "Master_Light", 4.0f, true, 4.0f},
-                      RepairCase{"NegativeScoreKept", "Master_Score", -30, false, -30}),
+                      RepairCase{"NegativeScoreKept", "Master_Score", -30, false, -30},
+                      // A field of view the camera slider cannot set (a lost line reads 0) floods
+                      // the screen: back to the first-run view. The slider's own range is kept.
+                      RepairCase{"ZoomLostRestored", "Master_Zoom", 0, true, 67},
+                      RepairCase{"Zoom200Restored", "Master_Zoom", 200, true, 67},
+                      RepairCase{"Zoom45Kept", "Master_Zoom", 45, true, 45},
+                      RepairCase{"Zoom90Kept", "Master_Zoom", 90, true, 90}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StoreTest, GettersAndSettersAreClassOperationsOnTheirKeys) {
