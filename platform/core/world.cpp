@@ -24,7 +24,7 @@ struct Registry {
   std::map<std::string, SceneBuilder, std::less<>> scenes;
   std::map<std::string, TemplateBuilder, std::less<>> templates;
 };
-Registry& registry() {
+Registry& sceneRegistry() {
   static Registry r;
   return r;
 }
@@ -37,23 +37,23 @@ bool callLater(const auto& a, const auto& b) {  // heap order: earliest due, the
 // --- registry ---
 
 void SceneRegistry::addScene(std::string name, SceneBuilder build) {
-  registry().scenes[std::move(name)] = std::move(build);
+  sceneRegistry().scenes[std::move(name)] = std::move(build);
 }
 const SceneBuilder* SceneRegistry::findScene(std::string_view name) {
-  auto it = registry().scenes.find(name);
-  return it == registry().scenes.end() ? nullptr : &it->second;
+  auto it = sceneRegistry().scenes.find(name);
+  return it == sceneRegistry().scenes.end() ? nullptr : &it->second;
 }
 std::vector<std::string> SceneRegistry::sceneNames() {
   std::vector<std::string> out;
-  for (auto& [k, v] : registry().scenes) out.push_back(k);
+  for (auto& [k, v] : sceneRegistry().scenes) out.push_back(k);
   return out;
 }
 void SceneRegistry::addTemplate(std::string name, TemplateBuilder build) {
-  registry().templates[std::move(name)] = std::move(build);
+  sceneRegistry().templates[std::move(name)] = std::move(build);
 }
 const TemplateBuilder* SceneRegistry::findTemplate(std::string_view name) {
-  auto it = registry().templates.find(name);
-  return it == registry().templates.end() ? nullptr : &it->second;
+  auto it = sceneRegistry().templates.find(name);
+  return it == sceneRegistry().templates.end() ? nullptr : &it->second;
 }
 
 // --- world ---

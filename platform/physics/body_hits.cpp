@@ -5,13 +5,11 @@
 #include <cmath>
 
 #include "platform/physics/solver.h"
+#include "platform/physics/scalar.h"
 #include "platform/physics/sweep.h"
 
 namespace smash::physics::detail {
 namespace {
-
-float minf(float a, float b) { return a < b ? a : b; }
-float maxf(float a, float b) { return a > b ? a : b; }
 
 Aabb proxyPathBox(const World::Impl& w, uint32_t si) {
   const BodyStep& s = w.steps[si];

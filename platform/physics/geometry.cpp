@@ -2,15 +2,13 @@
 
 #include <cmath>
 
+#include "platform/physics/scalar.h"
+
 namespace smash::physics::detail {
 namespace {
 
-float absf(float v) { return v < 0 ? -v : v; }
-float maxf(float a, float b) { return a > b ? a : b; }
-float minf(float a, float b) { return a < b ? a : b; }
 float clampf(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 Vec3 absv(Vec3 v) { return {absf(v.x), absf(v.y), absf(v.z)}; }
-float comp(Vec3 v, int i) { return i == 0 ? v.x : (i == 1 ? v.y : v.z); }
 
 bool finite(float v) { return std::isfinite(v); }
 

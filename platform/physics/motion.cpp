@@ -5,13 +5,11 @@
 #include <cmath>
 
 #include "platform/physics/solver.h"
+#include "platform/physics/scalar.h"
 #include "platform/physics/sweep.h"
 
 namespace smash::physics::detail {
 namespace {
-
-float minf(float a, float b) { return a < b ? a : b; }
-float maxf(float a, float b) { return a > b ? a : b; }
 
 // A collider's frame on a body turned by q, relative to the body's position.
 Pose composePose(Quat q, const Pose& local) { return {q.rotate(local.position), q * local.rotation, local.scale}; }

@@ -4,13 +4,11 @@
 #include <cmath>
 
 #include "platform/physics/solver.h"
+#include "platform/physics/scalar.h"
 #include "platform/physics/sweep.h"
 
 namespace smash::physics::detail {
 namespace {
-
-float minf(float a, float b) { return a < b ? a : b; }
-float maxf(float a, float b) { return a > b ? a : b; }
 
 // How much of `push` a sphere at c can travel before a solid (other than `skip`) stops it.
 float pushLimit(World::Impl& w, const Collider& proxy, int64_t skip, Vec3 c, Vec3 push, float r) {

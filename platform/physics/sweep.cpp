@@ -2,13 +2,12 @@
 
 #include <cmath>
 
+#include "platform/physics/scalar.h"
 #include "platform/physics/tuning.h"
 
 namespace smash::physics::detail {
 namespace {
 
-float absf(float v) { return v < 0 ? -v : v; }
-float comp(Vec3 v, int i) { return i == 0 ? v.x : (i == 1 ? v.y : v.z); }
 void setComp(Vec3& v, int i, float x) { (i == 0 ? v.x : (i == 1 ? v.y : v.z)) = x; }
 Vec3 axisVec(int i, float sign) {
   Vec3 v;

@@ -2,6 +2,7 @@
 // their bricks: the statics they read reset, helpers to place bricks, touch them and step.
 #pragma once
 
+#include <cmath>
 #include <functional>
 #include <set>
 #include <string>
@@ -20,6 +21,11 @@
 namespace smash::test {
 
 using P = PlayerPrefsManager;
+
+/// Two rotations that turn things the same way (q and -q included).
+inline bool sameRotation(Quat a, Quat b) {
+  return std::abs(a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w) > 1.0f - 1e-4f;
+}
 
 class DroppingTest : public GameWorldTest {
  protected:

@@ -15,10 +15,6 @@
 namespace smash::test {
 namespace {
 
-bool sameRotation(Quat a, Quat b) {
-  return std::abs(a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w) > 1.0f - 1e-4f;
-}
-
 class FallingTest : public DroppingTest {
  protected:
   /// Hits a standard member with ball touches, past the cooldown each time, until it scores.

@@ -13,10 +13,6 @@ namespace {
 
 class FightersTest : public DroppingTest {};
 
-bool sameRotation(Quat a, Quat b) {
-  return std::abs(a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w) > 1.0f - 1e-4f;
-}
-
 TEST_F(FightersTest, HitsByLevelAndDifficulty) {
   struct Case {
     int level;

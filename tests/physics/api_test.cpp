@@ -13,7 +13,6 @@ namespace {
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInf = std::numeric_limits<float>::infinity();
-constexpr float kDt = 0.02f;
 
 struct BadBody {
   const char* what;

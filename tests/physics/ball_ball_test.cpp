@@ -11,7 +11,6 @@ namespace {
 
 using test::addBall;
 
-constexpr float kDt = 0.02f;
 
 struct Pair {
   World w;

@@ -14,7 +14,6 @@ using test::addBall;
 using test::addBox;
 using test::addBrickWall;
 
-constexpr float kDt = 0.02f;
 
 #ifdef SMASH_PHYSICS_SHORT_SOAK
 constexpr int kSoakSteps = 1000;

@@ -13,7 +13,6 @@ namespace {
 using test::addBall;
 using test::addBox;
 
-constexpr float kDt = 0.02f;
 constexpr float kRadius = 0.1f;
 const float kSpeeds[] = {2, 5, 10, 20, 30, 40};
 

@@ -12,7 +12,6 @@ namespace {
 using test::addBall;
 using test::addBox;
 
-constexpr float kDt = 0.02f;
 
 Pose at(Vec3 p, float zDegrees = 0) {
   Pose pose;

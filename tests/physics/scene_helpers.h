@@ -6,6 +6,11 @@
 
 #include "platform/physics/physics_world.h"
 
+namespace smash::physics {
+/// The game's physics step, which the tests step by.
+inline constexpr float kDt = 0.02f;
+}  // namespace smash::physics
+
 namespace smash::physics::test {
 
 /// A body-less box (wall, brick solid, paddle) at `center`, optionally turned about z.

@@ -12,7 +12,6 @@ using test::addBall;
 using test::addBox;
 using K = TriggerEvent::Kind;
 
-constexpr float kDt = 0.02f;
 
 // Collects every event a world reports, with the step it came in.
 struct Recorder {
