@@ -13,14 +13,12 @@ beyond the side walls above the paddle's tunnels (where a ball that slips past a
 caught), fails the run.
 """
 import argparse
-import json
 import os
-import subprocess
 import sys
 from concurrent.futures import ThreadPoolExecutor
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
-from level_report import summarise  # noqa: E402
+from autopilot_runs import play, summarise  # noqa: E402
 
 LEVELS = (1, 3, 5, 7, 9)
 DIFFICULTIES = (0, 1, 2)
@@ -30,18 +28,12 @@ TUNNEL_TOP = -3.25  # the paddle's tunnels through the side walls: a ball slippi
 
 
 def run(exe, level, difficulty, seed, limit):
-    lines = ["load 03-Game", f"set PlayerPrefsManager.pp_level {level}",
-             f"set PlayerPrefsManager.pp_difficulty {difficulty}", "frames 3", "press startgamebtn",
-             "frames 1", "press autopilotbtn"]
-    lines += [f"frames {STEP}", "dump"] * (int(limit * 30) // STEP)
-    p = subprocess.run([exe, "--headless", "--memory-store", "--seed", str(seed), "--script", "-"],
-                       input="\n".join(lines) + "\n", capture_output=True, text=True, timeout=600)
-    if p.returncode != 0:
-        return None, f"harness failed: {p.stderr.strip()[:200]}"
+    dumps, err = play(exe, level, difficulty, seed, limit, STEP, timeout=600)
+    if err:
+        return None, err
     start = None
     still = {}
-    for line in p.stdout.splitlines():
-        d = json.loads(line)
+    for d in dumps:
         if start is None:
             start = d["time"] - STEP / 30
         if d["statics"]["PlayerPrefsManager.pp_level"] != level:

@@ -12,11 +12,12 @@ of numbers and ranges ("1-10,22,24"). Prints one line per failed run, a table of
 and the closing line "N passed, N failed".
 """
 import argparse
-import json
 import os
-import subprocess
 import sys
 from concurrent.futures import ThreadPoolExecutor
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
+from autopilot_runs import play  # noqa: E402
 
 FRAMES_PER_DUMP = 600  # 20 s of game time between looks
 
@@ -34,19 +35,12 @@ def numbers(text):
 
 def run(exe, level, difficulty, seed, limit):
     """Game seconds until the level went up, or None with the reason."""
-    lines = ["load 03-Game",
-             f"set PlayerPrefsManager.pp_level {level}",
-             f"set PlayerPrefsManager.pp_difficulty {difficulty}", "frames 3", "press startgamebtn",
-             "frames 1", "press autopilotbtn", "dump"]
-    lines += [f"frames {FRAMES_PER_DUMP}", "dump"] * (int(limit * 30) // FRAMES_PER_DUMP)
-    p = subprocess.run([exe, "--headless", "--memory-store", "--seed", str(seed), "--script", "-"],
-                       input="\n".join(lines) + "\n", capture_output=True, text=True, timeout=3600)
-    if p.returncode != 0:
-        return None, f"harness failed: {p.stderr.strip()[:200]}"
+    dumps, err = play(exe, level, difficulty, seed, limit, FRAMES_PER_DUMP, first_dump=True, timeout=3600)
+    if err:
+        return None, err
     start = None
     games_lost = 0
-    for line in p.stdout.splitlines():
-        d = json.loads(line)
+    for d in dumps:
         if start is None:
             start = d["time"]
             continue

@@ -21,14 +21,12 @@ A game over on the way replays the same level; the run goes on until the level g
 With --report it prints per level and difficulty the game seconds each run took.
 """
 import argparse
-import json
 import os
-import subprocess
 import sys
 from concurrent.futures import ThreadPoolExecutor
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
-from level_report import summarise  # noqa: E402
+from autopilot_runs import play, summarise  # noqa: E402
 
 LEVELS = tuple(range(11, 21))
 DIFFICULTIES = (0, 1, 2)
@@ -69,20 +67,14 @@ def count_mismatch(level, d):
 
 
 def run(exe, level, difficulty, seed, limit):
-    lines = ["load 03-Game", f"set PlayerPrefsManager.pp_level {level}",
-             f"set PlayerPrefsManager.pp_difficulty {difficulty}", "frames 3", "press startgamebtn",
-             "frames 1", "press autopilotbtn"]
-    lines += [f"frames {STEP}", "dump"] * (int(limit * 30) // STEP)
-    p = subprocess.run([exe, "--headless", "--memory-store", "--seed", str(seed), "--script", "-"],
-                       input="\n".join(lines) + "\n", capture_output=True, text=True, timeout=1200)
-    if p.returncode != 0:
-        return None, f"harness failed: {p.stderr.strip()[:200]}"
+    dumps, err = play(exe, level, difficulty, seed, limit, STEP, timeout=1200)
+    if err:
+        return None, err
     start = None
     seen = 0
     still = {}
     mismatch = None  # (the game's count, the message) of the last dump, when they disagreed
-    for line in p.stdout.splitlines():
-        d = json.loads(line)
+    for d in dumps:
         if start is None:
             start = d["time"] - STEP / 30
         if d["statics"]["PlayerPrefsManager.pp_level"] != level:
