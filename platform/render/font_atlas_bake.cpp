@@ -15,8 +15,11 @@ namespace {
 std::vector<uint32_t> atlasCodepoints() {
   std::vector<uint32_t> cps;
   for (uint32_t c = 32; c < 127; ++c) cps.push_back(c);
-  for (uint32_t c : {0x2013u, 0x2014u, 0x2018u, 0x2019u, 0x201Cu, 0x201Du, 0x2022u, 0x2026u, 0x2190u, 0x2191u,
-                     0x2192u, 0x2193u, 0x2605u, 0x2606u, 0x2665u, 0x2713u, 0x2716u, 0x25B6u, 0x275Au, 0xFFFDu})
+  // The symbols the game's texts use besides ASCII: the degree sign and middle dot of the options
+  // and the pause panel, dashes, quotes, arrows, stars, and the replacement character.
+  for (uint32_t c : {0xB0u, 0xB7u, 0x2013u, 0x2014u, 0x2018u, 0x2019u, 0x201Cu, 0x201Du, 0x2022u, 0x2026u,
+                     0x2190u, 0x2191u, 0x2192u, 0x2193u, 0x2605u, 0x2606u, 0x2665u, 0x2713u, 0x2716u, 0x25B6u,
+                     0x275Au, 0xFFFDu})
     cps.push_back(c);
   return cps;
 }

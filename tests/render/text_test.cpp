@@ -27,7 +27,8 @@ TEST(Text, TheAtlasHoldsBothFacesAndTheGameSymbols) {
   ASSERT_TRUE(f.loaded());
   EXPECT_EQ(f.pixels().size(), size_t(f.width()) * size_t(f.height()));
   EXPECT_LE(f.height(), 1024);
-  for (uint32_t cp : {uint32_t('A'), uint32_t('g'), 0x2190u /* ← */, 0x2605u /* ★ */, 0x2665u /* ♥ */}) {
+  for (uint32_t cp : {uint32_t('A'), uint32_t('g'), 0xB0u /* ° */, 0xB7u /* · */, 0x2190u /* ← */, 0x2605u /* ★ */,
+                      0x2665u /* ♥ */}) {
     const Glyph* regular = f.glyph(FontFace::Regular, cp);
     const Glyph* bold = f.glyph(FontFace::Bold, cp);
     ASSERT_NE(regular, nullptr);
