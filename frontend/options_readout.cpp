@@ -30,6 +30,12 @@ void OptionsReadout::update() {
     switch (r.kind) {
       case Kind::Percent: std::snprintf(text, sizeof text, "%s  %d%%", r.caption, int(std::lround(v * 100))); break;
       case Kind::Degrees: std::snprintf(text, sizeof text, "%s  %.0f\xC2\xB0", r.caption, double(v)); break;
+      case Kind::RangePercent: {
+        const float span = slider->maxValue - slider->minValue;
+        const float share = span != 0 ? (v - slider->minValue) / span : 0;
+        std::snprintf(text, sizeof text, "%s  %d%%", r.caption, int(std::lround(std::clamp(share, 0.0f, 1.0f) * 100)));
+        break;
+      }
       case Kind::Difficulty:
         std::snprintf(text, sizeof text, "%s  %s", r.caption, v == 0 ? "Easy" : v == 1 ? "Normal" : "Hard");
         break;

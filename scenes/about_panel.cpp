@@ -26,8 +26,8 @@ const char* const AboutPanel::kLicences =
     "OpenAL Soft (desktop sound): GNU LGPL 2 or later.\n"
     "stb_truetype, stb_image_write: public domain or MIT.\n"
     "Emscripten runtime (web build): MIT or NCSA.\n\n"
-    "The full texts come with the game: share/doc/smash3d/licences on the desktop, the About page "
-    "of the web build.";
+    "The full texts come with the game: share/doc/smash3d/licences on the desktop, about.html "
+    "beside the web build's page.";
 
 void AboutPanel::showPage(int which) {
   page = which == 1 ? 1 : 0;
@@ -84,7 +84,7 @@ AboutPanel& buildAboutPanel(World& w, GameObject* canvas, HowToCard& howto) {
   auto& how = ui::button(w, card, "abouthowto", "How to play", ui::pinned(0.5f, 0, 0, 30, 340, ui::kTouch),
                          [&self] { self.HowToPlay(); });
   ui::landscape(how, ui::pinned(0.5f, 0, 0, 28, 480, ui::kTouch));
-  auto& close = ui::button(w, card, "aboutclose", "Close", ui::pinned(1, 0, -30, 30, 270, ui::kTouch),
+  auto& close = ui::button(w, card, "aboutclose", "Back", ui::pinned(1, 0, -30, 30, 270, ui::kTouch),
                            [&self] { self.Close(); }, ui::kGo);
   ui::landscape(close, ui::pinned(0.5f, 0, 560, 28, 480, ui::kTouch));
   scrim->setActive(false);

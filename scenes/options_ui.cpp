@@ -122,7 +122,7 @@ OptionsButtons buildOptionsUi(World& w, GameObject* options, GameObject* pauseCa
   GameObject* card = sound->children().front();
   opts.volumemusicslider = slider(w, card, readout, {"volumemusicslider", "Music", 0, 1, false, K::Percent}, 0);
   opts.volumesoundsslider = slider(w, card, readout, {"volumesoundsslider", "Effects", 0, 1, false, K::Percent}, 1);
-  opts.lightslider = slider(w, card, readout, {"lightslider", "Arena light", 0.5f, 6, false, K::Decimal}, 2);
+  opts.lightslider = slider(w, card, readout, {"lightslider", "Arena light", 0.5f, 6, false, K::RangePercent}, 2);
   opts.difficultyslider = slider(w, card, readout, {"difficultyslider", "Difficulty", 0, 2, true, K::Difficulty}, 3);
   // The vibration switch: its caption follows the Haptics object's state.
   GameObject* hapticsObj = w.create("Haptics");
@@ -141,7 +141,7 @@ OptionsButtons buildOptionsUi(World& w, GameObject* options, GameObject* pauseCa
   card = camera->children().front();
   opts.camerazoomslider = slider(w, card, readout, {"camerazoomslider", "Field of view", 45, 90, false, K::Degrees}, 0);
   opts.camerarotateslider = slider(w, card, readout, {"camerarotateslider", "Tilt", -15, 15, false, K::Degrees}, 1);
-  opts.cameraupdownslider = slider(w, card, readout, {"cameraupdownslider", "Height", -2, 2, false, K::Decimal}, 2);
+  opts.cameraupdownslider = slider(w, card, readout, {"cameraupdownslider", "Height", -2, 2, false, K::RangePercent}, 2);
   Button& cameraDefaults =
       button(w, card, "CameraOptionDefaults", "Defaults", kDefaults, &InGameOptions::CameraOptionDefaults, opts);
   Button& cameraDone = button(w, card, "CameraOptionsClose", "Done", ui::kGo, &InGameOptions::CameraOptionsClose, opts);

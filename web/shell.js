@@ -14,7 +14,7 @@
     loader.classList.add("done");
   }
 
-  // Start-up options from the address: ?scene=NAME&seed=N&verbose&developer.
+  // Start-up options from the address: ?scene=NAME&seed=N&verbose&developer&input=touch|keyboard|pad.
   function gameArguments() {
     var query = new URLSearchParams(window.location.search);
     var args = [];
@@ -24,6 +24,8 @@
     if (seed && /^\d{1,19}$/.test(seed)) args.push("--seed", seed);
     if (query.has("verbose")) args.push("--verbose");
     if (query.has("developer")) args.push("--developer");
+    var input = query.get("input");
+    if (input && /^(touch|keyboard|pad)$/.test(input)) args.push("--input", input);
     return args;
   }
 

@@ -51,15 +51,26 @@ bool parseInsets(const std::string& v, SafeInsets& out) {
 
 }  // namespace
 
+PlayerInput startingInput(const LaunchOptions& opts, InputKind faceDefault, bool keyboardAtStart) {
+  PlayerInput in;
+  in.kind = opts.inputGiven ? opts.input : faceDefault;
+  in.keyboardUsed = keyboardAtStart || in.kind == InputKind::Keyboard;
+  in.padConnected = in.kind == InputKind::Pad;
+  return in;
+}
+
 std::string usageText() {
   return "usage: smash3d [--verbose] [--seed N] [--store PATH | --memory-store] [--developer]\n"
          "               [--scene NAME] [--record FILE] [--script FILE] [--screenshot FILE.png --frames N]\n"
-         "               [--viewport WxH] [--safe-area TOP,RIGHT,BOTTOM,LEFT]\n"
+         "               [--viewport WxH] [--safe-area TOP,RIGHT,BOTTOM,LEFT] [--input touch|keyboard|pad]\n"
          "       smash3d --bench LEVEL [--bench-seconds S] [--difficulty D] [--seed N]\n"
          "       smash3d --headless [--seed N] [--store PATH | --memory-store] [--developer]\n"
-         "               [--viewport WxH] [--safe-area TOP,RIGHT,BOTTOM,LEFT] --script FILE|-\n"
+         "               [--viewport WxH] [--safe-area TOP,RIGHT,BOTTOM,LEFT] [--input touch|keyboard|pad]\n"
+         "               --script FILE|-\n"
          "  --viewport and --safe-area are CSS pixels: the window's (or the harness's) screen and\n"
-         "  the insets of a phone's notch and home bar, laid out as a phone's browser would.\n";
+         "  the insets of a phone's notch and home bar, laid out as a phone's browser would.\n"
+         "  --input starts the game as played by touch, mouse and keyboard, or a gamepad (the help\n"
+         "  it shows); the input the player then uses wins.\n";
 }
 
 bool parseLaunchOptions(const std::vector<std::string>& args, LaunchOptions& o, std::string& error) {
@@ -98,6 +109,13 @@ bool parseLaunchOptions(const std::vector<std::string>& args, LaunchOptions& o, 
                 "\"";
         return false;
       }
+    } else if (a == "--input") {
+      if (!needValue(i, v)) return false;
+      if (!inputKindFromName(v, o.input)) {
+        error = "--input needs touch, keyboard or pad, got \"" + v + "\"";
+        return false;
+      }
+      o.inputGiven = true;
     } else if (a == "--bench-seconds") {
       if (!needValue(i, v)) return false;
       char* end = nullptr;

@@ -94,6 +94,7 @@ bool PlayControls::pressFocused() {
 }
 
 void PlayControls::key(PlayKey k, bool down) {
+  if (down) world_.input().used(InputKind::Keyboard);
   switch (k) {
     case PlayKey::Left: keyLeft_ = down; return;
     case PlayKey::Right: keyRight_ = down; return;
@@ -108,8 +109,18 @@ void PlayControls::key(PlayKey k, bool down) {
 void PlayControls::pad(const PadState& state) {
   const PadState was = pad_;
   pad_ = state;
+  // Plugging in and pulling out are the edges: a game started as a pad (--input pad) keeps its
+  // pad help until a pad is seen and then pulled out.
+  PlayerInput& input = world_.input();
+  if (state.connected != was.connected) {
+    input.padConnected = state.connected;
+    if (!state.connected && input.kind == InputKind::Pad) input.kind = InputKind::Keyboard;
+  }
   if (!state.connected) return;
   auto pressedNow = [&](PadState::Button b) { return state.buttons[b] && !(was.connected && was.buttons[b]); };
+  bool touched = std::abs(state.stickX) > kStickDeadZone || state.leftTrigger >= kTriggerDown;
+  for (int b = 0; b < PadState::kButtons; ++b) touched = touched || pressedNow(PadState::Button(b));
+  if (touched) input.used(InputKind::Pad);
   if (pressedNow(PadState::Start)) pressNamed(kPauseButton);
   for (int b = 0; b < PadState::kButtons; ++b) {
     if (!pressedNow(PadState::Button(b))) continue;

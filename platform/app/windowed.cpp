@@ -77,6 +77,7 @@ bool WindowedGame::start(const std::string& fontDir, int fbWidth, int fbHeight) 
   services.developerMode = opts_.developer;
   addFaceServices(services);
   world_ = std::make_unique<World>(services);
+  world_->input() = startingInput(opts_, InputKind::Keyboard, true);
 
   if (!renderer_.init(fontDir)) {
     std::cerr << "smash3d: the renderer could not start (see the log with --verbose)\n";
@@ -117,11 +118,15 @@ void WindowedGame::setScreenShape(float pixelRatio, const SafeInsets& insets) {
   screen_.insets = insets;
 }
 
-void WindowedGame::pointer(int id, PointerPhase phase, float x, float y) {
+void WindowedGame::pointer(int id, PointerPhase phase, float x, float y, InputKind kind) {
+  // A desktop started as a phone (--input touch) takes its mouse for a finger.
+  if (kind == InputKind::Keyboard && opts_.inputGiven && opts_.input == InputKind::Touch) kind = InputKind::Touch;
+  if (phase == PointerPhase::Down) world_->input().used(kind);
   input_->pointer(id, phase, x, screen_.height - y, layout());
 }
 
 void WindowedGame::key(std::string_view code, bool down) {
+  if (down) world_->input().used(InputKind::Keyboard);  // any key: a keyboard is in hand
   PlayKey k;
   if (playKeyFromCode(code, k)) controls_->key(k, down);
 }
@@ -134,6 +139,7 @@ void WindowedGame::focusLost() {
 void WindowedGame::tick(int fbWidth, int fbHeight) {
   screen_.width = float(fbWidth);
   screen_.height = float(fbHeight);
+  world_->input().landscape = layout().landscape;
   controls_->beforeFrame();
   world_->frame();
   if (recorder_) recorder_->frameDone();

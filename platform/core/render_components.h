@@ -92,6 +92,12 @@ class WorldText : public Component {
   float maxWidth = 0;   // world units; a longer line is drawn smaller to fit (0: no limit)
   bool bold = true;
   enum class Align : uint8_t { Left, Center, Right } align = Align::Center;
+  /// Drawn over every object of the world (nothing in front hides it), inside a dark outline that
+  /// keeps it readable over any colour: the arena's billboard. Otherwise hidden as any object is.
+  bool overlay = false;
+  /// A line is drawn at least this many CSS pixels high, however far the view (0: no floor); it
+  /// may then run past maxWidth.
+  float minPixels = 0;
 };
 
 /// A soft glow sprite that always faces the camera (halos of balls and lights).

@@ -68,7 +68,14 @@ bool splitClassMember(const std::string& s, std::string& cls, std::string& membe
 }  // namespace
 
 Harness::Harness(World& world, KeyValueStore& store, std::ostream& out, std::ostream& err)
-    : world_(world), store_(store), out_(out), err_(err), controls_(world) {}
+    : world_(world), store_(store), out_(out), err_(err), controls_(world) {
+  setScreen(screen_);
+}
+
+void Harness::setScreen(const ScreenMetrics& screen) {
+  screen_ = screen;
+  world_.input().landscape = CanvasLayout::forScreen(screen_).landscape;
+}
 
 bool Harness::fail(int lineNo, const std::string& message) {
   err_ << "smash3d: script line " << lineNo << ": " << message << "\n";
@@ -138,6 +145,22 @@ bool Harness::runLine(const std::string& line, int lineNo) {
     store_.flush();
     return true;
   }
+  if (cmd == "hold") {
+    // A finger kept on the button for half a second: its long press, never its click.
+    if (argc != 1) return fail(lineNo, "usage: hold NAME");
+    GameObject* o = world_.find(w[1]);
+    if (!o || !o->getComponent<Button>()) o = world_.findAny(w[1]);
+    Button* b = o ? o->getComponent<Button>() : nullptr;
+    if (!b) return fail(lineNo, "no button named \"" + w[1] + "\"");
+    b->longPress();
+    return true;
+  }
+  if (cmd == "input") {
+    InputKind k;
+    if (argc != 1 || !inputKindFromName(w[1], k)) return fail(lineNo, "usage: input touch|keyboard|pad");
+    world_.input().used(k);
+    return true;
+  }
   if (cmd == "slider") {
     Value v;
     if (argc != 2) return fail(lineNo, "usage: slider NAME VALUE");
@@ -147,6 +170,7 @@ bool Harness::runLine(const std::string& line, int lineNo) {
     if (!parseValue(w[2], q[2], v) || std::holds_alternative<std::string>(v) || std::holds_alternative<bool>(v))
       return fail(lineNo, "slider value \"" + w[2] + "\" is not a finite number");
     double d = std::holds_alternative<int64_t>(v) ? double(std::get<int64_t>(v)) : std::get<double>(v);
+    s->grab();
     s->drag(float(d));  // clamped to the slider's range, as a drag would be
     store_.flush();
     return true;
@@ -395,6 +419,7 @@ void Harness::dumpUi(JsonWriter& j) {
   j.key("safe");
   writeCssRect(j, layout, layout.safe);
   j.key("landscape").value(layout.landscape);
+  j.key("input").value(inputKindName(world_.input().kind));
   j.endObject();
 
   j.key("labels").beginObject();

@@ -1,5 +1,6 @@
 // The headless harness: runs a script of commands against the world, one a line, and writes one
-// JSON line per `dump`. Commands: load SCENE, frames N, press NAME, slider NAME VALUE,
+// JSON line per `dump`. Commands: load SCENE, frames N, press NAME, hold NAME (a long press),
+// slider NAME VALUE, input touch|keyboard|pad (the player picks up another input),
 // set Class.field VALUE, call Class.Operation [ARGS], dump, and the player's other inputs as the
 // windowed faces feed them: key CODE down|up|tap, pad [stick X] [lt X] [BUTTON ...] | pad off,
 // focus lost. Blank lines and # comments are skipped.
@@ -33,7 +34,7 @@ class Harness {
   /// The dump of the world as it is now (one JSON object, no line break).
   std::string dump();
   /// The screen the dump lays the UI out on (default: 540 x 960 CSS pixels, no insets).
-  void setScreen(const ScreenMetrics& screen) { screen_ = screen; }
+  void setScreen(const ScreenMetrics& screen);
 
   /// Splits a command line into words; double-quoted words keep their spaces (\" and \\ escape).
   /// False when a quote is left open.
