@@ -25,6 +25,14 @@ std::vector<T*> byName(const World& world) {
   return out;
 }
 
+/// Opens a list entry with what every entry starts with: its object's name and whether the object
+/// is in the active hierarchy.
+void beginEntry(JsonWriter& j, const GameObject& o) {
+  j.beginObject();
+  j.key("name").value(o.name());
+  j.key("active").value(o.activeInHierarchy());
+}
+
 const char* kindName(LightType t) {
   switch (t) {
     case LightType::Directional: return "directional";
@@ -38,9 +46,7 @@ void writeLights(JsonWriter& j, const World& world) {
   j.key("lights").beginArray();
   for (const Light* l : byName<Light>(world)) {
     const GameObject& o = l->gameObject();
-    j.beginObject();
-    j.key("name").value(o.name());
-    j.key("active").value(o.activeInHierarchy());
+    beginEntry(j, o);
     j.key("on").value(l->enabled);
     j.key("intensity").value(l->intensity);
     j.key("color");
@@ -89,10 +95,7 @@ void writeCamera(JsonWriter& j, const World& world) {
 void writeAudio(JsonWriter& j, const World& world) {
   j.key("audio").beginArray();
   for (const AudioSource* s : byName<AudioSource>(world)) {
-    const GameObject& o = s->gameObject();
-    j.beginObject();
-    j.key("name").value(o.name());
-    j.key("active").value(o.activeInHierarchy());
+    beginEntry(j, s->gameObject());
     j.key("clip").value(s->clip);
     j.key("volume").value(s->volume);
     j.key("loop").value(s->loop);
