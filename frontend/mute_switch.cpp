@@ -3,14 +3,14 @@
 #include "platform/audio/audio.h"
 #include "platform/core/world.h"
 #include "platform/store/store.h"
+#include "platform/text/text.h"
 #include "platform/ui/widgets.h"
 
 namespace smash {
 
 namespace {
-// The captions, in one place.
-constexpr const char* kCaptionOff = "Mute: Off";
-constexpr const char* kCaptionOn = "Mute: On";
+constexpr const char* kCaptionOff = "pause.mute_off";
+constexpr const char* kCaptionOn = "pause.mute_on";
 }  // namespace
 
 void MuteSwitch::awake() {
@@ -21,8 +21,11 @@ void MuteSwitch::awake() {
 
 void MuteSwitch::update() {
   if (!button) return;
-  const char* text = muted ? kCaptionOn : kCaptionOff;
-  if (auto* b = button->getComponent<Button>(); b && b->text != text) b->text = text;
+  const char* key = muted ? kCaptionOn : kCaptionOff;
+  auto* b = button->getComponent<Button>();
+  if (!b || b->key == key) return;
+  b->key = key;
+  b->text = tr(key);
 }
 
 void MuteSwitch::Toggle() {

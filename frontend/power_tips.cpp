@@ -8,6 +8,7 @@
 #include "core/player_prefs_manager.h"
 #include "core/staticsandvariables.h"
 #include "platform/core/world.h"
+#include "platform/text/text.h"
 #include "platform/ui/widgets.h"
 
 namespace smash {
@@ -16,23 +17,11 @@ namespace {
 
 using Prefs = PlayerPrefsManager;
 
-// The tips, in one place: what each power-up does and what it costs.
-constexpr const char* kNames[PowerTips::kButtons] = {"Fast", "Slow", "Left", "Right", "Shape", "Gun", "Quarro", "Auto"};
-constexpr const char* kDoes[PowerTips::kButtons] = {
-    "Fast: the balls speed up for a moment. Free.",
-    "Slow: the balls slow down for a moment. Free.",
-    "Left: every ball is pushed to the left. Free.",
-    "Right: every ball is pushed to the right. Free.",
-    "Shape: the paddle takes its next shape. Free.",
-    "Gun: a gun paddle that shoots planes. %d rounds held.",
-    "Quarro: a wall of balls for 10 s. Costs 100 points, %d held.",
-    "Auto: the autopilot steers; tap again to steer. Free.",
-};
-constexpr const char* kBeforePlay = "%s: wakes up once play starts.";
-constexpr const char* kGunOut = "%s: waits while the gun paddle is out.";
-constexpr const char* kSpeedChange = "%s: waits for the last speed change to end.";
-constexpr const char* kNoRounds = "Gun: no rounds. Reward bricks give %d each.";
-constexpr const char* kFewPoints = "Quarro: needs 100 points, %d held. Reward bricks give %d.";
+// What each power-up does and costs, and its name, by text key.
+constexpr const char* kNames[PowerTips::kButtons] = {"powerup.fast",  "powerup.slow", "powerup.left",   "powerup.right",
+                                                     "powerup.shape", "powerup.gun",  "powerup.quarro", "powerup.auto"};
+constexpr const char* kDoes[PowerTips::kButtons] = {"tip.fast",  "tip.slow", "tip.left",   "tip.right",
+                                                    "tip.shape", "tip.gun",  "tip.quarro", "tip.auto"};
 
 bool speedChangeRunning() {
   return GameMenu::ballboost1 || GameMenu::ballboost2 || GameMenu::ballboost3 || GameMenu::ballslow1 ||
@@ -45,19 +34,17 @@ constexpr int kShownPointsUpTo = 9999;  // the button is four digits wide
 
 std::string PowerTips::tipText(int index, bool usable) {
   if (index < 0 || index >= kButtons) return {};
-  char text[160];
-  const char* name = kNames[index];
-  if (!usable && !LevelCycle::gameisstarted) std::snprintf(text, sizeof text, kBeforePlay, name);
-  else if (!usable && index == kGun)
-    std::snprintf(text, sizeof text, kNoRounds, Staticsandvariables::aaroundincrement > 0 ? Staticsandvariables::aaroundincrement : 10);
-  else if (!usable && index == kQuarro)
-    std::snprintf(text, sizeof text, kFewPoints, Prefs::pp_quarrogeddon, Staticsandvariables::quarrorewardincrement);
-  else if (!usable && index <= 4 && Paddle::activepaddle != 0) std::snprintf(text, sizeof text, kGunOut, name);
-  else if (!usable && index <= 1 && speedChangeRunning()) std::snprintf(text, sizeof text, kSpeedChange, name);
-  else if (index == kGun) std::snprintf(text, sizeof text, kDoes[index], Prefs::pp_aagunrounds);
-  else if (index == kQuarro) std::snprintf(text, sizeof text, kDoes[index], Prefs::pp_quarrogeddon);
-  else std::snprintf(text, sizeof text, "%s", kDoes[index]);
-  return text;
+  const std::string& name = tr(kNames[index]);
+  const int rounds = Staticsandvariables::aaroundincrement > 0 ? Staticsandvariables::aaroundincrement : 10;
+  if (!usable && !LevelCycle::gameisstarted) return tr("tip.before_play", {{"name", name}});
+  if (!usable && index == kGun) return tr("tip.no_rounds", {{"rounds", rounds}});
+  if (!usable && index == kQuarro)
+    return tr("tip.few_points", {{"points", Prefs::pp_quarrogeddon}, {"reward", Staticsandvariables::quarrorewardincrement}});
+  if (!usable && index <= 4 && Paddle::activepaddle != 0) return tr("tip.gun_out", {{"name", name}});
+  if (!usable && index <= 1 && speedChangeRunning()) return tr("tip.speed_change", {{"name", name}});
+  if (index == kGun) return tr(kDoes[index], {{"rounds", Prefs::pp_aagunrounds}});
+  if (index == kQuarro) return tr(kDoes[index], {{"points", Prefs::pp_quarrogeddon}});
+  return tr(kDoes[index]);
 }
 
 void PowerTips::Show(int index) {

@@ -29,6 +29,7 @@
 #include "platform/core/audio_source.h"
 #include "platform/core/render_components.h"
 #include "platform/core/world.h"
+#include "platform/text/text.h"
 #include "platform/ui/widgets.h"
 #include "scenes/about_panel.h"
 #include "scenes/ambient_audio.h"
@@ -80,7 +81,7 @@ void buildBillboard(World& w) {
   GameObject* bb = w.create("Billboard");
   bb->setPosition({0, 4.3f, 0.5f});
   auto& text = bb->addComponent<WorldText>();
-  text.text = "Press Play to Start";
+  text.text = tr("billboard.press_play");
   text.color = BillboardManager::kGreen;
   text.height = 0.42f;
   text.maxWidth = 4.4f;  // between the arena's side walls
@@ -118,11 +119,11 @@ Label& buildPauseCard(World& w, GameObject* canvas, GameMenu& menu) {
   GameObject* card = nullptr;
   GameObject* opts = ui::modal(w, canvas, "options", "pausecard", ui::at(0.5f, 0.5f, 960, 1180), 0, 11, card);
   ui::landscape(card, ui::at(0.5f, 0.5f, 1760, 1000));
-  auto& title = ui::label(w, card, "optionstitle", "Paused", ui::pinned(0.5f, 1, 0, -40, 600, 90), 70, ui::kTitle);
+  auto& title = ui::label(w, card, "optionstitle", "pause.title", ui::pinned(0.5f, 1, 0, -40, 600, 90), 70, ui::kTitle);
   ui::landscape(title, ui::pinned(0.5f, 1, 0, -30, 600, 80));
   // The world's personal best under the title (the menu writes it on each pause; beside the title
   // on a landscape screen), and the keys and the pad in the legend at the foot of the card.
-  auto& best = ui::label(w, card, "pausebest", "No best yet", ui::pinned(0.5f, 1, 0, -126, 760, 44), ui::kCaption,
+  auto& best = ui::label(w, card, "pausebest", "best.none", ui::pinned(0.5f, 1, 0, -126, 760, 44), ui::kCaption,
                          ui::kTitle);
   ui::landscape(best, ui::pinned(1, 1, -40, -36, 560, 60));
   // InputHelp writes the legend for the input in hand.
@@ -134,19 +135,19 @@ Label& buildPauseCard(World& w, GameObject* canvas, GameMenu& menu) {
     b.rect = g.portrait(row, col, cols);
     ui::landscape(b, g.landscape(landRow, landCol, landCols));
   };
-  auto& go = ui::button(w, card, "ContinueGame", "Continue", {}, [&menu] { menu.ContinueGame(); }, ui::kGo, 56);
+  auto& go = ui::button(w, card, "ContinueGame", "pause.continue", {}, [&menu] { menu.ContinueGame(); }, ui::kGo, 56);
   place(go, 0, 0, 1, 0, 0, 1);
   OptionsButtons settings = buildOptionsUi(w, opts, card);
   place(*settings.sound, 1, 0, 2, 1, 0, 3);
   place(*settings.camera, 1, 1, 2, 1, 1, 3);
-  place(ui::button(w, card, "SceneSelectionInt", "Worlds", {}, [&menu] { menu.SceneSelectionInt(1); }), 2, 0, 2, 1, 2,
+  place(ui::button(w, card, "SceneSelectionInt", "pause.worlds", {}, [&menu] { menu.SceneSelectionInt(1); }), 2, 0, 2, 1, 2,
         3);
-  place(ui::button(w, card, "YouTube", "About", {}, [&menu] { menu.YouTube(); }), 2, 1, 2, 2, 0, 3);
-  place(ui::button(w, card, "SaveandExit", "Save and Exit", {}, [&menu] { menu.SaveandExit(); }), 3, 0, 2, 2, 1, 3);
-  place(ui::button(w, card, "ResetButton", "Reset Progress", {}, [&menu] { menu.ResetButton(); }), 3, 1, 2, 2, 2, 3);
+  place(ui::button(w, card, "YouTube", "pause.about", {}, [&menu] { menu.YouTube(); }), 2, 1, 2, 2, 0, 3);
+  place(ui::button(w, card, "SaveandExit", "pause.save_exit", {}, [&menu] { menu.SaveandExit(); }), 3, 0, 2, 2, 1, 3);
+  place(ui::button(w, card, "ResetButton", "pause.reset", {}, [&menu] { menu.ResetButton(); }), 3, 1, 2, 2, 2, 3);
   // The quick mute: a row of its own (portrait) with room beside it for one more switch.
   auto& mute = w.create("MuteSwitch")->addComponent<MuteSwitch>();
-  auto& muteButton = ui::button(w, card, "muteswitch", "Mute: Off", {}, [&mute] { mute.Toggle(); });
+  auto& muteButton = ui::button(w, card, "muteswitch", "pause.mute_off", {}, [&mute] { mute.Toggle(); });
   mute.button = &muteButton.gameObject();
   place(muteButton, 4, 0, 2, 3, 0, 3);
   if (w.services().developerMode) {
@@ -166,13 +167,13 @@ void buildResetPanel(World& w, GameObject* canvas) {
   GameObject* reset = ui::modal(w, canvas, "resetpanel", "resetcard", ui::at(0.5f, 0.5f, 900, 560), 0.5f, 12, card);
   ui::landscape(card, ui::at(0.5f, 0.5f, 1100, 560));
   card->getComponent<Panel>()->background = Color{0.22f, 0.04f, 0.04f, 1};
-  auto& q = ui::label(w, card, "resetquestion", "Wipe all progress and settings?", ui::pinned(0.5f, 1, 0, -50, 820, 200),
+  auto& q = ui::label(w, card, "resetquestion", "reset.question", ui::pinned(0.5f, 1, 0, -50, 820, 200),
                       54);
   ui::landscape(q, ui::pinned(0.5f, 1, 0, -50, 1000, 200));
-  ui::button(w, card, "ResetGame", "Reset", ui::pinned(0.5f, 0, -200, 60, 340, 150), [&w] {
+  ui::button(w, card, "ResetGame", "reset.reset", ui::pinned(0.5f, 0, -200, 60, 340, 150), [&w] {
     if (auto* menu = w.findObjectOfType<GameMenu>()) menu->ResetGame();
   }, Color{0.7f, 0.1f, 0.1f, 1}, 50);
-  ui::button(w, card, "resetcancel", "Keep", ui::pinned(0.5f, 0, 200, 60, 340, 150), [reset] { reset->setActive(false); },
+  ui::button(w, card, "resetcancel", "reset.keep", ui::pinned(0.5f, 0, 200, 60, 340, 150), [reset] { reset->setActive(false); },
              ui::kButton, 50);
 }
 
@@ -222,10 +223,10 @@ void buildRotateHint(World& w, GameObject* canvas) {
   auto& self = w.create("RotateHint")->addComponent<RotateHint>();
   GameObject* plate = ui::panel(w, canvas, "rotatehintplate", ui::pinned(0.5f, 1, 0, -200, 980, 300), ui::kCard, 9);
   ui::landscape(plate, ui::pinned(0.5f, 1, 0, -120, 1200, 250));
-  auto& text = ui::label(w, plate, "rotatehint", "Turn your phone upright: the arena is made to be played tall.",
+  auto& text = ui::label(w, plate, "rotatehint", "hint.rotate",
                          ui::pinned(0, 0.5f, 30, 0, 700, 260), 44, ui::kTitle);
   ui::landscape(text, ui::pinned(0, 0.5f, 30, 0, 920, 220));
-  ui::button(w, plate, "rotatehintclose", "OK", ui::pinned(1, 0.5f, -30, 0, 190, 140), [&self] { self.Dismiss(); },
+  ui::button(w, plate, "rotatehintclose", "hint.ok", ui::pinned(1, 0.5f, -30, 0, 190, 140), [&self] { self.Dismiss(); },
              ui::kGo, 48);
   self.plate = plate;
   plate->setActive(false);
@@ -272,10 +273,12 @@ void buildHud(World& w, GameMenu& menu, LevelCycle& cycle) {
   // landscape screen the counts stack at the top left, beside the arena).
   struct Count {
     const char* name;
-    const char* text;
+    std::string text;  // the menu writes them anew every frame
     float x, w;
   };
-  const Count counts[3] = {{"score", "Score: 0", 24, 300}, {"lives", "Lives: 3", 340, 270}, {"level", "Level: 1", 626, 270}};
+  const Count counts[3] = {{"score", tr("hud.score", 0), 24, 300},
+                           {"lives", tr("hud.lives", 3), 340, 270},
+                           {"level", tr("hud.level", 1), 626, 270}};
   for (int i = 0; i < 3; ++i) {
     auto& l = ui::label(w, canvas, counts[i].name, counts[i].text, ui::pinned(0, 1, counts[i].x, -48, counts[i].w, 70), 38);
     l.align = TextAlign::Left;
@@ -285,7 +288,7 @@ void buildHud(World& w, GameMenu& menu, LevelCycle& cycle) {
                            [&menu] { menu.PauseGame(); });
   pause.icon = "pause";
 
-  auto& play = ui::button(w, canvas, "startgamebtn", "Play", ui::at(0.5f, 0.42f, 420, 150), [&cycle] { cycle.StartGame(); },
+  auto& play = ui::button(w, canvas, "startgamebtn", "hud.play", ui::at(0.5f, 0.42f, 420, 150), [&cycle] { cycle.StartGame(); },
                           Color{0.05f, 0.55f, 0.2f, 1}, 72);
   ui::landscape(play, ui::at(0.5f, 0.45f, 380, 150));
 
