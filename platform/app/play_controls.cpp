@@ -79,9 +79,12 @@ bool padButtonFromName(std::string_view name, PadState::Button& out) {
 bool PlayControls::pressNamed(std::string_view name) {
   GameObject* o = world_.find(name);
   Button* b = o ? o->getComponent<Button>() : nullptr;
-  if (!b || !b->press()) return false;
-  if (pressed) pressed(*o);
-  return true;
+  if (!b) return false;
+  // A press on a dimmed button is refused, yet it answers (its tip): a recording keeps it too.
+  const bool refused = b->visible() && !b->interactable;
+  const bool done = b->press();
+  if ((done || refused) && pressed) pressed(*o);
+  return done;
 }
 
 bool PlayControls::pressFocused() {

@@ -70,7 +70,8 @@ void UiInput::pointer(int id, PointerPhase phase, float x, float y, const Canvas
   if (!o || isSlider || longPressed) return;
   auto* b = o->getComponent<Button>();
   if (!b || hitTest(x, y, layout) != b) return;
-  if (b->press() && recorder_) {
+  const bool refused = b->visible() && !b->interactable;  // it answers with its tip: recorded too
+  if ((b->press() || refused) && recorder_) {
     checkReplayable(world_, *o);
     recorder_->press(o->name());
   }

@@ -154,8 +154,10 @@ bool Harness::runLine(const std::string& line, int lineNo) {
     if (!o || !o->getComponent<Button>()) o = world_.findAny(w[1]);
     Button* b = o ? o->getComponent<Button>() : nullptr;
     if (!b) return fail(lineNo, "no button named \"" + w[1] + "\"");
-    // A hidden or unusable button ignores the tap, as on screen.
-    if (b->press() && recorder_) recorder_->press(*o);
+    // A hidden or unusable button ignores the tap, as on screen; a dimmed one still answers (its
+    // tip), so a recording keeps that press too.
+    const bool refused = b->visible() && !b->interactable;
+    if ((b->press() || refused) && recorder_) recorder_->press(*o);
     store_.flush();
     return true;
   }

@@ -614,12 +614,12 @@ test("a player's page: no developer panel, haptics with their switch, and the Ab
 // no key; the first key pressed switches the help to the keys, and a finger on the canvas back.
 test("the help follows the input: touch on a phone's page, keys once a key is pressed", async () => {
   const context = await newContext({ isMobile: true });
-  const page = await openGame(context, "?scene=03-Game");
+  const { page } = await openGame(context, "?scene=03-Game");
   await framesPass(page, 6);
-  const coarse = await page.evaluate(() => window.matchMedia("(pointer: coarse)").matches);
+  assert.ok(await page.evaluate(() => window.matchMedia("(pointer: coarse)").matches), "a phone's pointer is coarse");
   let d = await dump(page);
-  assert.equal(d.ui.screen.input, coarse ? "touch" : "keyboard");
-  if (coarse) assert.doesNotMatch(d.ui.labels.howtoline3.text, /Esc|Space|Keys/);
+  assert.equal(d.ui.screen.input, "touch");
+  assert.doesNotMatch(d.ui.labels.howtoline3.text, /Esc|Space|Keys/);
   await page.keyboard.press("KeyQ");  // a key the game does not answer to still says a keyboard is here
   await page.keyboard.press("ArrowLeft");
   await framesPass(page, 2);
@@ -639,6 +639,27 @@ test("the help follows the input: touch on a phone's page, keys once a key is pr
   assert.equal(d.ui.screen.input, "pad");
   await context.close();
 });
+
+// A pad the page's Gamepad API reports (resting until the test presses it through window.__press).
+function fakeGamepad() {
+  const button = () => ({ pressed: false, touched: false, value: 0 });
+  window.__pad = {
+    id: "Test pad (STANDARD GAMEPAD)", index: 0, connected: true, mapping: "standard", timestamp: 0,
+    axes: [0, 0, 0, 0], buttons: Array.from({ length: 17 }, button),
+  };
+  window.__press = (i, down) => {
+    window.__pad.buttons[i] = { pressed: down, touched: down, value: down ? 1 : 0 };
+    window.__pad.timestamp++;
+  };
+  navigator.getGamepads = () => [window.__pad];
+}
+
+// The page's own visibility, as a switch of tabs changes it.
+function setHidden(hidden) {
+  Object.defineProperty(document, "visibilityState", { value: hidden ? "hidden" : "visible", configurable: true });
+  Object.defineProperty(document, "hidden", { value: hidden, configurable: true });
+  document.dispatchEvent(new Event("visibilitychange"));
+}
 
 test("keys and a gamepad play the game; the page hidden or blurred pauses it, and it stays paused", async (t) => {
   // A small page: the game scene drawn by software rendering is slow, and here only its input counts.
