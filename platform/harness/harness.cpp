@@ -74,6 +74,13 @@ void Harness::setScreen(const ScreenMetrics& screen) {
   world_.input().landscape = CanvasLayout::forScreen(screen_).landscape;
 }
 
+GameObject* Harness::buttonNamed(const std::string& name) {
+  // The shown button of that name, as a tap finds it; else a hidden one, which ignores it.
+  GameObject* o = world_.find(name);
+  if (!o || !o->getComponent<Button>()) o = world_.findAny(name);
+  return o && o->getComponent<Button>() ? o : nullptr;
+}
+
 bool Harness::fail(int lineNo, const std::string& message) {
   err_ << "smash3d: script line " << lineNo << ": " << message << "\n";
   return false;
@@ -149,9 +156,7 @@ bool Harness::runLine(const std::string& line, int lineNo) {
   }
   if (cmd == "press") {
     if (argc != 1) return fail(lineNo, "usage: press NAME");
-    // The shown button of that name, as a tap finds it; else a hidden one, which ignores it.
-    GameObject* o = world_.find(w[1]);
-    if (!o || !o->getComponent<Button>()) o = world_.findAny(w[1]);
+    GameObject* o = buttonNamed(w[1]);
     Button* b = o ? o->getComponent<Button>() : nullptr;
     if (!b) return fail(lineNo, "no button named \"" + w[1] + "\"");
     // A hidden or unusable button ignores the tap, as on screen; a dimmed one still answers (its
@@ -164,8 +169,7 @@ bool Harness::runLine(const std::string& line, int lineNo) {
   if (cmd == "hold") {
     // A finger kept on the button for half a second: its long press, never its click.
     if (argc != 1) return fail(lineNo, "usage: hold NAME");
-    GameObject* o = world_.find(w[1]);
-    if (!o || !o->getComponent<Button>()) o = world_.findAny(w[1]);
+    GameObject* o = buttonNamed(w[1]);
     Button* b = o ? o->getComponent<Button>() : nullptr;
     if (!b) return fail(lineNo, "no button named \"" + w[1] + "\"");
     b->longPress();

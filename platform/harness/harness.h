@@ -21,6 +21,7 @@
 
 namespace smash {
 
+class GameObject;
 class World;
 class KeyValueStore;
 namespace replay {
@@ -54,6 +55,8 @@ class Harness {
 
  private:
   bool fail(int lineNo, const std::string& message);
+  /// The object of the button `name` a tap would find (the shown one first), or null.
+  GameObject* buttonNamed(const std::string& name);
   void frames(long n);
   void dumpUi(class JsonWriter& j);
   bool padCommand(const std::vector<std::string>& words, const std::vector<bool>& quoted, int lineNo);
