@@ -7,6 +7,7 @@
 #include "core/level_cycle.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
+#include "shared/game_events.h"
 
 namespace smash {
 
@@ -68,5 +69,13 @@ void BallManager::UpdateLives() {
 }
 
 SMASH_REGISTER(BallManager)
+
+// The gun paddle out of rounds asks for a serve.
+namespace {
+const bool ballManagerAnswers = GameEvents::answer(GameEvent::ServeWanted, [](World& w, int, const std::string&) {
+  if (BallManager* b = w.findObjectOfType<BallManager>()) b->InstantiateBall();
+  return 0;
+});
+}  // namespace
 
 }  // namespace smash

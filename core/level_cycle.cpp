@@ -5,7 +5,6 @@
 #include "core/ball_manager.h"
 #include "core/billboard_manager.h"
 #include "core/game_menu.h"
-#include "core/player_prefs_manager.h"
 #include "formations/blitz_fighters.h"
 #include "formations/blitz_manager.h"
 #include "formations/falling_bricks.h"
@@ -17,6 +16,7 @@
 #include "platform/core/audio_source.h"
 #include "platform/core/physics_system.h"
 #include "platform/core/world.h"
+#include "shared/player_prefs_manager.h"
 
 namespace smash {
 
