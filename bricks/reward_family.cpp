@@ -3,6 +3,7 @@
 #include "platform/core/log.h"
 #include "platform/core/physics_components.h"
 #include "platform/core/random.h"
+#include "platform/text/text.h"
 #include "shared/game_events.h"
 #include "shared/player_prefs_manager.h"
 #include "shared/staticsandvariables.h"
@@ -50,17 +51,17 @@ void RewardFamily::Reward() {
   std::string text;
   if (randomreward >= 1 && randomreward <= 6) {
     GameEvents::tell(world(), GameEvent::LifeWon, 1);
-    text = "New Life Added";
+    text = tr("billboard.new_life");
   } else if (randomreward >= 7 && randomreward <= 13 && PlayerPrefsManager::pp_aagunrounds < 989) {
     GameEvents::tell(world(), GameEvent::GunRoundsWon, Staticsandvariables::aaroundincrement);
-    text = std::to_string(Staticsandvariables::aaroundincrement) + " AA Gun Rounds!";
+    text = tr("billboard.gun_rounds", Staticsandvariables::aaroundincrement);
   } else if (randomreward >= 7 && randomreward <= 13) {
     Log::line("AA rounds exceeded so quarropoints instead");
     GameEvents::tell(world(), GameEvent::QuarroPointsWon, Staticsandvariables::quarrorewardincrement);
-    text = std::to_string(Staticsandvariables::quarrorewardincrement) + " Quarrogeddon Points!";
+    text = tr("billboard.quarro_points", Staticsandvariables::quarrorewardincrement);
   } else if (randomreward >= 14 && randomreward <= 19) {
     GameEvents::tell(world(), GameEvent::QuarroPointsWon, Staticsandvariables::quarrorewardincrement);
-    text = std::to_string(Staticsandvariables::quarrorewardincrement) + " Quarrogeddon Points!";
+    text = tr("billboard.quarro_points", Staticsandvariables::quarrorewardincrement);
   } else {
     Log::line("Problem Here");  // a prize outside 1..19 grants nothing
     return;

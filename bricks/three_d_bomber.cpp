@@ -6,6 +6,7 @@
 #include "platform/core/random.h"
 #include "platform/core/saturate.h"
 #include "platform/core/world.h"
+#include "platform/text/text.h"
 #include "shared/game_events.h"
 #include "shared/game_state.h"
 #include "shared/player_prefs_manager.h"
@@ -118,7 +119,7 @@ void ThreeDBomber::BrickHit() {
     if (destroyself == 1) {
       // The last bomber of a run goes down without the message.
       if (world().countWithTag("BomberBrick") >= 2)
-        GameEvents::tell(world(), GameEvent::Cheered, 0, "Bomber Destroyed!");
+        GameEvents::tell(world(), GameEvent::Cheered, 0, tr("billboard.bomber_destroyed"));
       invoke("DestroySelf", brickrules::kRemoveDelay);
       destroyself = 0;
     }

@@ -30,6 +30,7 @@ PLATFORM_LAYERS = [
     ("platform/math",),
     ("platform/physics", "platform/audio"),
     ("platform/core",),
+    ("platform/text",),  # the player's language: every text a player sees, by its key
     ("platform/store", "platform/ui"),
     ("platform/input",),  # keys, pads and focus as presses: the harness and the faces share it
     ("platform/render", "platform/harness"),
