@@ -10,6 +10,7 @@
 #include "platform/core/render_components.h"
 #include "platform/core/world.h"
 #include "platform/harness/json.h"
+#include "platform/harness/scene_dump.h"
 #include "platform/harness/script_reader.h"
 #include "platform/store/store.h"
 #include "platform/ui/widget_order.h"
@@ -32,12 +33,6 @@ void writeValue(JsonWriter& j, const Value& v) {
   else if (auto* b = std::get_if<bool>(&v)) j.value(*b);
   else j.value(std::get<std::string>(v));
 }
-
-void writeColor(JsonWriter& j, const Color& c) {
-  j.beginArray().value(c.r).value(c.g).value(c.b).value(c.a).endArray();
-}
-
-void writeVec(JsonWriter& j, Vec3 v) { j.beginArray().value(v.x).value(v.y).value(v.z).endArray(); }
 
 /// CSS pixels to the hundredth: the same text on every run, and short.
 double css(float v) { return std::round(double(v) * 100) / 100; }
@@ -230,8 +225,8 @@ bool Harness::runLine(const std::string& line, int lineNo) {
     return true;
   }
   if (cmd == "dump") {
-    if (argc != 0) return fail(lineNo, "usage: dump");
-    out_ << dump() << "\n";
+    if (argc > 1 || (argc == 1 && (q[1] || w[1] != "scene"))) return fail(lineNo, "usage: dump, or dump scene");
+    out_ << dump(argc == 1) << "\n";
     out_.flush();
     return true;
   }
@@ -277,7 +272,7 @@ void Harness::addDumpSection(const std::string& key, DumpSection write) {
   dumpSections().emplace_back(key, std::move(write));
 }
 
-std::string Harness::dump() {
+std::string Harness::dump(bool scene) {
   JsonWriter j;
   j.beginObject();
   j.key("frame").value(world_.frameCount());
@@ -338,6 +333,7 @@ std::string Harness::dump() {
       j.key("vel");
       writeVec(j, rb->velocity());
     }
+    if (scene) writeObjectLook(j, *o);
     j.endObject();
   }
   j.endArray();
@@ -366,6 +362,7 @@ std::string Harness::dump() {
   j.key("vibrations").beginArray();
   for (int ms : world_.takeVibrations()) j.value(ms);
   j.endArray();
+  if (scene) writeSceneMembers(j, world_);
   j.endObject();
   return j.str();
 }
