@@ -33,6 +33,7 @@ PLATFORM_LAYERS = [
     ("platform/text",),  # the player's language: every text a player sees, by its key
     ("platform/store", "platform/ui"),
     ("platform/input",),  # keys, pads and focus as presses: the harness and the faces share it
+    ("platform/replay",),  # a session's start and its inputs, recorded and played back
     ("platform/render", "platform/harness"),
     ("platform/app",),
 ]
