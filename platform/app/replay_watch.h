@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/app/play_controls.h"
+#include "platform/input/play_controls.h"
 #include "platform/app/pointer_input.h"
 #include "platform/app/replay_audio.h"
 #include "platform/replay/replay_player.h"
