@@ -7,7 +7,7 @@
 // every tap outside its card.
 #include "scenes/game_scene.h"
 
-#include "frontend/replay_buttons.h"
+#include "core/replay_buttons.h"
 #include "scenes/replay_ui.h"
 #include "platform/text/text.h"
 #include <memory>

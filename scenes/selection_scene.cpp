@@ -2,7 +2,7 @@
 // list with the world's story, a launch button and a way back. The worlds all play the same game.
 #include "scenes/selection_scene.h"
 
-#include "frontend/replay_buttons.h"
+#include "core/replay_buttons.h"
 #include "scenes/replay_ui.h"
 
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "frontend/replay_buttons.h"
+#include "core/replay_buttons.h"
 
 #include <string>
 
