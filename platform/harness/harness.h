@@ -22,6 +22,10 @@ namespace smash {
 
 class World;
 class KeyValueStore;
+namespace replay {
+class Recorder;
+class Player;
+}  // namespace replay
 
 class Harness {
  public:
@@ -36,6 +40,10 @@ class Harness {
   std::string dump(bool scene = false);
   /// The screen the dump lays the UI out on (default: 540 x 960 CSS pixels, no insets).
   void setScreen(const ScreenMetrics& screen) { screen_ = screen; }
+  /// Hands every input the script gives to `recorder` (--save-replay).
+  void setRecorder(replay::Recorder* recorder);
+  /// Plays `player`'s replay instead of taking inputs: the script may only run frames and dump.
+  void setPlayer(replay::Player* player) { player_ = player; }
 
   /// Splits a command line into words; double-quoted words keep their spaces (\" and \\ escape).
   /// False when a quote is left open.
@@ -55,6 +63,8 @@ class Harness {
   std::ostream& err_;
   ScreenMetrics screen_ = ScreenMetrics::css(540, 960);
   PlayControls controls_;
+  replay::Recorder* recorder_ = nullptr;
+  replay::Player* player_ = nullptr;
 };
 
 }  // namespace smash
