@@ -83,7 +83,14 @@ bool parseLaunchOptions(const std::vector<std::string>& args, LaunchOptions& o, 
     else if (a == "--verbose") o.verbose = true;
     else if (a == "--developer") o.developer = true;
     else if (a == "--memory-store") o.memoryStore = true;
-    else if (a == "--store") { if (!needValue(i, o.storePath)) return false; }
+    else if (a == "--store") {
+      if (!needValue(i, o.storePath)) return false;
+      // An unset shell variable ("--store $FILE") must not quietly become the player's own store.
+      if (o.storePath.empty()) {
+        error = "--store needs a file path, got an empty one (the default store is used only without --store)";
+        return false;
+      }
+    }
     else if (a == "--script") { if (!needValue(i, o.script)) return false; }
     else if (a == "--record") { if (!needValue(i, o.record)) return false; }
     else if (a == "--replay") { if (!needValue(i, o.replay)) return false; }

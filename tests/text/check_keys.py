@@ -11,6 +11,7 @@ import sys
 
 FOLDERS = ["core", "ballpaddle", "bricks", "formations", "frontend", "scenes", "platform/app", "platform/harness"]
 # A key: lower-case words joined by dots, starting with one of English's own first words.
+FILE_KINDS = {"html", "txt", "bin", "png", "json", "js", "css", "wav", "ttf", "otf", "data", "wasm"}
 LITERAL = re.compile(r'"([a-z][a-z0-9_]*(?:\.[a-z0-9_]+)+)"')
 
 
@@ -33,7 +34,7 @@ def main():
         for path in sorted((root / folder).glob("*.[ch]*")):
             for n, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
                 for key in LITERAL.findall(line):
-                    if key.split(".")[0] not in prefixes:
+                    if key.split(".")[0] not in prefixes or key.rsplit(".", 1)[1] in FILE_KINDS:
                         continue  # a file name or some other dotted word
                     used += 1
                     if key not in keys:
