@@ -425,6 +425,7 @@ void buildBombingRun(World& w) {
   run.bomberspawn1 = spawns[0];
   run.bomberspawn2 = spawns[1];
   run.bomberspawn3 = spawns[2];
+  run.spawnhomes.assign(at, at + 3);
   auto& formation = run.gameObject().addComponent<BomberFormation>();
   for (int i = 0; i < 3; ++i) {
     formation.spawns.push_back(spawns[i]);
