@@ -2,14 +2,12 @@
 
 #include <cstdio>
 
-#include "ballpaddle/paddle.h"
-#include "core/game_menu.h"
-#include "core/level_cycle.h"
-#include "core/player_prefs_manager.h"
-#include "core/staticsandvariables.h"
 #include "platform/core/world.h"
 #include "platform/text/text.h"
 #include "platform/ui/widgets.h"
+#include "shared/game_state.h"
+#include "shared/player_prefs_manager.h"
+#include "shared/staticsandvariables.h"
 
 namespace smash {
 
@@ -24,8 +22,8 @@ constexpr const char* kDoes[PowerTips::kButtons] = {"tip.fast",  "tip.slow", "ti
                                                     "tip.shape", "tip.gun",  "tip.quarro", "tip.auto"};
 
 bool speedChangeRunning() {
-  return GameMenu::ballboost1 || GameMenu::ballboost2 || GameMenu::ballboost3 || GameMenu::ballslow1 ||
-         GameMenu::ballslow2 || GameMenu::ballslow3;
+  return GameMenuState::ballboost1 || GameMenuState::ballboost2 || GameMenuState::ballboost3 || GameMenuState::ballslow1 ||
+         GameMenuState::ballslow2 || GameMenuState::ballslow3;
 }
 
 constexpr int kShownPointsUpTo = 9999;  // the button is four digits wide
@@ -36,11 +34,11 @@ std::string PowerTips::tipText(int index, bool usable) {
   if (index < 0 || index >= kButtons) return {};
   const std::string& name = tr(kNames[index]);
   const int rounds = Staticsandvariables::aaroundincrement > 0 ? Staticsandvariables::aaroundincrement : 10;
-  if (!usable && !LevelCycle::gameisstarted) return tr("tip.before_play", {{"name", name}});
+  if (!usable && !LevelCycleState::gameisstarted) return tr("tip.before_play", {{"name", name}});
   if (!usable && index == kGun) return tr("tip.no_rounds", {{"rounds", rounds}});
   if (!usable && index == kQuarro)
     return tr("tip.few_points", {{"points", Prefs::pp_quarrogeddon}, {"reward", Staticsandvariables::quarrorewardincrement}});
-  if (!usable && index <= 4 && Paddle::activepaddle != 0) return tr("tip.gun_out", {{"name", name}});
+  if (!usable && index <= 4 && PaddleState::activepaddle != 0) return tr("tip.gun_out", {{"name", name}});
   if (!usable && index <= 1 && speedChangeRunning()) return tr("tip.speed_change", {{"name", name}});
   if (index == kGun) return tr(kDoes[index], {{"rounds", Prefs::pp_aagunrounds}});
   if (index == kQuarro) return tr(kDoes[index], {{"points", Prefs::pp_quarrogeddon}});

@@ -1,8 +1,8 @@
 #include "frontend/rotate_hint.h"
 
-#include "core/level_cycle.h"
 #include "platform/core/world.h"
 #include "platform/ui/widgets.h"
+#include "shared/game_state.h"
 
 namespace smash {
 
@@ -12,7 +12,7 @@ void RotateHint::update() {
   if (!pausepanel) pausepanel = world().findAny("options");
   const PlayerInput& in = world().input();
   // Once play starts the hint has been read or ignored: it goes with the Play button.
-  const bool wanted = in.landscape && in.kind == InputKind::Touch && !LevelCycle::gameisstarted;
+  const bool wanted = in.landscape && in.kind == InputKind::Touch && !LevelCycleState::gameisstarted;
   if (plate->activeSelf()) {
     if (!wanted) plate->setActive(false);
     return;

@@ -3,11 +3,11 @@
 #include <functional>
 #include <vector>
 
-#include "core/player_prefs_manager.h"
 #include "frontend/haptics.h"
 #include "platform/core/audio_source.h"
 #include "platform/core/world.h"
 #include "platform/ui/widgets.h"
+#include "shared/player_prefs_manager.h"
 
 namespace smash {
 

@@ -7,16 +7,20 @@
 // every tap outside its card.
 #include "scenes/game_scene.h"
 
+#include "core/replay_buttons.h"
+#include "scenes/replay_ui.h"
+#include "platform/text/text.h"
+#include <memory>
+
 #include <functional>
 #include <tuple>
+#include <vector>
 #include <string>
 
 #include "core/ball_manager.h"
 #include "core/billboard_manager.h"
 #include "core/game_menu.h"
 #include "core/level_cycle.h"
-#include "core/player_prefs_manager.h"
-#include "core/staticsandvariables.h"
 #include "formations/blitz_fighters.h"
 #include "formations/falling_bricks.h"
 #include "formations/invasion_fighters.h"
@@ -43,6 +47,8 @@
 #include "scenes/templates_moving.h"
 #include "scenes/templates_snake.h"
 #include "scenes/ui_build.h"
+#include "shared/player_prefs_manager.h"
+#include "shared/staticsandvariables.h"
 
 namespace smash {
 
@@ -145,17 +151,34 @@ Label& buildPauseCard(World& w, GameObject* canvas, GameMenu& menu) {
   place(ui::button(w, card, "YouTube", "pause.about", {}, [&menu] { menu.YouTube(); }), 2, 1, 2, 2, 0, 3);
   place(ui::button(w, card, "SaveandExit", "pause.save_exit", {}, [&menu] { menu.SaveandExit(); }), 3, 0, 2, 2, 1, 3);
   place(ui::button(w, card, "ResetButton", "pause.reset", {}, [&menu] { menu.ResetButton(); }), 3, 1, 2, 2, 2, 3);
-  // The quick mute: a row of its own (portrait) with room beside it for one more switch.
+  // The switches and extras after the exits, two to a row (three in landscape): the quick mute,
+  // the last level's replay on faces that keep replays (shown once there is one), the developer
+  // button in developer mode. The card grows by a row when they need a second one.
+  std::vector<Button*> extras;
   auto& mute = w.create("MuteSwitch")->addComponent<MuteSwitch>();
   auto& muteButton = ui::button(w, card, "muteswitch", "pause.mute_off", {}, [&mute] { mute.Toggle(); });
   mute.button = &muteButton.gameObject();
-  place(muteButton, 4, 0, 2, 3, 0, 3);
+  extras.push_back(&muteButton);
+  if (w.services().replays) {
+    auto& watch = ui::button(w, card, "WatchReplay", "replay.watch", {}, [&w] { w.services().replays.watch("last"); });
+    watch.gameObject().setActive(false);
+    extras.push_back(&watch);
+  }
   if (w.services().developerMode) {
     auto& dev = ui::button(w, card, "opentestpanel", "Developer", {}, {}, kDevOrange);
-    place(dev, 4, 1, 2, 3, 1, 3);
+    extras.push_back(&dev);
     dev.onClick = [&w] {
       if (GameObject* panel = w.findAny("testpanel")) panel->setActive(true);
     };
+  }
+  for (size_t i = 0; i < extras.size(); ++i) {
+    const int row = 4 + int(i / 2), landCol = int(i % 3);
+    const bool alone = extras.size() % 2 == 1 && i + 1 == extras.size() && i > 0;
+    place(*extras[i], row, alone ? 0 : int(i % 2), alone ? 1 : 2, 3, landCol, 3);
+  }
+  if (extras.size() > 2) {
+    // A second row of extras: the card grows down by a row, the legend stays at its foot.
+    card->getComponent<Panel>()->rect.size.y += PauseGrid::kStep;
   }
   // The sub-panels' cards lie over the arena beside them: the backdrop dims less while one shows.
   canvas->addComponent<PauseBackdrop>();
@@ -163,18 +186,35 @@ Label& buildPauseCard(World& w, GameObject* canvas, GameMenu& menu) {
 }
 
 void buildResetPanel(World& w, GameObject* canvas) {
+  // Where the face keeps replays, the card also asks whether they go too: they stay only if the
+  // player says so.
+  const bool replays = bool(w.services().replays);
+  const float tall = replays ? 160 : 0;
   GameObject* card = nullptr;
-  GameObject* reset = ui::modal(w, canvas, "resetpanel", "resetcard", ui::at(0.5f, 0.5f, 900, 560), 0.5f, 12, card);
-  ui::landscape(card, ui::at(0.5f, 0.5f, 1100, 560));
+  GameObject* reset =
+      ui::modal(w, canvas, "resetpanel", "resetcard", ui::at(0.5f, 0.5f, 900, 560 + tall), 0.5f, 12, card);
+  ui::landscape(card, ui::at(0.5f, 0.5f, 1100, 560 + tall));
   card->getComponent<Panel>()->background = Color{0.22f, 0.04f, 0.04f, 1};
   auto& q = ui::label(w, card, "resetquestion", "reset.question", ui::pinned(0.5f, 1, 0, -50, 820, 200),
                       54);
   ui::landscape(q, ui::pinned(0.5f, 1, 0, -50, 1000, 200));
-  ui::button(w, card, "ResetGame", "reset.reset", ui::pinned(0.5f, 0, -200, 60, 340, 150), [&w] {
+  auto keep = std::make_shared<bool>(false);
+  ui::button(w, card, "ResetGame", "reset.reset", ui::pinned(0.5f, 0, -200, 60, 340, 150), [&w, keep] {
+    if (!*keep && w.services().replays) w.services().replays.clear();
     if (auto* menu = w.findObjectOfType<GameMenu>()) menu->ResetGame();
   }, Color{0.7f, 0.1f, 0.1f, 1}, 50);
   ui::button(w, card, "resetcancel", "reset.keep", ui::pinned(0.5f, 0, 200, 60, 340, 150), [reset] { reset->setActive(false); },
              ui::kButton, 50);
+  if (!replays) return;
+  auto& choice = ui::button(w, card, "resetkeepreplays", "", ui::pinned(0.5f, 0, 0, 240, 740, ui::kTouch), {},
+                            ui::kButton, 40);
+  auto caption = [keep] { return tr("reset.keep_replays", {{"choice", tr(*keep ? "reset.yes" : "reset.no")}}); };
+  choice.text = caption();
+  Button* shown = &choice;
+  choice.onClick = [keep, shown, caption] {
+    *keep = !*keep;
+    shown->text = caption();
+  };
 }
 
 /// The developer panel, built only in developer mode; its operations are the menu's, which the
@@ -320,6 +360,11 @@ void buildHud(World& w, GameMenu& menu, LevelCycle& cycle) {
   plate.sprite = "rounded";
   ui::label(w, result, "gameoverresulttext", "", ui::at(0.5f, 0.725f, 740, 120), 40, ui::kTitle);
   result->setActive(false);
+
+  if (w.services().replays) {
+    buildWatchNowButton(w, canvas);
+    canvas->addComponent<ReplayButtons>();
+  }
 
   // Pause and options: a backdrop behind the pause card that takes every tap outside it.
   ui::backdrop(w, canvas, "blurpanel", Color{0, 0, 0, PauseBackdrop::kDim}, 10, true);

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <string>
 
-#include "core/player_prefs_manager.h"
 #include "frontend/audio_game_object.h"
 #include "frontend/faderpanel.h"
 #include "frontend/intro_light.h"
@@ -19,6 +18,7 @@
 #include "platform/ui/widgets.h"
 #include "scenes/robot.h"
 #include "scenes/ui_build.h"
+#include "shared/player_prefs_manager.h"
 
 namespace smash {
 
