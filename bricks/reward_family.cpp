@@ -1,5 +1,8 @@
 #include "bricks/reward_family.h"
 
+#include "bricks/colour_help.h"
+#include "core/comfort.h"
+
 #include "core/billboard_manager.h"
 #include "core/game_menu.h"
 #include "core/player_prefs_manager.h"
@@ -21,6 +24,13 @@ void RewardFamily::awake() {
   gamemenu = world().findObjectOfType<GameMenu>();
   billboardmanager = world().findObjectOfType<BillboardManager>();
   if (isFighter()) br::wireFighter(plane, meshrenderer, dive, diveaudio);
+  showMark();
+}
+
+void RewardFamily::showMark() {
+  const auto* look = gameObject().getComponent<MeshRenderer>();
+  const Color shade = look && look->material ? look->material->color : Color::white();
+  colourhelp::show(gameObject(), Comfort::colourHelp ? colourhelp::kRewardMark : "", colourhelp::inkOn(shade));
 }
 
 void RewardFamily::tick() {

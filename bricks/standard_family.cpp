@@ -1,5 +1,10 @@
 #include "bricks/standard_family.h"
 
+#include <algorithm>
+
+#include "bricks/colour_help.h"
+#include "core/comfort.h"
+
 #include "core/game_menu.h"
 #include "core/player_prefs_manager.h"
 #include "core/staticsandvariables.h"
@@ -56,6 +61,18 @@ void StandardFamily::awake() {
   }
   if (!startHits(PlayerPrefsManager::pp_level, PlayerPrefsManager::pp_difficulty, r.startLevels, hits))
     Log::line("Issue here with difficulty");
+  showMark();
+}
+
+// The brick breaks on the hit that finds the counter above 3: hits left = 5 - hits.
+void StandardFamily::showMark() {
+  const int left = 5 - hits;
+  const Color shade = colourhelp::palette()[size_t(std::clamp(left, 1, 5) - 1)];
+  colourhelp::show(gameObject(), Comfort::colourHelp ? colourhelp::standardMark(left) : std::string(),
+                   colourhelp::inkOn(shade));
+  if (Comfort::colourHelp) dress(colourhelp::material(left));
+  else if (helped_ && worn_) dress(worn_);
+  helped_ = Comfort::colourHelp;
 }
 
 // The order within a tick is each placement's own: the falling members move before the check,
@@ -131,6 +148,12 @@ void StandardFamily::BrickHit() {
 
 void StandardFamily::wear(const MaterialRef& look) {
   if (!look) return;
+  worn_ = look;
+  if (Comfort::colourHelp) showMark();
+  else dress(look);
+}
+
+void StandardFamily::dress(const MaterialRef& look) {
   if (row().swap != Swap::AllOfMaterialswap) {
     if (meshrenderer) meshrenderer->material = look;
     return;

@@ -29,6 +29,7 @@
 #include "scenes/about_panel.h"
 #include "scenes/ambient_audio.h"
 #include "scenes/arena.h"
+#include "scenes/comfort_ui.h"
 #include "scenes/howto_card.h"
 #include "scenes/lighting.h"
 #include "scenes/options_ui.h"
@@ -87,14 +88,17 @@ void buildBillboard(World& w) {
 /// The pause card's grid: `row` rows down from the top, in column `col` of `cols`.
 struct PauseGrid {
   static constexpr float kTop = 170, kStep = 160;
-  UiRect portrait(int row, int col, int cols) const {
-    const float w = cols == 1 ? 800 : 410;
-    const float x = cols == 1 ? 0 : (col == 0 ? -215 : 215);
-    return ui::pinned(0.5f, 1, x, -(kTop + kStep * float(row)), w, row == 0 ? 140 : ui::kTouch);
+  /// Large text: the card grows, the rows start lower (under a taller title) and spread wider.
+  static constexpr float kLargeTop = 280, kLargeStep = 170;
+  UiRect portrait(int row, int col, int cols, bool large = false) const {
+    const float w = cols == 1 ? 800 : (large ? 470 : 410);
+    const float x = cols == 1 ? 0 : (col == 0 ? -1 : 1) * (large ? 245 : 215);
+    const float top = large ? kLargeTop + kLargeStep * float(row) : kTop + kStep * float(row);
+    return ui::pinned(0.5f, 1, x, -top, w, row == 0 ? 140 : ui::kTouch);
   }
   UiRect landscape(int row, int col, int cols) const {
     const float w = cols == 1 ? 700 : 540;
-    const float x = cols == 1 ? 0 : (float(col) - 1) * 570;
+    const float x = cols == 1 ? 0 : cols == 2 ? (col == 0 ? -285 : 285) : (float(col) - 1) * 570;
     return ui::pinned(0.5f, 1, x, -(140 + 156 * float(row)), w, ui::kTouch);
   }
 };
@@ -108,13 +112,20 @@ void buildPauseCard(World& w, GameObject* canvas, GameMenu& menu) {
   GameObject* card = nullptr;
   GameObject* opts = ui::modal(w, canvas, "options", "pausecard", ui::at(0.5f, 0.5f, 960, 1180), 0, 11, card);
   ui::landscape(card, ui::at(0.5f, 0.5f, 1760, 1000));
+  // Large text: a taller card (wider in landscape), room under the title and for the legend.
+  auto* cardPanel = card->getComponent<Panel>();
+  cardPanel->largeTextRect = ui::at(0.5f, 0.5f, 1040, 1760);
+  cardPanel->largeTextLandscapeRect = ui::at(0.5f, 0.5f, 1880, 1060);
   auto& title = ui::label(w, card, "optionstitle", "Paused", ui::pinned(0.5f, 1, 0, -40, 600, 90), 70, ui::kTitle);
   ui::landscape(title, ui::pinned(0.5f, 1, 0, -30, 600, 80));
+  title.largeTextRect = ui::pinned(0.5f, 1, 0, -30, 800, 130);
   // The world's personal best under the title (the menu writes it on each pause; beside the title
   // on a landscape screen), and the keys and the pad in the legend at the foot of the card.
   auto& best = ui::label(w, card, "pausebest", "No best yet", ui::pinned(0.5f, 1, 0, -126, 760, 44), ui::kCaption,
                          ui::kTitle);
   ui::landscape(best, ui::pinned(1, 1, -40, -36, 560, 60));
+  best.largeTextRect = ui::pinned(0.5f, 1, 0, -170, 900, 70);
+  best.largeTextLandscapeRect = ui::pinned(1, 1, -40, -30, 600, 80);
   auto& keys = ui::label(w, card, "keylegend",
                          "Keys: \u2190 \u2192 or A D steer \u00b7 1-8 power-ups\n"
                          "P or Esc pause \u00b7 Space or Enter: Play, Continue\n"
@@ -122,10 +133,13 @@ void buildPauseCard(World& w, GameObject* canvas, GameMenu& menu) {
                          "A B LB RB X Y LT Back: the power-ups 1-8",
                          ui::pinned(0.5f, 0, 0, 30, 920, 190), ui::kCaption, Color{0.75f, 0.8f, 0.95f, 1}, false);
   ui::landscape(keys, ui::pinned(0.5f, 0, 0, 30, 1600, 190));
+  keys.largeTextRect = ui::pinned(0.5f, 0, 0, 30, 1000, 480);
+  keys.largeTextLandscapeRect = ui::pinned(0.5f, 0, 0, 24, 1800, 270);
   const PauseGrid g;
   auto place = [&](Button& b, int row, int col, int cols, int landRow, int landCol, int landCols) {
     b.rect = g.portrait(row, col, cols);
     ui::landscape(b, g.landscape(landRow, landCol, landCols));
+    b.largeTextRect = g.portrait(row, col, cols, true);
   };
   auto& go = ui::button(w, card, "ContinueGame", "Continue", {}, [&menu] { menu.ContinueGame(); }, ui::kGo, 56);
   place(go, 0, 0, 1, 0, 0, 1);
@@ -137,9 +151,12 @@ void buildPauseCard(World& w, GameObject* canvas, GameMenu& menu) {
   place(ui::button(w, card, "YouTube", "About", {}, [&menu] { menu.YouTube(); }), 2, 1, 2, 2, 0, 3);
   place(ui::button(w, card, "SaveandExit", "Save and Exit", {}, [&menu] { menu.SaveandExit(); }), 3, 0, 2, 2, 1, 3);
   place(ui::button(w, card, "ResetButton", "Reset Progress", {}, [&menu] { menu.ResetButton(); }), 3, 1, 2, 2, 2, 3);
-  if (w.services().developerMode) {
+  // Comfort on a row of its own, the developer button beside it in developer mode.
+  const bool developer = w.services().developerMode;
+  place(buildComfortUi(w, canvas, opts, card), 4, 0, developer ? 2 : 1, 3, 0, developer ? 2 : 1);
+  if (developer) {
     auto& dev = ui::button(w, card, "opentestpanel", "Developer", {}, {}, kDevOrange);
-    place(dev, 4, 0, 1, 3, 0, 1);
+    place(dev, 4, 1, 2, 3, 1, 2);
     dev.onClick = [&w] {
       if (GameObject* panel = w.findAny("testpanel")) panel->setActive(true);
     };
@@ -229,14 +246,20 @@ void buildHud(World& w, GameMenu& menu, LevelCycle& cycle) {
     float x, w;
   };
   const Count counts[3] = {{"score", "Score: 0", 24, 300}, {"lives", "Lives: 3", 340, 270}, {"level", "Level: 1", 626, 270}};
+  // A left-handed player has the pause button in the top-left corner and the counts beside it.
+  constexpr float kPauseSide = 16 + ui::kTouch;
   for (int i = 0; i < 3; ++i) {
     auto& l = ui::label(w, canvas, counts[i].name, counts[i].text, ui::pinned(0, 1, counts[i].x, -48, counts[i].w, 70), 38);
     l.align = TextAlign::Left;
     ui::landscape(l, ui::pinned(0, 1, 24, -24 - 72 * float(i), 560, 64));
+    l.leftRect = ui::pinned(0, 1, counts[i].x + kPauseSide - 16, -48, counts[i].w, 70);
+    l.leftLandscapeRect = ui::pinned(0, 1, 24 + kPauseSide, -24 - 72 * float(i), 560, 64);
   }
   auto& pause = ui::button(w, canvas, "PauseGame", "", ui::pinned(1, 1, -16, -16, ui::kTouch, ui::kTouch),
                            [&menu] { menu.PauseGame(); });
   pause.icon = "pause";
+  pause.spokenName = "Pause";
+  ui::mirrorForLeftHand(pause);
 
   auto& play = ui::button(w, canvas, "startgamebtn", "Play", ui::at(0.5f, 0.42f, 420, 150), [&cycle] { cycle.StartGame(); },
                           Color{0.05f, 0.55f, 0.2f, 1}, 72);

@@ -24,6 +24,7 @@ int runHeadless(const LaunchOptions& opts, const GameContent& game) {
   services.audio = device.get();
   services.findClip = game.findClip;
   services.developerMode = opts.developer;
+  services.prefersReducedMotion = opts.reducedMotion;
   int rc;
   {
     World world(services);

@@ -75,6 +75,7 @@ bool WindowedGame::start(const std::string& fontDir, int fbWidth, int fbHeight) 
   services.audio = audio_.get();
   services.findClip = game_.findClip;
   services.developerMode = opts_.developer;
+  services.prefersReducedMotion = opts_.reducedMotion;
   addFaceServices(services);
   world_ = std::make_unique<World>(services);
 

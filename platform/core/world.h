@@ -64,6 +64,9 @@ struct WorldServices {
   std::function<void(int milliseconds)> vibrate;
   /// The developer button and panel are built (--developer on the desktop, ?developer on the web).
   bool developerMode = false;
+  /// The system asks for less motion (the page's prefers-reduced-motion, --reduced-motion): the
+  /// game's reduced motion starts on until the player chooses.
+  bool prefersReducedMotion = false;
 };
 
 /// Hash for string-keyed maps that look up by string_view without building a string.

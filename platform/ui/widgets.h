@@ -27,6 +27,11 @@ class Widget : public Component {
   UiRect rect;
   /// Where the widget sits on a landscape screen, when that differs from `rect`.
   std::optional<UiRect> landscapeRect;
+  /// Where it sits for a left-handed player (portrait, landscape), when that differs.
+  std::optional<UiRect> leftRect, leftLandscapeRect;
+  /// Where it sits when the player's text is large (a text size of 125 or more: layout.h), when
+  /// that differs: a card that grows, a label that makes room.
+  std::optional<UiRect> largeTextRect, largeTextLandscapeRect;
   /// Covers the whole screen, the unsafe edges too (backdrops, the fader, a modal panel's scrim);
   /// the rects are unused, and its children are laid out in the safe area.
   bool fillsScreen = false;
@@ -61,6 +66,9 @@ class Button : public Widget {
   bool interactable = true;
   std::string icon;           // sprite drawn on the button
   std::string text;           // caption drawn on the button
+  /// What a screen reader calls a button that shows only an icon (the pause button); the caption
+  /// and the button's own labels name the others.
+  std::string spokenName;
   Color color{0.15f, 0.2f, 0.35f, 0.9f};
   Color textColor = Color::white();
   float fontSize = 40;
