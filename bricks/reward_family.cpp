@@ -10,6 +10,7 @@
 #include "platform/core/log.h"
 #include "platform/core/physics_components.h"
 #include "platform/core/random.h"
+#include "platform/text/text.h"
 
 namespace smash {
 
@@ -63,17 +64,17 @@ void RewardFamily::Reward() {
   std::string text;
   if (randomreward >= 1 && randomreward <= 6) {
     if (gamemenu) gamemenu->AddLives(1);
-    text = "New Life Added";
+    text = tr("billboard.new_life");
   } else if (randomreward >= 7 && randomreward <= 13 && PlayerPrefsManager::pp_aagunrounds < 989) {
     if (gamemenu) gamemenu->AddGunRounds(Staticsandvariables::aaroundincrement);
-    text = std::to_string(Staticsandvariables::aaroundincrement) + " AA Gun Rounds!";
+    text = tr("billboard.gun_rounds", Staticsandvariables::aaroundincrement);
   } else if (randomreward >= 7 && randomreward <= 13) {
     Log::line("AA rounds exceeded so quarropoints instead");
     if (gamemenu) gamemenu->AddQuarroPoints(Staticsandvariables::quarrorewardincrement);
-    text = std::to_string(Staticsandvariables::quarrorewardincrement) + " Quarrogeddon Points!";
+    text = tr("billboard.quarro_points", Staticsandvariables::quarrorewardincrement);
   } else if (randomreward >= 14 && randomreward <= 19) {
     if (gamemenu) gamemenu->AddQuarroPoints(Staticsandvariables::quarrorewardincrement);
-    text = std::to_string(Staticsandvariables::quarrorewardincrement) + " Quarrogeddon Points!";
+    text = tr("billboard.quarro_points", Staticsandvariables::quarrorewardincrement);
   } else {
     Log::line("Problem Here");  // a prize outside 1..19 grants nothing
     return;

@@ -10,6 +10,7 @@
 #include "platform/core/random.h"
 #include "platform/core/world.h"
 #include "platform/core/saturate.h"
+#include "platform/text/text.h"
 
 namespace smash {
 
@@ -121,7 +122,7 @@ void ThreeDBomber::BrickHit() {
     if (destroyself == 1) {
       // The last bomber of a run goes down without the message.
       if (world().countWithTag("BomberBrick") >= 2 && billboardmanager)
-        billboardmanager->FlashingTextGreen("Bomber Destroyed!");
+        billboardmanager->FlashingTextGreen(tr("billboard.bomber_destroyed"));
       invoke("DestroySelf", brickrules::kRemoveDelay);
       destroyself = 0;
     }

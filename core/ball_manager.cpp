@@ -7,6 +7,7 @@
 #include "core/level_cycle.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
+#include "platform/text/text.h"
 
 namespace smash {
 
@@ -63,7 +64,7 @@ void BallManager::BallDrops() {
 
 void BallManager::UpdateLives() {
   // The billboard picks the lost-life sound from the lives before the loss: message first.
-  if (BillboardManager* b = billboardmanager.get()) b->NonFlashingTextRed("Player life lost!");
+  if (BillboardManager* b = billboardmanager.get()) b->NonFlashingTextRed(tr("billboard.life_lost"));
   if (GameMenu* m = gamemenu.get()) m->RemoveLives(1);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/core/audio_source.h"
 #include "platform/core/render_components.h"
 #include "platform/core/world.h"
+#include "platform/text/text.h"
 #include "platform/ui/widgets.h"
 
 namespace smash {
@@ -16,7 +17,6 @@ void caption(const ObjectRef& o, const std::string& text) {
   if (auto* b = o ? o->getComponent<Button>() : nullptr; b && b->text != text) b->text = text;
 }
 
-std::string onOff(const char* what, bool on) { return std::string(what) + (on ? ": On" : ": Off"); }
 
 }  // namespace
 
@@ -65,10 +65,10 @@ void ComfortPanel::ToggleLeftHanded() {
 }
 
 void ComfortPanel::showCaptions() {
-  caption(motionswitch, onOff("Reduced motion", Comfort::reducedMotion));
-  caption(colourswitch, onOff("Colour help", Comfort::colourHelp));
-  caption(textswitch, "Text size: " + std::to_string(Comfort::textScale) + "%");
-  caption(handswitch, onOff("Left-handed", Comfort::leftHanded));
+  caption(motionswitch, tr(Comfort::reducedMotion ? "comfort.motion_on" : "comfort.motion_off"));
+  caption(colourswitch, tr(Comfort::colourHelp ? "comfort.colour_on" : "comfort.colour_off"));
+  caption(textswitch, tr("comfort.text_size", Comfort::textScale));
+  caption(handswitch, tr(Comfort::leftHanded ? "comfort.hand_on" : "comfort.hand_off"));
 }
 
 void ComfortPanel::sizeBillboard() {

@@ -21,9 +21,9 @@ constexpr float kSwitchTop = 150, kSwitchStep = 170, kLandSwitchTop = 120, kLand
 Button& buildComfortUi(World& w, GameObject* canvas, GameObject* options, GameObject* pauseCard) {
   auto& comfort = canvas->addComponent<ComfortPanel>();
   comfort.click = options->getComponent<AudioSource>();
-  Button& opener = ui::button(w, pauseCard, "ComfortOptions", "Comfort", {}, [&comfort] { comfort.OpenComfort(); });
+  Button& opener = ui::button(w, pauseCard, "ComfortOptions", "pause.comfort", {}, [&comfort] { comfort.OpenComfort(); });
 
-  GameObject* panel = subPanel(w, options, "comfortpanel", "Comfort", 1000);
+  GameObject* panel = subPanel(w, options, "comfortpanel", "comfort.title", 1000);
   GameObject* card = panel->children().front();
   struct Switch {
     const char* name;
@@ -45,7 +45,7 @@ Button& buildComfortUi(World& w, GameObject* canvas, GameObject* options, GameOb
     ui::landscape(b, ui::pinned(0.5f, 1, 0, -(kLandSwitchTop + kLandSwitchStep * float(i)), 740, ui::kTouch));
     comfort.*s.caption = &b.gameObject();
   }
-  auto& close = ui::button(w, card, "comfortclose", "Close", ui::pinned(0.5f, 0, 0, 30, 420, ui::kTouch),
+  auto& close = ui::button(w, card, "comfortclose", "comfort.close", ui::pinned(0.5f, 0, 0, 30, 420, ui::kTouch),
                            [&comfort] { comfort.CloseComfort(); }, ui::kGo);
   ui::landscape(close, ui::pinned(0.5f, 0, 0, 24, 420, ui::kTouch));
   comfort.comfortpanel = panel;

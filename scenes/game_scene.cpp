@@ -25,6 +25,7 @@
 #include "platform/core/audio_source.h"
 #include "platform/core/render_components.h"
 #include "platform/core/world.h"
+#include "platform/text/text.h"
 #include "platform/ui/widgets.h"
 #include "scenes/about_panel.h"
 #include "scenes/ambient_audio.h"
@@ -75,10 +76,11 @@ void buildBillboard(World& w) {
   GameObject* bb = w.create("Billboard");
   bb->setPosition({0, 4.3f, 0.5f});
   auto& text = bb->addComponent<WorldText>();
-  text.text = "Press Play to Start";
+  text.text = tr("billboard.press_play");
   text.color = BillboardManager::kGreen;
   text.height = 0.42f;
   text.maxWidth = 4.4f;  // between the arena's side walls
+  text.announced = true;
   bb->addComponent<AudioSource>();
   GameObject* beeps = ui::child(w, bb, "countdownbeeps");
   beeps->addComponent<AudioSource>().clip = "countdown";
@@ -116,22 +118,17 @@ void buildPauseCard(World& w, GameObject* canvas, GameMenu& menu) {
   auto* cardPanel = card->getComponent<Panel>();
   cardPanel->largeTextRect = ui::at(0.5f, 0.5f, 1040, 1760);
   cardPanel->largeTextLandscapeRect = ui::at(0.5f, 0.5f, 1880, 1060);
-  auto& title = ui::label(w, card, "optionstitle", "Paused", ui::pinned(0.5f, 1, 0, -40, 600, 90), 70, ui::kTitle);
+  auto& title = ui::label(w, card, "optionstitle", "pause.title", ui::pinned(0.5f, 1, 0, -40, 600, 90), 70, ui::kTitle);
   ui::landscape(title, ui::pinned(0.5f, 1, 0, -30, 600, 80));
   title.largeTextRect = ui::pinned(0.5f, 1, 0, -30, 800, 130);
   // The world's personal best under the title (the menu writes it on each pause; beside the title
   // on a landscape screen), and the keys and the pad in the legend at the foot of the card.
-  auto& best = ui::label(w, card, "pausebest", "No best yet", ui::pinned(0.5f, 1, 0, -126, 760, 44), ui::kCaption,
+  auto& best = ui::label(w, card, "pausebest", "best.none", ui::pinned(0.5f, 1, 0, -126, 760, 44), ui::kCaption,
                          ui::kTitle);
   ui::landscape(best, ui::pinned(1, 1, -40, -36, 560, 60));
   best.largeTextRect = ui::pinned(0.5f, 1, 0, -170, 900, 70);
   best.largeTextLandscapeRect = ui::pinned(1, 1, -40, -30, 600, 80);
-  auto& keys = ui::label(w, card, "keylegend",
-                         "Keys: \u2190 \u2192 or A D steer \u00b7 1-8 power-ups\n"
-                         "P or Esc pause \u00b7 Space or Enter: Play, Continue\n"
-                         "Pad: the stick steers \u00b7 Start pauses\n"
-                         "A B LB RB X Y LT Back: the power-ups 1-8",
-                         ui::pinned(0.5f, 0, 0, 30, 920, 190), ui::kCaption, Color{0.75f, 0.8f, 0.95f, 1}, false);
+  auto& keys = ui::label(w, card, "keylegend", "pause.keys", ui::pinned(0.5f, 0, 0, 30, 920, 190), ui::kCaption, Color{0.75f, 0.8f, 0.95f, 1}, false);
   ui::landscape(keys, ui::pinned(0.5f, 0, 0, 30, 1600, 190));
   keys.largeTextRect = ui::pinned(0.5f, 0, 0, 30, 1000, 480);
   keys.largeTextLandscapeRect = ui::pinned(0.5f, 0, 0, 24, 1800, 270);
@@ -141,16 +138,16 @@ void buildPauseCard(World& w, GameObject* canvas, GameMenu& menu) {
     ui::landscape(b, g.landscape(landRow, landCol, landCols));
     b.largeTextRect = g.portrait(row, col, cols, true);
   };
-  auto& go = ui::button(w, card, "ContinueGame", "Continue", {}, [&menu] { menu.ContinueGame(); }, ui::kGo, 56);
+  auto& go = ui::button(w, card, "ContinueGame", "pause.continue", {}, [&menu] { menu.ContinueGame(); }, ui::kGo, 56);
   place(go, 0, 0, 1, 0, 0, 1);
   OptionsButtons settings = buildOptionsUi(w, opts, card);
   place(*settings.sound, 1, 0, 2, 1, 0, 3);
   place(*settings.camera, 1, 1, 2, 1, 1, 3);
-  place(ui::button(w, card, "SceneSelectionInt", "Worlds", {}, [&menu] { menu.SceneSelectionInt(1); }), 2, 0, 2, 1, 2,
+  place(ui::button(w, card, "SceneSelectionInt", "pause.worlds", {}, [&menu] { menu.SceneSelectionInt(1); }), 2, 0, 2, 1, 2,
         3);
-  place(ui::button(w, card, "YouTube", "About", {}, [&menu] { menu.YouTube(); }), 2, 1, 2, 2, 0, 3);
-  place(ui::button(w, card, "SaveandExit", "Save and Exit", {}, [&menu] { menu.SaveandExit(); }), 3, 0, 2, 2, 1, 3);
-  place(ui::button(w, card, "ResetButton", "Reset Progress", {}, [&menu] { menu.ResetButton(); }), 3, 1, 2, 2, 2, 3);
+  place(ui::button(w, card, "YouTube", "pause.about", {}, [&menu] { menu.YouTube(); }), 2, 1, 2, 2, 0, 3);
+  place(ui::button(w, card, "SaveandExit", "pause.save_exit", {}, [&menu] { menu.SaveandExit(); }), 3, 0, 2, 2, 1, 3);
+  place(ui::button(w, card, "ResetButton", "pause.reset", {}, [&menu] { menu.ResetButton(); }), 3, 1, 2, 2, 2, 3);
   // Comfort on a row of its own, the developer button beside it in developer mode.
   const bool developer = w.services().developerMode;
   place(buildComfortUi(w, canvas, opts, card), 4, 0, developer ? 2 : 1, 3, 0, developer ? 2 : 1);
@@ -170,13 +167,13 @@ void buildResetPanel(World& w, GameObject* canvas) {
   GameObject* reset = ui::modal(w, canvas, "resetpanel", "resetcard", ui::at(0.5f, 0.5f, 900, 560), 0.5f, 12, card);
   ui::landscape(card, ui::at(0.5f, 0.5f, 1100, 560));
   card->getComponent<Panel>()->background = Color{0.22f, 0.04f, 0.04f, 1};
-  auto& q = ui::label(w, card, "resetquestion", "Wipe all progress and settings?", ui::pinned(0.5f, 1, 0, -50, 820, 200),
+  auto& q = ui::label(w, card, "resetquestion", "reset.question", ui::pinned(0.5f, 1, 0, -50, 820, 200),
                       54);
   ui::landscape(q, ui::pinned(0.5f, 1, 0, -50, 1000, 200));
-  ui::button(w, card, "ResetGame", "Reset", ui::pinned(0.5f, 0, -200, 60, 340, 150), [&w] {
+  ui::button(w, card, "ResetGame", "reset.reset", ui::pinned(0.5f, 0, -200, 60, 340, 150), [&w] {
     if (auto* menu = w.findObjectOfType<GameMenu>()) menu->ResetGame();
   }, Color{0.7f, 0.1f, 0.1f, 1}, 50);
-  ui::button(w, card, "resetcancel", "Keep", ui::pinned(0.5f, 0, 200, 60, 340, 150), [reset] { reset->setActive(false); },
+  ui::button(w, card, "resetcancel", "reset.keep", ui::pinned(0.5f, 0, 200, 60, 340, 150), [reset] { reset->setActive(false); },
              ui::kButton, 50);
 }
 
@@ -242,15 +239,18 @@ void buildHud(World& w, GameMenu& menu, LevelCycle& cycle) {
   // landscape screen the counts stack at the top left, beside the arena).
   struct Count {
     const char* name;
-    const char* text;
+    std::string text;  // the menu writes them anew every frame
     float x, w;
   };
-  const Count counts[3] = {{"score", "Score: 0", 24, 300}, {"lives", "Lives: 3", 340, 270}, {"level", "Level: 1", 626, 270}};
+  const Count counts[3] = {{"score", tr("hud.score", 0), 24, 300},
+                           {"lives", tr("hud.lives", 3), 340, 270},
+                           {"level", tr("hud.level", 1), 626, 270}};
   // A left-handed player has the pause button in the top-left corner and the counts beside it.
   constexpr float kPauseSide = 16 + ui::kTouch;
   for (int i = 0; i < 3; ++i) {
     auto& l = ui::label(w, canvas, counts[i].name, counts[i].text, ui::pinned(0, 1, counts[i].x, -48, counts[i].w, 70), 38);
     l.align = TextAlign::Left;
+    l.announced = true;
     ui::landscape(l, ui::pinned(0, 1, 24, -24 - 72 * float(i), 560, 64));
     l.leftRect = ui::pinned(0, 1, counts[i].x + kPauseSide - 16, -48, counts[i].w, 70);
     l.leftLandscapeRect = ui::pinned(0, 1, 24 + kPauseSide, -24 - 72 * float(i), 560, 64);
@@ -258,10 +258,10 @@ void buildHud(World& w, GameMenu& menu, LevelCycle& cycle) {
   auto& pause = ui::button(w, canvas, "PauseGame", "", ui::pinned(1, 1, -16, -16, ui::kTouch, ui::kTouch),
                            [&menu] { menu.PauseGame(); });
   pause.icon = "pause";
-  pause.spokenName = "Pause";
+  pause.spokenName = "hud.pause";
   ui::mirrorForLeftHand(pause);
 
-  auto& play = ui::button(w, canvas, "startgamebtn", "Play", ui::at(0.5f, 0.42f, 420, 150), [&cycle] { cycle.StartGame(); },
+  auto& play = ui::button(w, canvas, "startgamebtn", "hud.play", ui::at(0.5f, 0.42f, 420, 150), [&cycle] { cycle.StartGame(); },
                           Color{0.05f, 0.55f, 0.2f, 1}, 72);
   ui::landscape(play, ui::at(0.5f, 0.45f, 380, 150));
 
@@ -271,6 +271,7 @@ void buildHud(World& w, GameMenu& menu, LevelCycle& cycle) {
   auto& slider = ui::child(w, canvas, "playermover")->addComponent<Slider>();
   slider.minValue = -1.68f;
   slider.maxValue = 1.68f;
+  slider.spokenName = "hud.steer";
   slider.rect = ui::pinned(0.5f, 0, 0, 60, 1000, 120);
   ui::landscape(slider, ui::pinned(0.5f, 0, 0, 40, 1000, 120));
   for (auto [name, x, icon] : {std::tuple{"playerleft", 0.2f, "<"}, std::tuple{"playerright", 0.8f, ">"}}) {

@@ -8,6 +8,7 @@ import functools
 import http.server
 import os
 import sys
+import urllib.parse
 
 TYPES = {
     ".wasm": "application/wasm",
@@ -28,6 +29,24 @@ class PageHandler(http.server.SimpleHTTPRequestHandler):
         # worker or a stale page between builds.
         self.send_header("Cache-Control", "no-cache")
         super().end_headers()
+
+    # Request checking: a path the page cannot hold gets a plain answer, never a traceback, and
+    # no folder is ever listed.
+
+    def parse_request(self):
+        if not super().parse_request():
+            return False
+        path = urllib.parse.unquote(self.path.split("?", 1)[0].split("#", 1)[0], errors="surrogatepass")
+        if any(ord(c) < 0x20 or ord(c) == 0x7F for c in path):
+            self.close_connection = True
+            self.send_error(400, "Bad path")  # a NUL or a control character names no file
+            return False
+        return True
+
+    def list_directory(self, path):
+        # Reached only for a folder without an index page.
+        self.send_error(404, "File not found")
+        return None
 
     def log_message(self, fmt, *args):
         if os.environ.get("SMASH_SERVE_QUIET") != "1":

@@ -84,6 +84,14 @@ bool PlayControls::pressNamed(std::string_view name) {
   return true;
 }
 
+bool PlayControls::dragNamed(std::string_view name, float value) {
+  GameObject* o = world_.find(name);
+  Slider* s = o ? o->getComponent<Slider>() : nullptr;
+  if (!s || !s->drag(value)) return false;
+  if (slid) slid(*o, s->value());
+  return true;
+}
+
 bool PlayControls::pressFocused() {
   for (std::string_view name : kFocusOrder) {
     GameObject* o = world_.find(name);

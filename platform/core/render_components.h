@@ -30,7 +30,11 @@ struct Material {
   float smoothness = 0.5f;
   BlendMode blend = BlendMode::Opaque;
   std::map<std::string, float, std::less<>> floats;  // named properties such as "_Metallic"
+  /// Set once play has recoloured it through setColor or setFloat (scenes build a material by its
+  /// fields), so `dump scene` can show the colour a behaviour gave it.
+  bool tinted = false;
 
+  void setColor(Color c);
   void setFloat(std::string_view prop, float v);
   float getFloat(std::string_view prop) const;
 };
@@ -91,6 +95,7 @@ class WorldText : public Component {
   float height = 0.5f;  // world units of one line
   float maxWidth = 0;   // world units; a longer line is drawn smaller to fit (0: no limit)
   bool wrap = false;    // a line longer than maxWidth first breaks at its spaces, then shrinks
+  bool announced = false;  // a screen reader hears it as it changes (the arena's billboard)
   bool bold = true;
   enum class Align : uint8_t { Left, Center, Right } align = Align::Center;
 };

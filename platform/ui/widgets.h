@@ -13,6 +13,8 @@
 
 namespace smash {
 
+class World;
+
 /// Where a widget sits: `anchor` is a point of the parent's rect (0..1 each way, y up), `pivot` the
 /// point of the widget placed there, `offset` and `size` in reference units.
 struct UiRect {
@@ -37,6 +39,10 @@ class Widget : public Component {
   bool fillsScreen = false;
   /// Draw order among siblings follows the hierarchy; higher layers draw above lower ones.
   int layer = 0;
+  /// What a screen reader calls a control that shows no caption of its own (the pause button's
+  /// icon, the steering slider): a text key, or a text as it stands. A button with a caption or
+  /// labels of its own is named by them.
+  std::string spokenName;
   bool visible() const { return gameObject().activeInHierarchy(); }
 };
 
@@ -45,10 +51,15 @@ enum class TextAlign : uint8_t { Left, Center, Right };
 class Label : public Widget {
  public:
   std::string text;
+  /// The key of the game text it shows, when it shows one as it stands: the text follows the
+  /// player's language (retranslate below).
+  std::string key;
   float fontSize = 48;  // reference units
   Color color;
   bool bold = false;
   TextAlign align = TextAlign::Center;
+  /// A read-out a screen reader announces when it changes (the score, the lives, the level).
+  bool announced = false;
 };
 
 class Image : public Widget {
@@ -66,9 +77,7 @@ class Button : public Widget {
   bool interactable = true;
   std::string icon;           // sprite drawn on the button
   std::string text;           // caption drawn on the button
-  /// What a screen reader calls a button that shows only an icon (the pause button); the caption
-  /// and the button's own labels name the others.
-  std::string spokenName;
+  std::string key;            // the caption's text key, as a label's
   Color color{0.15f, 0.2f, 0.35f, 0.9f};
   Color textColor = Color::white();
   float fontSize = 40;
@@ -106,5 +115,9 @@ class Panel : public Widget {
  public:
   Color background{0, 0, 0, 0.6f};
 };
+
+/// Writes every label and button that shows a game text anew in the language now spoken (after the
+/// player chose another one).
+void retranslate(World& world);
 
 }  // namespace smash

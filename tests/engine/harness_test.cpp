@@ -138,7 +138,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"call EngineTestCounter.SetMessage 12", "argument of the wrong type"},
                       BadLine{"call Nobody.Bump", "no class Nobody"},
                       BadLine{"call EngineTestCounter.SetMessage \"open", "unclosed quote"},
-                      BadLine{"dump now", "usage: dump"}));
+                      BadLine{"dump now", "usage: dump"}, BadLine{"dump scenery", "usage: dump, or dump scene"},
+                      BadLine{"dump scene now", "usage: dump, or dump scene"},
+                      BadLine{"dump \"scene\"", "usage: dump, or dump scene"}));
 
 TEST(HarnessProcess, TheSameSeedAndScriptGiveByteIdenticalOutput) {
   const std::string script =

@@ -1,9 +1,12 @@
 // The web build in headless Chromium: the page starts with no console errors on WebGL2, taps and
 // two-finger input reach the game, the store survives a reload in localStorage (and a damaged one
-// costs a warning only), the service worker serves the page offline, the game follows the page's
+// costs a warning only, a NUL in it is read whole, a full quota leaves it untouched, two tabs keep
+// each other's keys), the service worker serves the page offline, the game follows the page's
 // safe area, ?developer, haptics, and the bundled About page, keys, a gamepad and the page being
 // hidden or blurred play and pause the game, and the game in play reports its frame rate at a
-// phone's densities with its UI at the full resolution.
+// phone's densities with its UI at the full resolution. A screen reader's page: Chromium's
+// accessibility tree of the play screen and the pause panel (the mirror's buttons and slider, its
+// live regions), Tab and Enter; prefers-reduced-motion starting the game's reduced motion.
 //
 // Usage: node web_test.mjs PAGE_DIR
 // Exit status: 0 passed, 1 failed, 77 skipped (no Chromium, or no web build and no emscripten).
@@ -396,6 +399,103 @@ test("a damaged store costs one warning, keeps its valid entries and the game ru
   await context.close();
 });
 
+// Store lines of a stored value, key to value.
+function storedKeys(text) {
+  const keys = {};
+  for (const m of text.matchAll(/^[if] (\S+) (\S+) [0-9a-f]{8}$/gm)) keys[m[1]] = Number(m[2]);
+  return keys;
+}
+
+test("a stored value holding a NUL is read whole: one warning, its entries kept, the value kept aside", async () => {
+  const context = await newContext();
+  const first = await openGame(context, "?scene=" + fixture.scene);
+  await first.page.evaluate(() => {
+    window.smash3d.storeSetInt("WebTestScore", 4242);
+    window.smash3d.storeSetInt("WebTestOther", 7);
+  });
+  await framesPass(first.page, 2);
+  const saved = await first.page.evaluate(() => localStorage.getItem("smash3d-store"));
+  await first.page.close();
+  const cases = [
+    { what: "a NUL first", value: "\u0000" + saved, other: 7 },
+    { what: "a NUL inside a line", value: saved.replace("i WebTestOther 7", "i WebTestOther\u00007"), other: undefined },
+  ];
+  for (const c of cases) {
+    const setter = await context.newPage();
+    await setter.goto(url + "about.html");
+    await setter.evaluate((t) => localStorage.setItem("smash3d-store", t), c.value);
+    await setter.close();
+    const { page, problems } = await openGame(context, "?scene=" + fixture.scene);
+    const d = await dump(page);
+    assert.equal(d.store.WebTestScore, 4242, c.what);
+    assert.equal(d.store.WebTestOther, c.other, c.what);
+    assert.equal(d.log.filter((l) => /store/i.test(l)).length, 1, c.what + ": " + JSON.stringify(d.log));
+    await framesPass(page, 2);
+    assert.equal(await page.evaluate(() => localStorage.getItem("smash3d-store.damaged")), c.value, c.what);
+    assert.equal(storedKeys(await page.evaluate(() => localStorage.getItem("smash3d-store"))).WebTestScore, 4242,
+                 c.what + ": written back clean");
+    assert.deepEqual(problems, [], c.what);
+    await page.close();
+  }
+  await context.close();
+});
+
+test("a damaged store whose copy the quota refuses is left untouched; the game plays on from memory", async () => {
+  const context = await newContext();
+  await context.addInitScript(() => {
+    const setItem = Storage.prototype.setItem;
+    Storage.prototype.setItem = function (key, value) {
+      if (String(key).endsWith(".damaged")) throw new DOMException("The quota has been exceeded.", "QuotaExceededError");
+      return setItem.call(this, key, value);
+    };
+  });
+  const damaged = "smash3d-store 1\ni Kept 7\ni Broken seven\nend 9\n";
+  const setter = await context.newPage();
+  await setter.goto(url + "about.html");
+  await setter.evaluate((t) => localStorage.setItem("smash3d-store", t), damaged);
+  await setter.close();
+  const { page, problems } = await openGame(context, "?scene=" + fixture.scene);
+  const first = await dump(page);
+  assert.equal(first.store.Kept, 7);
+  const lines = first.log.filter((l) => /store/i.test(l));
+  assert.equal(lines.length, 1, "log: " + JSON.stringify(first.log));
+  assert.match(lines[0], /left untouched/);
+  assert.equal(await page.evaluate(() => window.smash3d.storeSetInt("WebTestScore", 5)), true);
+  await framesPass(page, 3);
+  const later = await dump(page);
+  assert.equal(later.store.WebTestScore, 5, "the game plays on in memory");
+  assert.deepEqual(later.log.filter((l) => /store/i.test(l)), [], "the store complains every frame");
+  assert.equal(await page.evaluate(() => localStorage.getItem("smash3d-store")), damaged, "the damaged value was written over");
+  assert.equal(await page.evaluate(() => localStorage.getItem("smash3d-store.damaged")), null);
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test("two tabs saving in turn keep each other's keys, and each takes in what the other saved", async () => {
+  const context = await newContext();
+  const a = await openGame(context, "?scene=" + fixture.scene);
+  const b = await openGame(context, "?scene=" + fixture.scene);
+  const want = {};
+  for (let i = 0; i < 4; ++i) {
+    for (const [tab, name] of [[a, "TabA"], [b, "TabB"]]) {
+      assert.equal(await tab.page.evaluate(([k, v]) => window.smash3d.storeSetInt(k, v), [name + i, 100 + i]), true);
+      want[name + i] = 100 + i;
+      await framesPass(tab.page, 2);
+    }
+  }
+  await framesPass(a.page, 3);
+  await framesPass(b.page, 3);
+  const stored = storedKeys(await a.page.evaluate(() => localStorage.getItem("smash3d-store")));
+  for (const [k, v] of Object.entries(want)) assert.equal(stored[k], v, "stored " + k);
+  // Tab A saved last before tab B's last save: it knows TabB3 only from the storage event.
+  for (const [tab, name] of [[a, "tab A"], [b, "tab B"]]) {
+    const d = await dump(tab.page);
+    for (const [k, v] of Object.entries(want)) assert.equal(d.store[k], v, name + " holds " + k);
+    assert.deepEqual(tab.problems, [], name);
+  }
+  await context.close();
+});
+
 test("a browser that refuses localStorage costs one log line; the game plays on from memory", async () => {
   const context = await newContext();
   await context.addInitScript(() => {
@@ -656,4 +756,99 @@ test("the game in play at 390x844: its frame rate reported, its UI at the full r
     assert.deepEqual(problems, []);
     await context.close();
   }
+});
+
+// The accessibility tree Chromium gives a screen reader: its buttons' and sliders' names, and its
+// polite live regions with their texts.
+async function readerTree(page) {
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send("Accessibility.enable");
+  const { nodes } = await cdp.send("Accessibility.getFullAXTree");
+  await cdp.detach();
+  const byId = new Map(nodes.map((n) => [n.nodeId, n]));
+  const textOf = (n) => [n.name?.value || "", ...(n.childIds || []).map((id) => byId.get(id)).filter(Boolean).map(textOf)].join(" ");
+  const live = nodes.filter((n) => (n.properties || []).some((p) => p.name === "live" && p.value.value === "polite"));
+  const shown = nodes.filter((n) => !n.ignored);
+  return {
+    buttons: shown.filter((n) => n.role?.value === "button").map((n) => n.name?.value),
+    sliders: shown.filter((n) => n.role?.value === "slider").map((n) => ({ name: n.name?.value,
+      value: (n.properties || []).find((p) => p.name === "valuetext" || p.name === "valuenow")?.value.value })),
+    liveTexts: live.map((n) => textOf(n).replace(/\s+/g, " ").trim()),
+  };
+}
+
+test("a screen reader's page: the controls in reading order, pressed by Tab and Enter, the billboard and the counts spoken", async () => {
+  const context = await newContext({ viewport: { width: 360, height: 640 } });
+  const { page, problems } = await openGame(context, "?scene=03-Game");
+  const run = (line) => page.evaluate((l) => window.smash3d.run(l), line);
+  assert.equal(await run("call HowToCard.Close"), null);
+  assert.equal(await run("press startgamebtn"), null);
+  await framesPass(page, 40);
+  await page.waitForTimeout(600);  // the mirror follows the game four times a second
+
+  // The play screen: the pause button and the eight power-ups, by the names the player reads.
+  let tree = await readerTree(page);
+  for (const name of ["Pause", "Fast", "Slow", "Left", "Right", "Shape", "Quarro", "Auto"])
+    assert.ok(tree.buttons.includes(name), `no button named ${name}: ${tree.buttons.join(", ")}`);
+  assert.ok(tree.buttons.some((n) => /^Gun/.test(n)), "no Gun button: " + tree.buttons.join(", "));
+  assert.deepEqual(tree.sliders.map((s) => s.name), ["Steer the paddle"]);
+  const order = await page.evaluate(() => [...document.querySelectorAll("#a11y-mirror .controls > *")].map((e) => e.dataset.name));
+  assert.deepEqual(order, ["PauseGame", "boostbtn", "slowbtn", "leftbtn", "rightbtn", "shapebtn", "aagunbtn",
+                           "quarrogeddonbtn", "autopilotbtn", "playermover"]);
+  const board = (await dump(page)).billboard.text;
+  assert.ok(tree.liveTexts.some((t) => t.includes(board)), `no live region holds "${board}": ${JSON.stringify(tree.liveTexts)}`);
+
+  // The counts are spoken when they change, not every frame.
+  assert.equal(await run("call GameMenu.AddScore 7"), null);
+  await page.waitForFunction(() => /Score: 7/.test(document.getElementById("a11y-status").textContent), null, { timeout: 5000 });
+  assert.doesNotMatch(await page.evaluate(() => document.getElementById("a11y-status").textContent), /Lives/);
+
+  // Tab reaches the pause button first; Enter presses it through the game, once.
+  await page.keyboard.press("Tab");
+  assert.equal(await page.evaluate(() => document.activeElement.dataset.name), "PauseGame");
+  await page.keyboard.press("Enter");
+  await framesPass(page, 3);
+  let d = await dump(page);
+  assert.equal(d.ui.panels.options, true, "Enter on the mirror's pause button did not pause the game");
+  await page.waitForTimeout(600);
+
+  // The pause panel: its buttons, and nothing the panel covers.
+  tree = await readerTree(page);
+  for (const name of ["Continue", "Sound", "Camera", "Worlds", "About", "Save and Exit", "Reset Progress", "Comfort"])
+    assert.ok(tree.buttons.includes(name), `no button named ${name} on the pause panel: ${tree.buttons.join(", ")}`);
+  for (const name of ["Fast", "Pause", "Auto"]) assert.ok(!tree.buttons.includes(name), `${name} is listed behind the panel`);
+  assert.equal(tree.sliders.length, 0);
+
+  // Tab walks to Comfort; Enter opens its panel, whose switches say their state.
+  for (let i = 0; i < 12; ++i) {
+    if ((await page.evaluate(() => document.activeElement?.dataset?.name)) === "ComfortOptions") break;
+    await page.keyboard.press("Tab");
+  }
+  await page.keyboard.press("Enter");
+  await framesPass(page, 3);
+  await page.waitForTimeout(600);
+  tree = await readerTree(page);
+  for (const name of ["Reduced motion: Off", "Colour help: Off", "Text size: 100%", "Left-handed: Off", "Close"])
+    assert.ok(tree.buttons.includes(name), `no switch named ${name}: ${tree.buttons.join(", ")}`);
+  d = await dump(page);
+  assert.equal(d.ui.panels.comfortpanel, true);
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test("a page that prefers reduced motion starts the game with it: a flashing message stays lit", async () => {
+  const alpha = async (reduced) => {
+    const context = await newContext({ reducedMotion: reduced ? "reduce" : "no-preference" });
+    const { page } = await openGame(context, "?scene=03-Game");
+    const run = (line) => page.evaluate((l) => window.smash3d.run(l), line);
+    assert.equal(await run("call HowToCard.Close"), null);
+    assert.equal(await run('call BillboardManager.FlashingTextGreen "New Life Added"'), null);
+    assert.equal(await run("frames 3"), null);
+    const d = await dump(page);
+    await context.close();
+    assert.equal(d.billboard.text, "New Life Added");
+    return d.billboard.color[3];
+  };
+  assert.equal(await alpha(true), 1, "with reduced motion the message blinks");
+  assert.equal(await alpha(false), 0, "without it the message does not blink");
 });
