@@ -1,11 +1,11 @@
 #include "bricks/bomberdestroyed.h"
 
-#include "core/comfort.h"
+#include "shared/comfort.h"
 #include "platform/core/render_components.h"
 #include <cstring>
 
-#include "core/player_prefs_manager.h"
 #include "platform/core/world.h"
+#include "shared/player_prefs_manager.h"
 
 namespace smash {
 

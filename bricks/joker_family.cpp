@@ -1,14 +1,14 @@
 #include "bricks/joker_family.h"
 
 #include "bricks/colour_help.h"
-#include "core/comfort.h"
+#include "shared/comfort.h"
 
 #include <algorithm>
 
 #include "ballpaddle/static_wall_manager.h"
-#include "core/player_prefs_manager.h"
 #include "platform/core/physics_components.h"
 #include "platform/core/random.h"
+#include "shared/player_prefs_manager.h"
 
 namespace smash {
 

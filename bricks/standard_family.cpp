@@ -3,15 +3,14 @@
 #include <algorithm>
 
 #include "bricks/colour_help.h"
-#include "core/comfort.h"
-
-#include "core/game_menu.h"
-#include "core/player_prefs_manager.h"
-#include "core/staticsandvariables.h"
-#include "formations/invasion_bombers.h"
 #include "platform/core/log.h"
 #include "platform/core/physics_components.h"
 #include "platform/core/random.h"
+#include "shared/comfort.h"
+#include "shared/game_events.h"
+#include "shared/game_state.h"
+#include "shared/player_prefs_manager.h"
+#include "shared/staticsandvariables.h"
 
 namespace smash {
 
@@ -43,7 +42,6 @@ void StandardFamily::awake() {
   const Row& r = row();
   GameObject& self = gameObject();
   parent = br::place(self, r.place);
-  gameMenu = world().findObjectOfType<GameMenu>();
   audiosource = self.getComponent<AudioSource>();
   if (!meshrenderer) {
     if (r.swap == Swap::Own) meshrenderer = self.getComponent<MeshRenderer>();
@@ -109,7 +107,7 @@ void StandardFamily::fireInArena() {
 
 // Firing starts the first time the invasion marches and goes on after the march stops.
 void StandardFamily::fireOnceMarching() {
-  if (InvasionBombers::invasionmoverint == 1) isfiring = true;
+  if (InvasionBombersState::invasionmoverint == 1) isfiring = true;
   // The countdown counts rendered frames; a paused game holds it, so no bombs pile up at the
   // muzzles to fall all at once when play goes on.
   if (!isfiring || world().timeScale() == 0) return;
@@ -125,7 +123,7 @@ void StandardFamily::onTriggerEnter(Collider& other) {
   if (br::isPlayerBallTag(tag)) {
     BrickHit();
   } else if (tag == "ExplodingBrick") {
-    if (gameMenu) gameMenu->AddScore(1);
+    GameEvents::tell(world(), GameEvent::Scored, 1);
     invoke("DestroySelf", br::kRemoveDelay);
   }
 }
@@ -134,7 +132,7 @@ void StandardFamily::BrickHit() {
   if (counter > 0) return;
   counter = br::kCooldownTicks;
   if (hits > 3) {
-    if (gameMenu) gameMenu->AddScore(1);
+    GameEvents::tell(world(), GameEvent::Scored, 1);
     invoke("DestroySelf", br::kRemoveDelay);
     return;
   }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/comfort.h"
+#include "shared/comfort.h"
 #include "platform/core/audio_source.h"
 #include "platform/core/render_components.h"
 #include "platform/core/world.h"

@@ -1,6 +1,6 @@
 // The Comfort panel, opened from the pause card: four settings, each a button whose caption says
 // its state in words ("Reduced motion: On", "Text size: 125%"), and Close. A press changes the
-// setting at once and stores it (core/comfort.h). The object also keeps the billboard at the
+// setting at once and stores it (shared/comfort.h). The object also keeps the billboard at the
 // player's text size: its letters grow with it, and a message too wide for the arena then wraps
 // onto a second line rather than shrinking back.
 #pragma once

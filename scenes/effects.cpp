@@ -1,6 +1,6 @@
 #include "scenes/effects.h"
 
-#include "core/comfort.h"
+#include "shared/comfort.h"
 #include <algorithm>
 
 #include "platform/core/audio_source.h"

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <string>
 
-#include "core/player_prefs_manager.h"
 #include "frontend/audio_game_object.h"
 #include "frontend/scene_selector.h"
 #include "platform/core/audio_source.h"
@@ -13,6 +12,7 @@
 #include "platform/core/world.h"
 #include "platform/ui/widgets.h"
 #include "scenes/ui_build.h"
+#include "shared/player_prefs_manager.h"
 
 namespace smash {
 

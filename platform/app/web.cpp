@@ -19,7 +19,7 @@
 #include "platform/core/world.h"
 #include "platform/harness/harness.h"
 #include "platform/store/store.h"
-#include "platform/ui/accessible.h"
+#include "platform/app/accessible.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/widgets.h"
 

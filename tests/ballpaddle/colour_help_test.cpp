@@ -9,7 +9,7 @@
 #include "bricks/joker_brick_static.h"
 #include "bricks/reward_brick_static.h"
 #include "bricks/standard_brick_static.h"
-#include "core/comfort.h"
+#include "shared/comfort.h"
 #include "fixture.h"
 #include "platform/core/render_components.h"
 #include "scenes/templates_bricks.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/comfort.h"
+#include "shared/comfort.h"
 #include "fixture.h"
-#include "platform/ui/accessible.h"
+#include "platform/app/accessible.h"
 
 namespace smash::test {
 namespace {

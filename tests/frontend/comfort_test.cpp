@@ -4,7 +4,7 @@
 // leaves them alone.
 #include <string>
 
-#include "core/comfort.h"
+#include "shared/comfort.h"
 #include "fixture.h"
 #include "platform/ui/layout.h"
 

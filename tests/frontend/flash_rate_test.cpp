@@ -8,7 +8,7 @@
 #include <cmath>
 #include <vector>
 
-#include "core/comfort.h"
+#include "shared/comfort.h"
 #include "fixture.h"
 #include "platform/core/render_components.h"
 

@@ -1,4 +1,4 @@
-#include "core/comfort.h"
+#include "shared/comfort.h"
 
 #include <string>
 

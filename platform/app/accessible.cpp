@@ -1,4 +1,4 @@
-#include "platform/ui/accessible.h"
+#include "platform/app/accessible.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,6 +1,6 @@
-#include "core/player_prefs_manager.h"
+#include "shared/player_prefs_manager.h"
 
-#include "core/comfort.h"
+#include "shared/comfort.h"
 
 #include "platform/core/log.h"
 #include "platform/core/world.h"
