@@ -7,9 +7,15 @@
 // every tap outside its card.
 #include "scenes/game_scene.h"
 
+#include "core/replay_buttons.h"
+#include "scenes/replay_ui.h"
+#include "platform/text/text.h"
+#include <memory>
+
 #include <functional>
 #include <tuple>
 #include <string>
+#include <vector>
 
 #include "core/ball_manager.h"
 #include "core/billboard_manager.h"
@@ -93,10 +99,14 @@ struct PauseGrid {
   /// Large text: the card grows, the rows start lower (under a taller title) and spread wider.
   static constexpr float kLargeTop = 280, kLargeStep = 170;
   UiRect portrait(int row, int col, int cols, bool large = false) const {
+    if (cols == 3) return ui::pinned(0.5f, 1, (float(col) - 1) * (large ? 330 : 290), -top(row, large), large ? 320 : 280,
+                                     ui::kTouch);
     const float w = cols == 1 ? 800 : (large ? 470 : 410);
     const float x = cols == 1 ? 0 : (col == 0 ? -1 : 1) * (large ? 245 : 215);
-    const float top = large ? kLargeTop + kLargeStep * float(row) : kTop + kStep * float(row);
-    return ui::pinned(0.5f, 1, x, -top, w, row == 0 ? 140 : ui::kTouch);
+    return ui::pinned(0.5f, 1, x, -top(row, large), w, row == 0 ? 140 : ui::kTouch);
+  }
+  static float top(int row, bool large) {
+    return large ? kLargeTop + kLargeStep * float(row) : kTop + kStep * float(row);
   }
   UiRect landscape(int row, int col, int cols) const {
     const float w = cols == 1 ? 700 : 540;
@@ -148,33 +158,58 @@ void buildPauseCard(World& w, GameObject* canvas, GameMenu& menu) {
   place(ui::button(w, card, "YouTube", "pause.about", {}, [&menu] { menu.YouTube(); }), 2, 1, 2, 2, 0, 3);
   place(ui::button(w, card, "SaveandExit", "pause.save_exit", {}, [&menu] { menu.SaveandExit(); }), 3, 0, 2, 2, 1, 3);
   place(ui::button(w, card, "ResetButton", "pause.reset", {}, [&menu] { menu.ResetButton(); }), 3, 1, 2, 2, 2, 3);
-  // Comfort on a row of its own, the developer button beside it in developer mode.
-  const bool developer = w.services().developerMode;
-  place(buildComfortUi(w, canvas, opts, card), 4, 0, developer ? 2 : 1, 3, 0, developer ? 2 : 1);
-  if (developer) {
+  // The last row: Comfort, the last level's replay on faces that keep replays (shown once there is
+  // one), and the developer button in developer mode, side by side.
+  std::vector<Button*> lastRow{&buildComfortUi(w, canvas, opts, card)};
+  const bool replays = bool(w.services().replays);
+  if (replays) {
+    auto& watch = ui::button(w, card, "WatchReplay", "replay.watch", {}, [&w] { w.services().replays.watch("last"); });
+    lastRow.push_back(&watch);
+    watch.gameObject().setActive(false);
+  }
+  if (w.services().developerMode) {
     auto& dev = ui::button(w, card, "opentestpanel", "Developer", {}, {}, kDevOrange);
-    place(dev, 4, 1, 2, 3, 1, 2);
+    lastRow.push_back(&dev);
     dev.onClick = [&w] {
       if (GameObject* panel = w.findAny("testpanel")) panel->setActive(true);
     };
   }
+  const int cols = int(lastRow.size());
+  for (int i = 0; i < cols; ++i) place(*lastRow[size_t(i)], 4, i, cols, 3, i, cols);
   // The sub-panels' cards lie over the arena beside them: the backdrop dims less while one shows.
   canvas->addComponent<PauseBackdrop>();
 }
 
 void buildResetPanel(World& w, GameObject* canvas) {
+  // Where the face keeps replays, the card also asks whether they go too: they stay only if the
+  // player says so.
+  const bool replays = bool(w.services().replays);
+  const float tall = replays ? 160 : 0;
   GameObject* card = nullptr;
-  GameObject* reset = ui::modal(w, canvas, "resetpanel", "resetcard", ui::at(0.5f, 0.5f, 900, 560), 0.5f, 12, card);
-  ui::landscape(card, ui::at(0.5f, 0.5f, 1100, 560));
+  GameObject* reset =
+      ui::modal(w, canvas, "resetpanel", "resetcard", ui::at(0.5f, 0.5f, 900, 560 + tall), 0.5f, 12, card);
+  ui::landscape(card, ui::at(0.5f, 0.5f, 1100, 560 + tall));
   card->getComponent<Panel>()->background = Color{0.22f, 0.04f, 0.04f, 1};
   auto& q = ui::label(w, card, "resetquestion", "reset.question", ui::pinned(0.5f, 1, 0, -50, 820, 200),
                       54);
   ui::landscape(q, ui::pinned(0.5f, 1, 0, -50, 1000, 200));
-  ui::button(w, card, "ResetGame", "reset.reset", ui::pinned(0.5f, 0, -200, 60, 340, 150), [&w] {
+  auto keep = std::make_shared<bool>(false);
+  ui::button(w, card, "ResetGame", "reset.reset", ui::pinned(0.5f, 0, -200, 60, 340, 150), [&w, keep] {
+    if (!*keep && w.services().replays) w.services().replays.clear();
     if (auto* menu = w.findObjectOfType<GameMenu>()) menu->ResetGame();
   }, Color{0.7f, 0.1f, 0.1f, 1}, 50);
   ui::button(w, card, "resetcancel", "reset.keep", ui::pinned(0.5f, 0, 200, 60, 340, 150), [reset] { reset->setActive(false); },
              ui::kButton, 50);
+  if (!replays) return;
+  auto& choice = ui::button(w, card, "resetkeepreplays", "", ui::pinned(0.5f, 0, 0, 240, 740, ui::kTouch), {},
+                            ui::kButton, 40);
+  auto caption = [keep] { return tr("reset.keep_replays", {{"choice", tr(*keep ? "reset.yes" : "reset.no")}}); };
+  choice.text = caption();
+  Button* shown = &choice;
+  choice.onClick = [keep, shown, caption] {
+    *keep = !*keep;
+    shown->text = caption();
+  };
 }
 
 /// The developer panel, built only in developer mode; its operations are the menu's, which the
@@ -294,6 +329,11 @@ void buildHud(World& w, GameMenu& menu, LevelCycle& cycle) {
   plate.sprite = "rounded";
   ui::label(w, result, "gameoverresulttext", "", ui::at(0.5f, 0.725f, 740, 120), 40, ui::kTitle);
   result->setActive(false);
+
+  if (w.services().replays) {
+    buildWatchNowButton(w, canvas);
+    canvas->addComponent<ReplayButtons>();
+  }
 
   // Pause and options: a backdrop behind the pause card that takes every tap outside it.
   ui::backdrop(w, canvas, "blurpanel", Color{0, 0, 0, PauseBackdrop::kDim}, 10, true);
