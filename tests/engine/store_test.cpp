@@ -13,6 +13,7 @@
 
 #include "platform/core/log.h"
 #include "platform/store/store.h"
+#include "tests/engine/store_files.h"
 
 namespace smash {
 namespace {
@@ -23,19 +24,11 @@ class StoreFile : public ::testing::Test {
  protected:
   void SetUp() override {
     Log::clear();
-    dir = fs::temp_directory_path() / ("smash3d-store-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
+    dir = test::storeTestFolder("store");
     path = (dir / "sub" / "store.txt").string();
   }
   void TearDown() override { fs::remove_all(dir); }
-  /// The save's temporary files ("store.txt.tmp.<pid>") standing beside the store.
-  int temporaries() const {
-    int n = 0;
-    for (const auto& e : fs::directory_iterator(fs::path(path).parent_path()))
-      n += e.path().filename().string().rfind("store.txt.tmp", 0) == 0;
-    return n;
-  }
+  int temporaries() const { return test::temporariesBeside(path); }
   void writeRaw(const std::string& text) {
     fs::create_directories(fs::path(path).parent_path());
     std::ofstream(path, std::ios::binary) << text;
