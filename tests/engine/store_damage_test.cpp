@@ -135,12 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
         Unreadable{"fifo", [](const std::string& p) { ::mkfifo(p.c_str(), 0644); }, false},
         Unreadable{"directory", [](const std::string& p) { fs::create_directories(fs::path(p) / "inside"); },
                    false}),
-    [](const auto& info) {
-      std::string n = info.param.what;
-      for (char& c : n)
-        if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-      return n;
-    });
+    [](const auto& info) { return test::caseName(info.param.what); });
 
 // --- damage ---
 

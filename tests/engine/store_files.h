@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -34,6 +35,13 @@ inline int temporariesBeside(const std::filesystem::path& store) {
   for (const auto& e : std::filesystem::directory_iterator(store.parent_path()))
     n += e.path().filename().string().rfind(store.filename().string() + ".tmp", 0) == 0;
   return n;
+}
+
+/// A parameterised case's name from its description: letters and digits, the rest '_'.
+inline std::string caseName(std::string what) {
+  for (char& c : what)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return what;
 }
 
 }  // namespace smash::test

@@ -157,12 +157,7 @@ INSTANTIATE_TEST_SUITE_P(Links, SymlinkedStore,
                                            LinkCase{"relative link", "relative", false},
                                            LinkCase{"chain of two links", "chain", false},
                                            LinkCase{"link to a damaged store", "relative", true}),
-                         [](const auto& info) {
-                           std::string n = info.param.what;
-                           for (char& ch : n)
-                             if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           return n;
-                         });
+                         [](const auto& info) { return test::caseName(info.param.what); });
 
 // An empty --store (an unset shell variable) is refused with one line and status 2, whatever the
 // face; the player's own store under $XDG_DATA_HOME is never created.

@@ -132,12 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"NaN", "smash3d-store 1\nf Master_Zoom nan\ni Master_Level 4\nend 2\n", 4, true},
         DamageCase{"overflow", "smash3d-store 1\ni Master_Level 99999999999\nend 1\n", 0, true},
         DamageCase{"count mismatch", "smash3d-store 1\ni Master_Level 2\nend 5\n", 2, true}),
-    [](const auto& info) {
-      std::string n = info.param.what;
-      for (char& c : n)
-        if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-      return n;
-    });
+    [](const auto& info) { return test::caseName(info.param.what); });
 
 /// The value every pad key holds in the save numbered `i`: one save writes them all together.
 float padOf(int i, int k) { return float(i) * 0.5f + float(k); }
