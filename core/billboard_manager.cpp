@@ -6,7 +6,6 @@
 
 #include "ballpaddle/ball_slider_movement.h"
 #include "core/ball_manager.h"
-#include "core/player_prefs_manager.h"
 #include "formations/blitz_fighters.h"
 #include "formations/falling_bricks.h"
 #include "formations/invasion_fighters.h"
@@ -15,6 +14,8 @@
 #include "platform/core/saturate.h"
 #include "platform/core/world.h"
 #include "platform/text/text.h"
+#include "shared/game_events.h"
+#include "shared/player_prefs_manager.h"
 
 namespace smash {
 
@@ -225,5 +226,13 @@ void BillboardManager::describe(ClassBuilder<BillboardManager>& c) {
 }
 
 SMASH_REGISTER(BillboardManager)
+
+// A prize or a downed bomber cheers on the board.
+namespace {
+const bool billboardAnswers = GameEvents::answer(GameEvent::Cheered, [](World& w, int, const std::string& text) {
+  if (BillboardManager* b = w.findObjectOfType<BillboardManager>()) b->FlashingTextGreen(text);
+  return 0;
+});
+}  // namespace
 
 }  // namespace smash

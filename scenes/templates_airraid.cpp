@@ -22,7 +22,6 @@
 #include "bricks/bomberdestroyed.h"
 #include "bricks/propeller.h"
 #include "bricks/three_d_bomber.h"
-#include "core/player_prefs_manager.h"
 #include "formations/blitz_manager.h"
 #include "platform/core/audio_source.h"
 #include "platform/core/cutscene.h"
@@ -30,6 +29,7 @@
 #include "platform/core/world.h"
 #include "scenes/ordnance_solid.h"
 #include "scenes/templates_parts.h"
+#include "shared/player_prefs_manager.h"
 
 namespace smash {
 
