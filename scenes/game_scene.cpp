@@ -16,6 +16,7 @@
 #include <tuple>
 #include <vector>
 #include <string>
+#include <vector>
 
 #include "core/ball_manager.h"
 #include "core/billboard_manager.h"
@@ -38,6 +39,7 @@
 #include "scenes/about_panel.h"
 #include "scenes/ambient_audio.h"
 #include "scenes/arena.h"
+#include "scenes/comfort_ui.h"
 #include "scenes/howto_card.h"
 #include "scenes/lighting.h"
 #include "scenes/options_ui.h"
@@ -95,6 +97,7 @@ void buildBillboard(World& w) {
   // line's letters (a phone held on its side sees the arena from afar).
   text.overlay = true;
   text.minPixels = 16.5f;  // a line is 1.17 em: letters of 14 px
+  text.announced = true;
   bb->addComponent<AudioSource>();
   GameObject* beeps = ui::child(w, bb, "countdownbeeps");
   beeps->addComponent<AudioSource>().clip = "countdown";
@@ -104,14 +107,22 @@ void buildBillboard(World& w) {
 /// The pause card's grid: `row` rows down from the top, in column `col` of `cols`.
 struct PauseGrid {
   static constexpr float kTop = 170, kStep = 160;
-  UiRect portrait(int row, int col, int cols) const {
-    const float w = cols == 1 ? 800 : 410;
-    const float x = cols == 1 ? 0 : (col == 0 ? -215 : 215);
-    return ui::pinned(0.5f, 1, x, -(kTop + kStep * float(row)), w, row == 0 ? 140 : ui::kTouch);
+  /// Large text: the card grows, the rows start lower (under a taller title) and spread wider.
+  static constexpr float kLargeTop = 280, kLargeStep = 170;
+  UiRect portrait(int row, int col, int cols, bool large = false) const {
+    if (cols == 3) return ui::pinned(0.5f, 1, (float(col) - 1) * (large ? 330 : 290), -top(row, large), large ? 320 : 280,
+                                     ui::kTouch);
+    const float w = cols == 1 ? 800 : (large ? 470 : 410);
+    const float x = cols == 1 ? 0 : (col == 0 ? -1 : 1) * (large ? 245 : 215);
+    return ui::pinned(0.5f, 1, x, -top(row, large), w, row == 0 ? 140 : ui::kTouch);
+  }
+  static float top(int row, bool large) {
+    return large ? kLargeTop + kLargeStep * float(row) : kTop + kStep * float(row);
   }
   UiRect landscape(int row, int col, int cols) const {
     const float w = cols == 1 ? 700 : 540;
-    const float x = cols == 1 ? 0 : (float(col) - 1) * 570;
+    const float x = cols == 1 ? 0 : cols == 2 ? (col == 0 ? -285 : 285) : (float(col) - 1) * 570;
+    if (cols == 4) return ui::pinned(0.5f, 1, (float(col) - 1.5f) * 430, -(140 + 156 * float(row)), 400, ui::kTouch);
     return ui::pinned(0.5f, 1, x, -(140 + 156 * float(row)), w, ui::kTouch);
   }
 };
@@ -125,21 +136,31 @@ Label& buildPauseCard(World& w, GameObject* canvas, GameMenu& menu) {
   GameObject* card = nullptr;
   GameObject* opts = ui::modal(w, canvas, "options", "pausecard", ui::at(0.5f, 0.5f, 960, 1180), 0, 11, card);
   ui::landscape(card, ui::at(0.5f, 0.5f, 1760, 1000));
+  // Large text: a taller card (wider in landscape), room under the title and for the legend.
+  auto* cardPanel = card->getComponent<Panel>();
+  cardPanel->largeTextRect = ui::at(0.5f, 0.5f, 1040, 1760);
+  cardPanel->largeTextLandscapeRect = ui::at(0.5f, 0.5f, 1880, 1060);
   auto& title = ui::label(w, card, "optionstitle", "pause.title", ui::pinned(0.5f, 1, 0, -40, 600, 90), 70, ui::kTitle);
   ui::landscape(title, ui::pinned(0.5f, 1, 0, -30, 600, 80));
+  title.largeTextRect = ui::pinned(0.5f, 1, 0, -30, 800, 130);
   // The world's personal best under the title (the menu writes it on each pause; beside the title
   // on a landscape screen), and the keys and the pad in the legend at the foot of the card.
   auto& best = ui::label(w, card, "pausebest", "best.none", ui::pinned(0.5f, 1, 0, -126, 760, 44), ui::kCaption,
                          ui::kTitle);
   ui::landscape(best, ui::pinned(1, 1, -40, -36, 560, 60));
+  best.largeTextRect = ui::pinned(0.5f, 1, 0, -170, 900, 70);
+  best.largeTextLandscapeRect = ui::pinned(1, 1, -40, -30, 600, 80);
   // InputHelp writes the legend for the input in hand.
   auto& keys = ui::label(w, card, "keylegend", "", ui::pinned(0.5f, 0, 0, 30, 920, 190), ui::kCaption,
                          Color{0.75f, 0.8f, 0.95f, 1}, false);
   ui::landscape(keys, ui::pinned(0.5f, 0, 0, 30, 1600, 190));
+  keys.largeTextRect = ui::pinned(0.5f, 0, 0, 30, 1000, 480);
+  keys.largeTextLandscapeRect = ui::pinned(0.5f, 0, 0, 24, 1800, 270);
   const PauseGrid g;
   auto place = [&](Button& b, int row, int col, int cols, int landRow, int landCol, int landCols) {
     b.rect = g.portrait(row, col, cols);
     ui::landscape(b, g.landscape(landRow, landCol, landCols));
+    b.largeTextRect = g.portrait(row, col, cols, true);
   };
   auto& go = ui::button(w, card, "ContinueGame", "pause.continue", {}, [&menu] { menu.ContinueGame(); }, ui::kGo, 56);
   place(go, 0, 0, 1, 0, 0, 1);
@@ -151,15 +172,16 @@ Label& buildPauseCard(World& w, GameObject* canvas, GameMenu& menu) {
   place(ui::button(w, card, "YouTube", "pause.about", {}, [&menu] { menu.YouTube(); }), 2, 1, 2, 2, 0, 3);
   place(ui::button(w, card, "SaveandExit", "pause.save_exit", {}, [&menu] { menu.SaveandExit(); }), 3, 0, 2, 2, 1, 3);
   place(ui::button(w, card, "ResetButton", "pause.reset", {}, [&menu] { menu.ResetButton(); }), 3, 1, 2, 2, 2, 3);
-  // The switches and extras after the exits, two to a row (three in landscape): the quick mute,
-  // the last level's replay on faces that keep replays (shown once there is one), the developer
-  // button in developer mode. The card grows by a row when they need a second one.
-  std::vector<Button*> extras;
+  // The last rows: Comfort, the quick mute, the last level's replay on faces that keep replays
+  // (shown once there is one), and the developer button in developer mode; two to a row on a
+  // portrait screen (the card grows a row for each row more than one), side by side in landscape.
+  std::vector<Button*> extras{&buildComfortUi(w, canvas, opts, card)};
   auto& mute = w.create("MuteSwitch")->addComponent<MuteSwitch>();
   auto& muteButton = ui::button(w, card, "muteswitch", "pause.mute_off", {}, [&mute] { mute.Toggle(); });
   mute.button = &muteButton.gameObject();
   extras.push_back(&muteButton);
-  if (w.services().replays) {
+  const bool replays = bool(w.services().replays);
+  if (replays) {
     auto& watch = ui::button(w, card, "WatchReplay", "replay.watch", {}, [&w] { w.services().replays.watch("last"); });
     watch.gameObject().setActive(false);
     extras.push_back(&watch);
@@ -171,14 +193,16 @@ Label& buildPauseCard(World& w, GameObject* canvas, GameMenu& menu) {
       if (GameObject* panel = w.findAny("testpanel")) panel->setActive(true);
     };
   }
-  for (size_t i = 0; i < extras.size(); ++i) {
-    const int row = 4 + int(i / 2), landCol = int(i % 3);
-    const bool alone = extras.size() % 2 == 1 && i + 1 == extras.size() && i > 0;
-    place(*extras[i], row, alone ? 0 : int(i % 2), alone ? 1 : 2, 3, landCol, 3);
+  // Three or fewer share row 4; four (developer mode on a face with replays) take two rows of two,
+  // and the card grows by a row. In landscape they share row 3.
+  const int n = int(extras.size()), perRow = n <= 3 ? n : 2;
+  for (int i = 0; i < n; ++i) {
+    const int row = i / perRow, cols = std::min(perRow, n - row * perRow);
+    place(*extras[size_t(i)], 4 + row, i % perRow, cols, 3, i, n);
   }
-  if (extras.size() > 2) {
-    // A second row of extras: the card grows down by a row, the legend stays at its foot.
-    card->getComponent<Panel>()->rect.size.y += PauseGrid::kStep;
+  if (n > 3) {
+    cardPanel->rect.size.y += PauseGrid::kStep;
+    if (cardPanel->largeTextRect) cardPanel->largeTextRect->size.y += PauseGrid::kLargeStep;
   }
   // The sub-panels' cards lie over the arena beside them: the backdrop dims less while one shows.
   canvas->addComponent<PauseBackdrop>();
@@ -319,14 +343,21 @@ void buildHud(World& w, GameMenu& menu, LevelCycle& cycle) {
   const Count counts[3] = {{"score", tr("hud.score", 0), 24, 300},
                            {"lives", tr("hud.lives", 3), 340, 270},
                            {"level", tr("hud.level", 1), 626, 270}};
+  // A left-handed player has the pause button in the top-left corner and the counts beside it.
+  constexpr float kPauseSide = 16 + ui::kTouch;
   for (int i = 0; i < 3; ++i) {
     auto& l = ui::label(w, canvas, counts[i].name, counts[i].text, ui::pinned(0, 1, counts[i].x, -48, counts[i].w, 70), 38);
     l.align = TextAlign::Left;
+    l.announced = true;
     ui::landscape(l, ui::pinned(0, 1, 24, -24 - 72 * float(i), 560, 64));
+    l.leftRect = ui::pinned(0, 1, counts[i].x + kPauseSide - 16, -48, counts[i].w, 70);
+    l.leftLandscapeRect = ui::pinned(0, 1, 24 + kPauseSide, -24 - 72 * float(i), 560, 64);
   }
   auto& pause = ui::button(w, canvas, "PauseGame", "", ui::pinned(1, 1, -16, -16, ui::kTouch, ui::kTouch),
                            [&menu] { menu.PauseGame(); });
   pause.icon = "pause";
+  pause.spokenName = "hud.pause";
+  ui::mirrorForLeftHand(pause);
 
   auto& play = ui::button(w, canvas, "startgamebtn", "hud.play", ui::at(0.5f, 0.42f, 420, 150), [&cycle] { cycle.StartGame(); },
                           Color{0.05f, 0.55f, 0.2f, 1}, 72);
@@ -338,6 +369,7 @@ void buildHud(World& w, GameMenu& menu, LevelCycle& cycle) {
   auto& slider = ui::child(w, canvas, "playermover")->addComponent<Slider>();
   slider.minValue = -1.68f;
   slider.maxValue = 1.68f;
+  slider.spokenName = "hud.steer";
   slider.rect = ui::pinned(0.5f, 0, 0, 60, 1000, 120);
   ui::landscape(slider, ui::pinned(0.5f, 0, 0, 40, 1000, 120));
   for (auto [name, x, icon] : {std::tuple{"playerleft", 0.2f, "<"}, std::tuple{"playerright", 0.8f, ">"}}) {

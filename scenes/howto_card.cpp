@@ -52,19 +52,19 @@ HowToCard& buildHowToCard(World& w, GameObject* canvas, HowToRow& inputRow) {
       {"II", "howto.pause"},
       {"Esc", "howto.keys"},
   };
-  // Each row's symbol is centred on the middle of its text's first line (the text starts at the
-  // row's top, half a line of kTextSize above that middle).
+  // Each row's symbol stands level with its text's first line: both start at the row's top, in
+  // the same size (so they stay level at every text size), the symbol bold and coloured.
   // The rows' tops, from the card's top: each row as deep as its lines (the power-ups' the
   // deepest) and a gap.
-  constexpr float kTextSize = 40, kSymbolH = 120, kFirstLineMiddle = kTextSize * 0.58f;
+  constexpr float kTextSize = 40;
   constexpr float kTops[4] = {160, 340, 630, 810}, kLandTops[4] = {124, 250, 476, 610};
   for (int i = 0; i < 4; ++i) {
     const float top = kTops[i], landTop = kLandTops[i];
-    const float symbolTop = top + kFirstLineMiddle - kSymbolH / 2, landSymbolTop = landTop + kFirstLineMiddle - kSymbolH / 2;
     std::string name = "howtosymbol" + std::to_string(i);
-    auto& s = ui::label(w, card, name.c_str(), lines[i].symbol, ui::pinned(0, 1, 24, -symbolTop, 150, kSymbolH), 56,
+    auto& s = ui::label(w, card, name.c_str(), lines[i].symbol, ui::pinned(0, 1, 24, -top, 150, 120), kTextSize,
                         {0.4f, 0.9f, 1.0f, 1});
-    ui::landscape(s, ui::pinned(0, 1, 24, -landSymbolTop, 150, kSymbolH));
+    s.alignTop = true;
+    ui::landscape(s, ui::pinned(0, 1, 24, -landTop, 150, 120));
     name = "howtoline" + std::to_string(i);
     auto& l = ui::label(w, card, name.c_str(), lines[i].text, ui::pinned(0, 1, 180, -top, 770, 250), kTextSize,
                         Color::white(), false);

@@ -34,6 +34,7 @@ struct LaunchOptions {
   int width = 540, height = 960;  // the window, or the harness's viewport, in CSS pixels
   SafeInsets safeArea;    // CSS pixels: the harness's screen, or a desktop preview of a phone's
   bool developer = false; // the developer button and panel are built
+  bool reducedMotion = false;  // the system asks for less motion (the page's prefers-reduced-motion)
   // The input the game starts as (--input): what help it shows until the player uses another.
   InputKind input = InputKind::Keyboard;
   bool inputGiven = false;

@@ -94,6 +94,8 @@ class WorldText : public Component {
   Color color;
   float height = 0.5f;  // world units of one line
   float maxWidth = 0;   // world units; a longer line is drawn smaller to fit (0: no limit)
+  bool wrap = false;    // a line longer than maxWidth first breaks at its spaces, then shrinks
+  bool announced = false;  // a screen reader hears it as it changes (the arena's billboard)
   bool bold = true;
   enum class Align : uint8_t { Left, Center, Right } align = Align::Center;
   /// Drawn over every object of the world (nothing in front hides it), inside a dark outline that
@@ -102,6 +104,17 @@ class WorldText : public Component {
   /// A line is drawn at least this many CSS pixels high, however far the view (0: no floor); it
   /// may then run past maxWidth.
   float minPixels = 0;
+};
+
+/// A sign drawn on the face of a brick that turns to the camera (its hits left, a heart, a
+/// question mark), so that the brick says what it is by shape as well as by colour. Empty draws
+/// nothing.
+class BrickMark : public Component {
+ public:
+  std::string text;
+  Color color{0.04f, 0.04f, 0.06f, 1};
+  float height = 0.16f;  // world units of the sign
+  float front = 0.16f;   // world units from the object's centre towards the camera
 };
 
 /// A soft glow sprite that always faces the camera (halos of balls and lights).

@@ -23,14 +23,21 @@ pressing only buttons that a tap reaches, and checks in each state:
 
 Every screen is walked once for each input the game can start as (touch, keyboard, pad).
 
-    check_layout.py SMASH3D [--only 390x844] [--input touch]
+    check_layout.py SMASH3D [--only 390x844] [--input touch] [--text-scale 125|150]
     check_layout.py SMASH3D --self-test     the rules catch a dump made faulty on purpose
+
+With --text-scale the walk starts from a store holding the player's text size (Smash_TextScale, as
+the Comfort panel stores it), the rules must hold as ever, and every caption must be drawn at least
+0.97 times the text size larger than on the same screen at 100.
 """
 import copy
 import json
+import os
 import re
+import shutil
 import subprocess
 import sys
+import tempfile
 
 SCREENS = [("360x640", "0,0,0,0"), ("390x844", "47,0,34,0"), ("540x960", "0,0,0,0"), ("844x390", "0,47,21,47")]
 INPUTS = ["touch", "keyboard", "pad"]
@@ -60,6 +67,8 @@ STEPS = [
     ("paused after sound", ["tap SoundsOptionsClose", "frames 2"], "options"),
     ("camera options", ["tap CameraOptions", "frames 2"], "cameraoptions"),
     ("paused after camera", ["tap CameraOptionsClose", "frames 2"], "options"),
+    ("comfort panel", ["tap ComfortOptions", "frames 2"], "comfortpanel"),
+    ("paused after comfort", ["tap comfortclose", "frames 2"], "options"),
     ("reset panel", ["tap ResetButton", "frames 2"], "resetpanel"),
     ("paused after reset", ["tap resetcancel", "frames 2"], "options"),
     ("about", ["tap YouTube", "frames 2"], "aboutpanel"),
@@ -75,12 +84,27 @@ STEPS = [
 ]
 
 
-def run(exe, viewport, insets, kind):
+def store_with_text_scale(exe, percent, path):
+    """A store that holds the text size `percent`, chosen on the Comfort panel as a player would."""
+    presses = {100: 0, 125: 1, 150: 2}[percent]
+    script = ["load 03-Game", "frames 2"] + ["call ComfortPanel.NextTextScale"] * presses + ["frames 1"]
+    done = subprocess.run([exe, "--headless", "--store", path, "--script", "-"], input="\n".join(script) + "\n",
+                          capture_output=True, text=True, timeout=60)
+    if done.returncode != 0:
+        raise SystemExit(f"could not store the text size: {done.stderr.strip()}")
+
+
+def run(exe, viewport, insets, kind="keyboard", store=None):
     script = []
     for _, commands, _ in STEPS:
         script += ["press " + c.split(" ", 1)[1] if c.startswith(("tap ", "tapif ")) else c for c in commands]
         script.append("dump")
-    cmd = [exe, "--headless", "--memory-store", "--seed", "3", "--developer", "--viewport", viewport,
+    where = ["--memory-store"]
+    if store:  # each screen starts from a copy of the same store
+        copied = store + "." + viewport + "." + kind
+        shutil.copyfile(store, copied)
+        where = ["--store", copied]
+    cmd = [exe, "--headless", *where, "--seed", "3", "--developer", "--viewport", viewport,
            "--safe-area", insets, "--input", kind, "--script", "-"]
     done = subprocess.run(cmd, input="\n".join(script) + "\n", capture_output=True, text=True, timeout=120)
     if done.returncode != 0:
@@ -124,9 +148,9 @@ def check_help(d, state, kind):
             if not sym or not line:
                 faults.append(f"the how-to card's row {i} is not shown")
                 continue
-            # The text starts at its rect's top: its first line's middle is 0.58 of a line down.
+            # Both start at their rect's top: a first line's middle is 0.58 of its size down.
             first = line["rect"][1] + line["px"] * 0.58
-            middle = sym["rect"][1] + sym["rect"][3] / 2
+            middle = sym["rect"][1] + sym["px"] * 0.58
             if abs(first - middle) > 2:
                 faults.append(f"the how-to symbol {i} sits at {middle:.1f}, its first line at {first:.1f}")
         last = labels.get("howtoline3", {}).get("text", "")
@@ -256,19 +280,44 @@ def self_test(exe):
     return 1 if misses else 0
 
 
+def captions(d):
+    """Every shown caption's size in CSS pixels, by widget."""
+    ui = d["ui"]
+    out = {("label " + n): l["px"] for n, l in ui["labels"].items() if l["visible"] and l["text"].strip()}
+    out.update({("button " + n): b["px"] for n, b in ui["buttons"].items() if b["visible"] and "px" in b})
+    return out
+
+
+def larger_text(scaled, plain, percent, state, where):
+    """The captions of a state at `percent` against the same state at 100."""
+    least = 0.97 * percent / 100
+    big, small = captions(scaled), captions(plain)
+    return [f"{where}, {state}: {name} is {px} px at {percent}, {small[name]} px at 100 (less than {least:.2f} times)"
+            for name, px in big.items() if name in small and px < least * small[name] - SLACK]
+
+
 def main():
     exe = sys.argv[1]
     if "--self-test" in sys.argv:
         return self_test(exe)
     only = sys.argv[sys.argv.index("--only") + 1] if "--only" in sys.argv else None
     kinds = [sys.argv[sys.argv.index("--input") + 1]] if "--input" in sys.argv else INPUTS
+    percent = int(sys.argv[sys.argv.index("--text-scale") + 1]) if "--text-scale" in sys.argv else 100
+    if percent not in (100, 125, 150):
+        raise SystemExit(f"--text-scale takes 100, 125 or 150, not {percent}")
+    scratch = tempfile.mkdtemp(prefix="smash3d-layout-")
+    store = None
+    if percent != 100:
+        store = os.path.join(scratch, "store")
+        store_with_text_scale(exe, percent, store)
     faults = []
     for viewport, insets in SCREENS:
         if only and viewport != only:
             continue
         for kind in kinds:
             where = f"{viewport} {kind}"
-            dumps = run(exe, viewport, insets, kind)
+            dumps = run(exe, viewport, insets, kind, store)
+            plain = run(exe, viewport, insets, kind) if store else None
             if len(dumps) != len(STEPS):
                 raise SystemExit(f"{where}: {len(dumps)} dumps for {len(STEPS)} states")
             for i, ((state, commands, top), d) in enumerate(zip(STEPS, dumps)):
@@ -279,7 +328,10 @@ def main():
                         if not b or not b["visible"] or not b["reachable"] or not b["usable"]:
                             faults.append(f"{where}, {state}: a tap cannot reach {name} in the state before")
                 faults += check(d, state, top, where, kind)
-            print(f"{where}: {len(dumps)} states checked")
+                if plain:
+                    faults += larger_text(d, plain[i], percent, state, where)
+            print(f"{where}: {len(dumps)} states checked" + (f" at text size {percent}" if store else ""))
+    shutil.rmtree(scratch, ignore_errors=True)
     for f in faults:
         print(f)
     print(f"{len(faults)} faults")
