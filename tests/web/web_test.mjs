@@ -817,9 +817,11 @@ test("a screen reader's page: the controls in reading order, pressed by Tab and 
 
   // The play screen: the pause button and the eight power-ups, by the names the player reads.
   let tree = await readerTree(page);
-  for (const name of ["Pause", "Fast", "Slow", "Left", "Right", "Shape", "Quarro", "Auto"])
+  for (const name of ["Pause", "Fast", "Slow", "Left", "Right", "Shape", "Auto"])
     assert.ok(tree.buttons.includes(name), `no button named ${name}: ${tree.buttons.join(", ")}`);
-  assert.ok(tree.buttons.some((n) => /^Gun/.test(n)), "no Gun button: " + tree.buttons.join(", "));
+  // The gun and the Quarro read their stocks with their names, as they show them.
+  assert.ok(tree.buttons.some((n) => /^Gun \d+$/.test(n)), "no Gun button: " + tree.buttons.join(", "));
+  assert.ok(tree.buttons.some((n) => /^Quarro \d+$/.test(n)), "no Quarro button: " + tree.buttons.join(", "));
   assert.deepEqual(tree.sliders.map((s) => s.name), ["Steer the paddle"]);
   const order = await page.evaluate(() => [...document.querySelectorAll("#a11y-mirror .controls > *")].map((e) => e.dataset.name));
   assert.deepEqual(order, ["PauseGame", "boostbtn", "slowbtn", "leftbtn", "rightbtn", "shapebtn", "aagunbtn",
