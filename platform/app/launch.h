@@ -34,6 +34,7 @@ struct LaunchOptions {
   // Bench mode (windowed faces): play level `benchLevel` (0: off) at `benchDifficulty` with the
   // autopilot on, from a memory store, for `benchSeconds` of real time, then print one JSON line.
   int benchLevel = 0;
+  bool benchIntro = false;  // --bench intro: level 1's light show, Play not pressed
   double benchSeconds = 20;
   int benchDifficulty = 2;
 };

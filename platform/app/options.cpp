@@ -55,7 +55,7 @@ std::string usageText() {
   return "usage: smash3d [--verbose] [--seed N] [--store PATH | --memory-store] [--developer]\n"
          "               [--scene NAME] [--record FILE] [--script FILE] [--screenshot FILE.png --frames N]\n"
          "               [--viewport WxH] [--safe-area TOP,RIGHT,BOTTOM,LEFT]\n"
-         "       smash3d --bench LEVEL [--bench-seconds S] [--difficulty D] [--seed N]\n"
+         "       smash3d --bench LEVEL|intro [--bench-seconds S] [--difficulty D] [--seed N]\n"
          "       smash3d --headless [--seed N] [--store PATH | --memory-store] [--developer]\n"
          "               [--viewport WxH] [--safe-area TOP,RIGHT,BOTTOM,LEFT] --script FILE|-\n"
          "  --viewport and --safe-area are CSS pixels: the window's (or the harness's) screen and\n"
@@ -108,12 +108,17 @@ bool parseLaunchOptions(const std::vector<std::string>& args, LaunchOptions& o, 
       }
       o.benchSeconds = sec;
       benchSecondsGiven = true;
+    } else if (a == "--bench" && i + 1 < args.size() && args[i + 1] == "intro") {
+      // The light show before Play is pressed, on level 1.
+      ++i;
+      o.benchLevel = 1;
+      o.benchIntro = true;
     } else if (a == "--seed" || a == "--frames" || a == "--width" || a == "--height" || a == "--bench" ||
                a == "--difficulty") {
       if (!needValue(i, v)) return false;
       unsigned long long n = 0;
       if (!parseWhole(v, n)) {
-        error = a + " needs a whole number, got \"" + v + "\"";
+        error = a + (a == "--bench" ? " needs a level number or intro" : " needs a whole number") + ", got \"" + v + "\"";
         return false;
       }
       if (a == "--seed") { o.seed = n; o.seedGiven = true; }
