@@ -26,7 +26,7 @@ void ExplodingBrick::update() {
     DestroySelf();
   }
   texturecolor = {0.854902f, 0.0f, 1.0f, alpha};
-  if (explodingbrick) explodingbrick->color = texturecolor;
+  if (explodingbrick) explodingbrick->setColor(texturecolor);
 }
 
 void ExplodingBrick::DestroySelf() {

@@ -7,6 +7,8 @@
 #include "core/level_cycle.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
+#include "platform/text/text.h"
+#include "shared/game_events.h"
 
 namespace smash {
 
@@ -63,10 +65,18 @@ void BallManager::BallDrops() {
 
 void BallManager::UpdateLives() {
   // The billboard picks the lost-life sound from the lives before the loss: message first.
-  if (BillboardManager* b = billboardmanager.get()) b->NonFlashingTextRed("Player life lost!");
+  if (BillboardManager* b = billboardmanager.get()) b->NonFlashingTextRed(tr("billboard.life_lost"));
   if (GameMenu* m = gamemenu.get()) m->RemoveLives(1);
 }
 
 SMASH_REGISTER(BallManager)
+
+// The gun paddle out of rounds asks for a serve.
+namespace {
+const bool ballManagerAnswers = GameEvents::answer(GameEvent::ServeWanted, [](World& w, int, const std::string&) {
+  if (BallManager* b = w.findObjectOfType<BallManager>()) b->InstantiateBall();
+  return 0;
+});
+}  // namespace
 
 }  // namespace smash

@@ -2,10 +2,10 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "ballpaddle/ball_slider_movement.h"
 #include "core/ball_manager.h"
-#include "core/player_prefs_manager.h"
 #include "formations/blitz_fighters.h"
 #include "formations/falling_bricks.h"
 #include "formations/invasion_fighters.h"
@@ -13,6 +13,9 @@
 #include "platform/core/audio_source.h"
 #include "platform/core/saturate.h"
 #include "platform/core/world.h"
+#include "platform/text/text.h"
+#include "shared/game_events.h"
+#include "shared/player_prefs_manager.h"
 
 namespace smash {
 
@@ -30,22 +33,22 @@ Band bandOf(int level) {
 }
 
 struct BandText {
-  const char* headline;
-  const char* suffix;
+  const char* headline;  // text keys
+  const char* count;
 };
 
 BandText textOf(Band b) {
   switch (b) {
-    case Band::Statics: return {"Smash all the Bricks!", " bricks left to smash!"};
-    case Band::Falling: return {"Smash all the Bricks!", " falling bricks to smash!"};
-    case Band::Snakes: return {"Smash all the Robots!", " robots to smash!"};
-    case Band::Moving: return {"Smash all the Bricks!", " bricks left to smash!"};
-    case Band::Bombers: return {"Stop the Air-Raid!", " bombers left to smash"};
-    case Band::Fighters: return {"Smash all the Fighters!", " Fighters Attacking"};
-    case Band::Invasion: return {"Stop the Invasion!", " aliens left to smash"};
-    case Band::Aliens: return {"Smash all the Aliens!", " aliens attacking"};
+    case Band::Statics: return {"billboard.smash_bricks", "billboard.bricks_left"};
+    case Band::Falling: return {"billboard.smash_bricks", "billboard.falling_left"};
+    case Band::Snakes: return {"billboard.smash_robots", "billboard.robots_left"};
+    case Band::Moving: return {"billboard.smash_bricks", "billboard.bricks_left"};
+    case Band::Bombers: return {"billboard.stop_air_raid", "billboard.bombers_left"};
+    case Band::Fighters: return {"billboard.smash_fighters", "billboard.fighters_left"};
+    case Band::Invasion: return {"billboard.stop_invasion", "billboard.invasion_left"};
+    case Band::Aliens: return {"billboard.smash_aliens", "billboard.aliens_left"};
   }
-  return {"", ""};
+  return {"billboard.smash_bricks", "billboard.bricks_left"};
 }
 
 }  // namespace
@@ -58,7 +61,7 @@ void BillboardManager::start() {
   transitiontimer = 0;
   audiosource = gameObject().getComponent<AudioSource>();
   if (GameObject* beeps = gameObject().findChild("countdownbeeps")) countdownbeeps = beeps->getComponent<AudioSource>();
-  billboardtextactive = "Press Play to Start";
+  billboardtextactive = tr("billboard.press_play");
   ballmanager = world().findObjectOfType<BallManager>();
   textcolor = kGreen;
   alpha = 1;
@@ -130,21 +133,20 @@ void BillboardManager::countTargets() {
 void BillboardManager::defaultText() {
   if (started == 0) {
     textcolor = kGreen;
-    billboardtextactive = "Press Play to Start";
+    billboardtextactive = tr("billboard.press_play");
   } else if (started == 1) {
     textcolor = kWhite;
     texttransition = satSub(texttransition, 1);  // counts on below 0 while the count shows
     const int level = PlayerPrefsManager::pp_level;
     if (level > 40) {
-      billboardtextactive = "Keep Smashing!";
+      billboardtextactive = tr("billboard.keep_smashing");
       return;
     }
     const BandText t = textOf(bandOf(level < 1 ? 1 : level));
     if (texttransition >= 1) {
-      billboardtextactive = t.headline;
+      billboardtextactive = tr(t.headline);
     } else {
-      billboardtextactive.assign(updatetext);
-      billboardtextactive.append(t.suffix);
+      billboardtextactive = tr(t.count, std::atoll(updatetext.c_str()));
     }
   }
   // Any other value (3, after an immediate message) holds the message until the next countdown.
@@ -169,7 +171,7 @@ void BillboardManager::timedMessage(std::string text, Color color, int flashing)
 
 void BillboardManager::FlashingTextGreen(std::string text) {
   if (audiosource) {
-    audiosource->clip = text == "10 Quarrogeddon Points!" ? rewardmajor : rewardminor;
+    audiosource->clip = text == tr("billboard.quarro_points", 10) ? rewardmajor : rewardminor;
     audiosource->play();  // a reward restarts its sound
   }
   timedMessage(std::move(text), kGreen, 1);
@@ -224,5 +226,13 @@ void BillboardManager::describe(ClassBuilder<BillboardManager>& c) {
 }
 
 SMASH_REGISTER(BillboardManager)
+
+// A prize or a downed bomber cheers on the board.
+namespace {
+const bool billboardAnswers = GameEvents::answer(GameEvent::Cheered, [](World& w, int, const std::string& text) {
+  if (BillboardManager* b = w.findObjectOfType<BillboardManager>()) b->FlashingTextGreen(text);
+  return 0;
+});
+}  // namespace
 
 }  // namespace smash

@@ -7,14 +7,16 @@
 #include "core/ball_manager.h"
 #include "core/billboard_manager.h"
 #include "core/level_cycle.h"
-#include "core/personal_bests.h"
-#include "core/player_prefs_manager.h"
 #include "frontend/haptics.h"
 #include "platform/core/audio_source.h"
 #include "platform/core/log.h"
 #include "platform/core/saturate.h"
 #include "platform/core/world.h"
+#include "platform/text/text.h"
 #include "platform/ui/widgets.h"
+#include "shared/game_events.h"
+#include "shared/personal_bests.h"
+#include "shared/player_prefs_manager.h"
 
 namespace smash {
 
@@ -22,15 +24,13 @@ using Prefs = PlayerPrefsManager;
 
 namespace {
 
-/// "Score: 123", or the cap text above the limit; written in place to keep the label's buffer.
-void setCappedText(GameObject* labelObject, const char* prefix, int value, int limit, const char* capped) {
+/// "Score: 123", or the cap text above the limit (text keys).
+void setCappedText(GameObject* labelObject, const char* key, int value, int limit, const char* capped) {
   if (!labelObject) return;
   auto* label = labelObject->getComponent<Label>();
   if (!label) return;
-  char text[48];
-  if (value > limit) std::snprintf(text, sizeof text, "%s", capped);
-  else std::snprintf(text, sizeof text, "%s%d", prefix, value);
-  if (label->text != text) label->text = text;
+  std::string text = value > limit ? tr(capped) : tr(key, value);
+  if (label->text != text) label->text = std::move(text);
 }
 
 Slider* sliderOf(const ObjectRef& o) { return o ? o->getComponent<Slider>() : nullptr; }
@@ -113,9 +113,9 @@ void GameMenu::update() {
 
 void GameMenu::showHud() {
   // The HUD caps what it shows; the values themselves are never capped.
-  setCappedText(score.get(), "Score: ", Prefs::pp_score, 99999, "Score: Max");
-  setCappedText(lives.get(), "Lives: ", Prefs::pp_lives, 9999, "Lives: Max");
-  setCappedText(level.get(), "Level: ", Prefs::pp_level, 40, "Level: Mix");
+  setCappedText(score.get(), "hud.score", Prefs::pp_score, 99999, "hud.score_max");
+  setCappedText(lives.get(), "hud.lives", Prefs::pp_lives, 9999, "hud.lives_max");
+  setCappedText(level.get(), "hud.level", Prefs::pp_level, 40, "hud.level_mix");
 }
 
 void GameMenu::showBests() {
@@ -184,9 +184,8 @@ void GameMenu::GameOver() {
   // Beside "Restarting Level!": how far this game got and the world's best; the level's own
   // timings go on underneath.
   if (auto* l = gameoverresult ? gameoverresult->getComponentInChildren<Label>() : nullptr) {
-    char text[96];
-    std::snprintf(text, sizeof text, "Level %d \u00b7 Score %d\n", Prefs::pp_level, Prefs::pp_score);
-    l->text = text + PersonalBests::Summary(PersonalBests::world);
+    l->text = tr("result.game", {{"level", Prefs::pp_level}, {"score", Prefs::pp_score}}) + "\n" +
+              PersonalBests::Summary(PersonalBests::world);
     show(gameoverresult, true);
   }
   ResetLives(3);
@@ -448,5 +447,28 @@ void GameMenu::describe(ClassBuilder<GameMenu>& c) {
 }
 
 SMASH_REGISTER(GameMenu)
+
+// What the bricks and the paddle tell the menu: scores and prizes go on the books (and into the
+// store) at once, and the paddle's autopilot asks how long play has stalled.
+namespace {
+template <void (GameMenu::*Op)(int)>
+GameEvents::Answer menuAnswer() {
+  return [](World& w, int amount, const std::string&) {
+    if (GameMenu* m = w.findObjectOfType<GameMenu>()) (m->*Op)(amount);
+    return 0;
+  };
+}
+const bool gameMenuAnswers = [] {
+  GameEvents::answer(GameEvent::Scored, menuAnswer<&GameMenu::AddScore>());
+  GameEvents::answer(GameEvent::LifeWon, menuAnswer<&GameMenu::AddLives>());
+  GameEvents::answer(GameEvent::GunRoundsWon, menuAnswer<&GameMenu::AddGunRounds>());
+  GameEvents::answer(GameEvent::QuarroPointsWon, menuAnswer<&GameMenu::AddQuarroPoints>());
+  GameEvents::answer(GameEvent::StallFramesAsked, [](World& w, int, const std::string&) {
+    const GameMenu* m = w.findObjectOfType<GameMenu>();
+    return m ? m->stallframes : 0;
+  });
+  return true;
+}();
+}  // namespace
 
 }  // namespace smash

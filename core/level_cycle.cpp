@@ -5,7 +5,6 @@
 #include "core/ball_manager.h"
 #include "core/billboard_manager.h"
 #include "core/game_menu.h"
-#include "core/player_prefs_manager.h"
 #include "formations/blitz_fighters.h"
 #include "formations/blitz_manager.h"
 #include "formations/falling_bricks.h"
@@ -17,6 +16,8 @@
 #include "platform/core/audio_source.h"
 #include "platform/core/physics_system.h"
 #include "platform/core/world.h"
+#include "platform/text/text.h"
+#include "shared/player_prefs_manager.h"
 
 namespace smash {
 
@@ -119,17 +120,17 @@ void LevelCycle::LevelUp() {
   destroyfalling = false;
   destroystatics = false;
   // Level 40 cleared leads into the random levels: from there on the message says so.
-  const char* message = "Next Level!";
+  const char* message = "billboard.next_level";
   if (PlayerPrefsManager::pp_level < 40) {
     PlayerPrefsManager::pp_level += 1;
   } else {
     PlayerPrefsManager::pp_level = 41;
-    message = "Playing Random Level!";
+    message = "billboard.random_level";
   }
   PlayerPrefsManager::SetMasterLevel(PlayerPrefsManager::pp_level);
   if (billboardmanager) {
     billboardmanager->GreenText();
-    billboardmanager->BillboardTextImmediateUpdate(message);
+    billboardmanager->BillboardTextImmediateUpdate(tr(message));
   }
   levelisactive = false;
 }
@@ -154,7 +155,7 @@ void LevelCycle::LevelFailed() {
   lowerAllWalls();
   if (billboardmanager) {
     billboardmanager->RedText();
-    billboardmanager->BillboardTextImmediateUpdate("Restarting Level!");
+    billboardmanager->BillboardTextImmediateUpdate(tr("billboard.restarting"));
   }
   invoke("DestroyAllBricks", 3.0f);
 }

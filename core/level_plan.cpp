@@ -7,7 +7,6 @@
 #include "ballpaddle/static_wall_manager.h"
 #include "core/billboard_manager.h"
 #include "core/level_cycle.h"
-#include "core/player_prefs_manager.h"
 #include "formations/blitz_fighters.h"
 #include "formations/blitz_manager.h"
 #include "formations/falling_bricks.h"
@@ -19,6 +18,7 @@
 #include "frontend/spotlights.h"
 #include "platform/core/random.h"
 #include "platform/core/world.h"
+#include "shared/player_prefs_manager.h"
 
 namespace smash {
 

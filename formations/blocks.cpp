@@ -1,7 +1,7 @@
 #include "formations/blocks.h"
 
-#include "core/level_cycle.h"
 #include "formations/block_rules.h"
+#include "shared/game_state.h"
 
 namespace smash {
 
@@ -112,7 +112,7 @@ void Block6::InstantiateRows() {
   br::fillRows({&row1, &row2, &row3, &row4, &row5, &row6, &row7, &row8}, standardbrick, rewardbrick, jokerbrick);
 }
 void Block6::fixedUpdate() {
-  stepBlock(*this, LevelCycle::move6, [] {});
+  stepBlock(*this, LevelCycleState::move6, [] {});
 }
 void Block6::describe(ClassBuilder<Block6>& c) { describeBlock(c); }
 
@@ -123,7 +123,7 @@ void Block8::InstantiateRows() {
   br::fillRows({&row1, &row2, &row3, &row4, &row5, &row6, &row7, &row8}, standardbrick, rewardbrick, jokerbrick);
 }
 void Block8::fixedUpdate() {
-  stepBlock(*this, LevelCycle::move8, [this] {
+  stepBlock(*this, LevelCycleState::move8, [this] {
     br::moveRows({&row1, &row2, &row3, &row4, &row5, &row6, &row7, &row8}, br::Axis::X, 0, cosine);
   });
 }
@@ -139,7 +139,7 @@ void Block10::InstantiateRows() {
   br::fillRows({&row1, &row2, &row3, &row4, &row5}, standardbrick, rewardbrick, jokerbrick);
 }
 void Block10::fixedUpdate() {
-  stepBlock(*this, LevelCycle::move10,
+  stepBlock(*this, LevelCycleState::move10,
             [this] { br::moveRows({&row1, &row2, &row3, &row4, &row5}, br::Axis::Y, starty, cosine); });
 }
 void Block10::describe(ClassBuilder<Block10>& c) {

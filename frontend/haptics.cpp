@@ -2,6 +2,7 @@
 
 #include "platform/core/world.h"
 #include "platform/store/store.h"
+#include "platform/text/text.h"
 #include "platform/ui/widgets.h"
 
 namespace smash {
@@ -30,7 +31,7 @@ void Haptics::Toggle() {
 
 void Haptics::showSwitch() {
   if (!switchlabel) return;
-  const char* text = enabled ? "Vibration: On" : "Vibration: Off";
+  const std::string& text = tr(enabled ? "options.vibration_on" : "options.vibration_off");
   if (auto* b = switchlabel->getComponent<Button>(); b && b->text != text) b->text = text;
 }
 

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/core/log.h"
+#include "platform/text/text.h"
 #include "platform/ui/widgets.h"
 
 namespace smash {
@@ -19,7 +21,7 @@ void OptionsReadout::add(Slider& s, Label& l, const char* caption, Kind kind) {
 }
 
 void OptionsReadout::update() {
-  char text[64];
+  char value[32];
   const int shown = std::clamp(count, 0, added_);
   for (int i = 0; i < shown; ++i) {
     const Row& r = rows[i];
@@ -27,15 +29,35 @@ void OptionsReadout::update() {
     Label* label = r.label.get();
     if (!slider || !label) continue;
     const float v = slider->value();
+    // The caption is a text key; the value is written as the language writes it.
+    const char* form = "options.decimal";
+    std::string shown;
     switch (r.kind) {
-      case Kind::Percent: std::snprintf(text, sizeof text, "%s  %d%%", r.caption, int(std::lround(v * 100))); break;
-      case Kind::Degrees: std::snprintf(text, sizeof text, "%s  %.0f\xC2\xB0", r.caption, double(v)); break;
-      case Kind::Difficulty:
-        std::snprintf(text, sizeof text, "%s  %s", r.caption, v == 0 ? "Easy" : v == 1 ? "Normal" : "Hard");
+      case Kind::Percent:
+        form = "options.percent";
+        std::snprintf(value, sizeof value, "%d", int(std::lround(v * 100)));
         break;
-      default: std::snprintf(text, sizeof text, "%s  %.2f", r.caption, double(v)); break;
+      case Kind::Degrees:
+        form = "options.degrees";
+        std::snprintf(value, sizeof value, "%.0f", double(v));
+        break;
+      case Kind::Difficulty:
+        form = "options.choice";
+        std::snprintf(value, sizeof value, "%s", tr(v == 0 ? "options.easy" : v == 1 ? "options.normal" : "options.hard").c_str());
+        break;
+      default: {
+        std::snprintf(value, sizeof value, "%.2f", double(v));
+        // "1.50" as "1,50" where the language writes a decimal comma.
+        if (char* point = std::strchr(value, '.')) {
+          shown = value;
+          shown.replace(size_t(point - value), 1, tr("number.decimal_point"));
+        }
+        break;
+      }
     }
-    if (label->text != text) label->text = text;
+    if (shown.empty()) shown = value;
+    std::string text = tr(form, {{"caption", tr(r.caption)}, {"value", shown}});
+    if (label->text != text) label->text = std::move(text);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/world.h"
+#include "platform/text/text.h"
 #include "platform/ui/widgets.h"
 #include "scenes/howto_card.h"
 #include "scenes/ui_build.h"
@@ -13,28 +14,15 @@
 
 namespace smash {
 
-const char* const AboutPanel::kCredits =
-    "Smash3D " SMASH3D_VERSION "\n"
-    "A 3D brick-breaker for phones, the desktop and the browser.\n\n"
-    "Made by the Smash3D developers. The arena, the bricks, the robot and every sound and tune are "
-    "made by the game itself, in code.\n\n"
-    "Text: the DejaVu fonts.";
-
-const char* const AboutPanel::kLicences =
-    "DejaVu fonts: the Bitstream Vera and Arev font licences (free to use, change and share).\n"
-    "GLFW (desktop window): zlib licence.\n"
-    "OpenAL Soft (desktop sound): GNU LGPL 2 or later.\n"
-    "stb_truetype, stb_image_write: public domain or MIT.\n"
-    "Emscripten runtime (web build): MIT or NCSA.\n\n"
-    "The full texts come with the game: share/doc/smash3d/licences on the desktop, the About page "
-    "of the web build.";
+std::string AboutPanel::credits() { return "Smash3D " SMASH3D_VERSION "\n" + tr("about.credits"); }
+std::string AboutPanel::licences() { return tr("about.licences"); }
 
 void AboutPanel::showPage(int which) {
   page = which == 1 ? 1 : 0;
   if (body)
-    if (auto* l = body->getComponent<Label>()) l->text = page == 1 ? kLicences : kCredits;
+    if (auto* l = body->getComponent<Label>()) l->text = page == 1 ? licences() : credits();
   if (pagebutton)
-    if (auto* b = pagebutton->getComponent<Button>()) b->text = page == 1 ? "Credits" : "Licences";
+    if (auto* b = pagebutton->getComponent<Button>()) b->text = tr(page == 1 ? "about.show_credits" : "about.show_licences");
 }
 
 void AboutPanel::ShowCredits() { showPage(0); }
@@ -66,9 +54,9 @@ AboutPanel& buildAboutPanel(World& w, GameObject* canvas, HowToCard& howto) {
   GameObject* card = nullptr;
   GameObject* scrim = ui::modal(w, canvas, "aboutpanel", "aboutcard", ui::at(0.5f, 0.5f, 980, 1560), 0.6f, 15, card);
   ui::landscape(card, ui::at(0.5f, 0.5f, 1760, 1000));
-  auto& title = ui::label(w, card, "abouttitle", "About Smash3D", ui::pinned(0.5f, 1, 0, -36, 900, 90), 66, ui::kTitle);
+  auto& title = ui::label(w, card, "abouttitle", "about.title", ui::pinned(0.5f, 1, 0, -36, 900, 90), 66, ui::kTitle);
   ui::landscape(title, ui::pinned(0.5f, 1, 0, -24, 1600, 80));
-  auto& text = ui::label(w, card, "abouttext", AboutPanel::kCredits, ui::pinned(0.5f, 1, 0, -150, 880, 1060), 40,
+  auto& text = ui::label(w, card, "abouttext", AboutPanel::credits(), ui::pinned(0.5f, 1, 0, -150, 880, 1060), 40,
                          Color::white(), false);
   text.align = TextAlign::Left;
   ui::landscape(text, ui::pinned(0.5f, 1, 0, -116, 1640, 690));
@@ -77,14 +65,14 @@ AboutPanel& buildAboutPanel(World& w, GameObject* canvas, HowToCard& howto) {
   self.panel = scrim;
   self.body = &text.gameObject();
   self.howto = &howto;
-  auto& pages = ui::button(w, card, "aboutpage", "Licences", ui::pinned(0, 0, 30, 30, 280, ui::kTouch),
+  auto& pages = ui::button(w, card, "aboutpage", "about.show_licences", ui::pinned(0, 0, 30, 30, 280, ui::kTouch),
                            [&self] { self.TogglePage(); });
   ui::landscape(pages, ui::pinned(0.5f, 0, -560, 28, 480, ui::kTouch));
   self.pagebutton = &pages.gameObject();
-  auto& how = ui::button(w, card, "abouthowto", "How to play", ui::pinned(0.5f, 0, 0, 30, 340, ui::kTouch),
+  auto& how = ui::button(w, card, "abouthowto", "about.how_to_play", ui::pinned(0.5f, 0, 0, 30, 340, ui::kTouch),
                          [&self] { self.HowToPlay(); });
   ui::landscape(how, ui::pinned(0.5f, 0, 0, 28, 480, ui::kTouch));
-  auto& close = ui::button(w, card, "aboutclose", "Close", ui::pinned(1, 0, -30, 30, 270, ui::kTouch),
+  auto& close = ui::button(w, card, "aboutclose", "about.close", ui::pinned(1, 0, -30, 30, 270, ui::kTouch),
                            [&self] { self.Close(); }, ui::kGo);
   ui::landscape(close, ui::pinned(0.5f, 0, 560, 28, 480, ui::kTouch));
   scrim->setActive(false);

@@ -3,6 +3,8 @@
 // and the licences of the fonts and libraries the game is made with, and a way to the how-to card.
 #pragma once
 
+#include <string>
+
 #include "platform/core/behaviour.h"
 
 namespace smash {
@@ -16,8 +18,9 @@ class AboutPanel : public Behaviour {
 
  public:
   /// The texts of the two pages; the web build's about.html says the same at length.
-  static const char* const kCredits;
-  static const char* const kLicences;
+  /// The two pages, in the player's language.
+  static std::string credits();
+  static std::string licences();
 
   ObjectRef panel;      // the scrim, shown and hidden as one
   ObjectRef body;       // the page's text

@@ -2,6 +2,7 @@
 
 #include "platform/core/world.h"
 #include "scenes/demo_scene.h"
+#include "scenes/dump_sections.h"
 #include "scenes/effects.h"
 #include "scenes/game_scene.h"
 #include "scenes/selection_scene.h"
@@ -46,6 +47,7 @@ GameContent registerGameContent() {
     registerSplashScene();
     registerSelectionScene();
     registerFallingTemplates();  // after the game scene: it adds the drop points to it
+    registerDumpSections();
   }
   GameContent g;
   g.firstScene = "01-Splash";

@@ -15,8 +15,6 @@
 #include "core/billboard_manager.h"
 #include "core/game_menu.h"
 #include "core/level_cycle.h"
-#include "core/player_prefs_manager.h"
-#include "core/staticsandvariables.h"
 #include "formations/blitz_fighters.h"
 #include "formations/falling_bricks.h"
 #include "formations/invasion_fighters.h"
@@ -25,6 +23,7 @@
 #include "platform/core/audio_source.h"
 #include "platform/core/render_components.h"
 #include "platform/core/world.h"
+#include "platform/text/text.h"
 #include "platform/ui/widgets.h"
 #include "scenes/about_panel.h"
 #include "scenes/ambient_audio.h"
@@ -38,6 +37,8 @@
 #include "scenes/templates_moving.h"
 #include "scenes/templates_snake.h"
 #include "scenes/ui_build.h"
+#include "shared/player_prefs_manager.h"
+#include "shared/staticsandvariables.h"
 
 namespace smash {
 
@@ -74,7 +75,7 @@ void buildBillboard(World& w) {
   GameObject* bb = w.create("Billboard");
   bb->setPosition({0, 4.3f, 0.5f});
   auto& text = bb->addComponent<WorldText>();
-  text.text = "Press Play to Start";
+  text.text = tr("billboard.press_play");
   text.color = BillboardManager::kGreen;
   text.height = 0.42f;
   text.maxWidth = 4.4f;  // between the arena's side walls
@@ -108,35 +109,30 @@ void buildPauseCard(World& w, GameObject* canvas, GameMenu& menu) {
   GameObject* card = nullptr;
   GameObject* opts = ui::modal(w, canvas, "options", "pausecard", ui::at(0.5f, 0.5f, 960, 1180), 0, 11, card);
   ui::landscape(card, ui::at(0.5f, 0.5f, 1760, 1000));
-  auto& title = ui::label(w, card, "optionstitle", "Paused", ui::pinned(0.5f, 1, 0, -40, 600, 90), 70, ui::kTitle);
+  auto& title = ui::label(w, card, "optionstitle", "pause.title", ui::pinned(0.5f, 1, 0, -40, 600, 90), 70, ui::kTitle);
   ui::landscape(title, ui::pinned(0.5f, 1, 0, -30, 600, 80));
   // The world's personal best under the title (the menu writes it on each pause; beside the title
   // on a landscape screen), and the keys and the pad in the legend at the foot of the card.
-  auto& best = ui::label(w, card, "pausebest", "No best yet", ui::pinned(0.5f, 1, 0, -126, 760, 44), ui::kCaption,
+  auto& best = ui::label(w, card, "pausebest", "best.none", ui::pinned(0.5f, 1, 0, -126, 760, 44), ui::kCaption,
                          ui::kTitle);
   ui::landscape(best, ui::pinned(1, 1, -40, -36, 560, 60));
-  auto& keys = ui::label(w, card, "keylegend",
-                         "Keys: \u2190 \u2192 or A D steer \u00b7 1-8 power-ups\n"
-                         "P or Esc pause \u00b7 Space or Enter: Play, Continue\n"
-                         "Pad: the stick steers \u00b7 Start pauses\n"
-                         "A B LB RB X Y LT Back: the power-ups 1-8",
-                         ui::pinned(0.5f, 0, 0, 30, 920, 190), ui::kCaption, Color{0.75f, 0.8f, 0.95f, 1}, false);
+  auto& keys = ui::label(w, card, "keylegend", "pause.keys", ui::pinned(0.5f, 0, 0, 30, 920, 190), ui::kCaption, Color{0.75f, 0.8f, 0.95f, 1}, false);
   ui::landscape(keys, ui::pinned(0.5f, 0, 0, 30, 1600, 190));
   const PauseGrid g;
   auto place = [&](Button& b, int row, int col, int cols, int landRow, int landCol, int landCols) {
     b.rect = g.portrait(row, col, cols);
     ui::landscape(b, g.landscape(landRow, landCol, landCols));
   };
-  auto& go = ui::button(w, card, "ContinueGame", "Continue", {}, [&menu] { menu.ContinueGame(); }, ui::kGo, 56);
+  auto& go = ui::button(w, card, "ContinueGame", "pause.continue", {}, [&menu] { menu.ContinueGame(); }, ui::kGo, 56);
   place(go, 0, 0, 1, 0, 0, 1);
   OptionsButtons settings = buildOptionsUi(w, opts, card);
   place(*settings.sound, 1, 0, 2, 1, 0, 3);
   place(*settings.camera, 1, 1, 2, 1, 1, 3);
-  place(ui::button(w, card, "SceneSelectionInt", "Worlds", {}, [&menu] { menu.SceneSelectionInt(1); }), 2, 0, 2, 1, 2,
+  place(ui::button(w, card, "SceneSelectionInt", "pause.worlds", {}, [&menu] { menu.SceneSelectionInt(1); }), 2, 0, 2, 1, 2,
         3);
-  place(ui::button(w, card, "YouTube", "About", {}, [&menu] { menu.YouTube(); }), 2, 1, 2, 2, 0, 3);
-  place(ui::button(w, card, "SaveandExit", "Save and Exit", {}, [&menu] { menu.SaveandExit(); }), 3, 0, 2, 2, 1, 3);
-  place(ui::button(w, card, "ResetButton", "Reset Progress", {}, [&menu] { menu.ResetButton(); }), 3, 1, 2, 2, 2, 3);
+  place(ui::button(w, card, "YouTube", "pause.about", {}, [&menu] { menu.YouTube(); }), 2, 1, 2, 2, 0, 3);
+  place(ui::button(w, card, "SaveandExit", "pause.save_exit", {}, [&menu] { menu.SaveandExit(); }), 3, 0, 2, 2, 1, 3);
+  place(ui::button(w, card, "ResetButton", "pause.reset", {}, [&menu] { menu.ResetButton(); }), 3, 1, 2, 2, 2, 3);
   if (w.services().developerMode) {
     auto& dev = ui::button(w, card, "opentestpanel", "Developer", {}, {}, kDevOrange);
     place(dev, 4, 0, 1, 3, 0, 1);
@@ -153,13 +149,13 @@ void buildResetPanel(World& w, GameObject* canvas) {
   GameObject* reset = ui::modal(w, canvas, "resetpanel", "resetcard", ui::at(0.5f, 0.5f, 900, 560), 0.5f, 12, card);
   ui::landscape(card, ui::at(0.5f, 0.5f, 1100, 560));
   card->getComponent<Panel>()->background = Color{0.22f, 0.04f, 0.04f, 1};
-  auto& q = ui::label(w, card, "resetquestion", "Wipe all progress and settings?", ui::pinned(0.5f, 1, 0, -50, 820, 200),
+  auto& q = ui::label(w, card, "resetquestion", "reset.question", ui::pinned(0.5f, 1, 0, -50, 820, 200),
                       54);
   ui::landscape(q, ui::pinned(0.5f, 1, 0, -50, 1000, 200));
-  ui::button(w, card, "ResetGame", "Reset", ui::pinned(0.5f, 0, -200, 60, 340, 150), [&w] {
+  ui::button(w, card, "ResetGame", "reset.reset", ui::pinned(0.5f, 0, -200, 60, 340, 150), [&w] {
     if (auto* menu = w.findObjectOfType<GameMenu>()) menu->ResetGame();
   }, Color{0.7f, 0.1f, 0.1f, 1}, 50);
-  ui::button(w, card, "resetcancel", "Keep", ui::pinned(0.5f, 0, 200, 60, 340, 150), [reset] { reset->setActive(false); },
+  ui::button(w, card, "resetcancel", "reset.keep", ui::pinned(0.5f, 0, 200, 60, 340, 150), [reset] { reset->setActive(false); },
              ui::kButton, 50);
 }
 
@@ -225,10 +221,12 @@ void buildHud(World& w, GameMenu& menu, LevelCycle& cycle) {
   // landscape screen the counts stack at the top left, beside the arena).
   struct Count {
     const char* name;
-    const char* text;
+    std::string text;  // the menu writes them anew every frame
     float x, w;
   };
-  const Count counts[3] = {{"score", "Score: 0", 24, 300}, {"lives", "Lives: 3", 340, 270}, {"level", "Level: 1", 626, 270}};
+  const Count counts[3] = {{"score", tr("hud.score", 0), 24, 300},
+                           {"lives", tr("hud.lives", 3), 340, 270},
+                           {"level", tr("hud.level", 1), 626, 270}};
   for (int i = 0; i < 3; ++i) {
     auto& l = ui::label(w, canvas, counts[i].name, counts[i].text, ui::pinned(0, 1, counts[i].x, -48, counts[i].w, 70), 38);
     l.align = TextAlign::Left;
@@ -238,7 +236,7 @@ void buildHud(World& w, GameMenu& menu, LevelCycle& cycle) {
                            [&menu] { menu.PauseGame(); });
   pause.icon = "pause";
 
-  auto& play = ui::button(w, canvas, "startgamebtn", "Play", ui::at(0.5f, 0.42f, 420, 150), [&cycle] { cycle.StartGame(); },
+  auto& play = ui::button(w, canvas, "startgamebtn", "hud.play", ui::at(0.5f, 0.42f, 420, 150), [&cycle] { cycle.StartGame(); },
                           Color{0.05f, 0.55f, 0.2f, 1}, 72);
   ui::landscape(play, ui::at(0.5f, 0.45f, 380, 150));
 

@@ -33,7 +33,7 @@ HowToCard& buildHowToCard(World& w, GameObject* canvas) {
   GameObject* card = nullptr;
   GameObject* scrim = ui::modal(w, canvas, "howtocard", "howtobody", ui::at(0.5f, 0.5f, 980, 1460), 0.6f, 16, card);
   ui::landscape(card, ui::at(0.5f, 0.5f, 1760, 1000));
-  auto& title = ui::label(w, card, "howtotitle", "How to play", ui::pinned(0.5f, 1, 0, -36, 900, 90), 66, ui::kTitle);
+  auto& title = ui::label(w, card, "howtotitle", "howto.title", ui::pinned(0.5f, 1, 0, -36, 900, 90), 66, ui::kTitle);
   ui::landscape(title, ui::pinned(0.5f, 1, 0, -28, 1600, 80));
 
   struct Line {
@@ -41,11 +41,10 @@ HowToCard& buildHowToCard(World& w, GameObject* canvas) {
     const char* text;
   };
   const Line lines[4] = {
-      {"\u2190\u2192", "Drag the slider along the bottom to steer the paddle and keep the balls in play."},
-      {"\u2605", "The power-up buttons spend power-ups: Fast, Slow, Left, Right, paddle Shape, the AA Gun, "
-                 "Quarro (a wall of balls) and the Autopilot. They wake up once play starts."},
-      {"II", "The button at the top right pauses the game: options, worlds, progress and About."},
-      {"Esc", "Keys: Space starts, the arrow keys steer, Escape pauses."},
+      {"\u2190\u2192", "howto.steer"},
+      {"\u2605", "howto.powerups"},
+      {"II", "howto.pause"},
+      {"Esc", "howto.keys"},
   };
   for (int i = 0; i < 4; ++i) {
     const float top = 160 + 270 * float(i), landTop = 130 + 170 * float(i);
@@ -62,7 +61,7 @@ HowToCard& buildHowToCard(World& w, GameObject* canvas) {
   // The behaviour on an object of its own: the card's scrim is hidden, and hidden objects run nothing.
   auto& self = w.create("HowToCard")->addComponent<HowToCard>();
   self.card = scrim;
-  auto& ok = ui::button(w, card, "howtoclose", "Got it", ui::pinned(0.5f, 0, 0, 36, 520, 140), [&self] { self.Close(); },
+  auto& ok = ui::button(w, card, "howtoclose", "howto.close", ui::pinned(0.5f, 0, 0, 36, 520, 140), [&self] { self.Close(); },
                         ui::kGo, 54);
   ui::landscape(ok, ui::pinned(0.5f, 0, 0, 28, 480, ui::kTouch));
   scrim->setActive(false);  // the behaviour shows it when the player has not seen it yet

@@ -115,36 +115,36 @@ OptionsButtons buildOptionsUi(World& w, GameObject* options, GameObject* pauseCa
   auto& readout = options->addComponent<OptionsReadout>();
 
   OptionsButtons out;
-  out.sound = &button(w, pauseCard, "SoundsOptions", "Sound", ui::kButton, &InGameOptions::SoundsOptions, opts);
-  out.camera = &button(w, pauseCard, "CameraOptions", "Camera", ui::kButton, &InGameOptions::CameraOptions, opts);
+  out.sound = &button(w, pauseCard, "SoundsOptions", "pause.sound", ui::kButton, &InGameOptions::SoundsOptions, opts);
+  out.camera = &button(w, pauseCard, "CameraOptions", "pause.camera", ui::kButton, &InGameOptions::CameraOptions, opts);
 
-  GameObject* sound = subPanel(w, options, "soundsoptions", "Sound and light", 1240);
+  GameObject* sound = subPanel(w, options, "soundsoptions", "options.sound_title", 1240);
   GameObject* card = sound->children().front();
-  opts.volumemusicslider = slider(w, card, readout, {"volumemusicslider", "Music", 0, 1, false, K::Percent}, 0);
-  opts.volumesoundsslider = slider(w, card, readout, {"volumesoundsslider", "Effects", 0, 1, false, K::Percent}, 1);
-  opts.lightslider = slider(w, card, readout, {"lightslider", "Arena light", 0.5f, 6, false, K::Decimal}, 2);
-  opts.difficultyslider = slider(w, card, readout, {"difficultyslider", "Difficulty", 0, 2, true, K::Difficulty}, 3);
+  opts.volumemusicslider = slider(w, card, readout, {"volumemusicslider", "options.music", 0, 1, false, K::Percent}, 0);
+  opts.volumesoundsslider = slider(w, card, readout, {"volumesoundsslider", "options.effects", 0, 1, false, K::Percent}, 1);
+  opts.lightslider = slider(w, card, readout, {"lightslider", "options.light", 0.5f, 6, false, K::Decimal}, 2);
+  opts.difficultyslider = slider(w, card, readout, {"difficultyslider", "options.difficulty", 0, 2, true, K::Difficulty}, 3);
   // The vibration switch: its caption follows the Haptics object's state.
   GameObject* hapticsObj = w.create("Haptics");
   auto& haptics = hapticsObj->addComponent<Haptics>();
-  auto& vibration = ui::button(w, card, "hapticsswitch", "Vibration: On", ui::pinned(0.5f, 1, 0, -900, 600, ui::kTouch),
+  auto& vibration = ui::button(w, card, "hapticsswitch", "options.vibration_on", ui::pinned(0.5f, 1, 0, -900, 600, ui::kTouch),
                                [&haptics] { haptics.Toggle(); }, ui::kButton, 38);
   haptics.switchlabel = &vibration.gameObject();
   // One statement each: the objects are made in the same order by every compiler.
   Button& soundDefaults =
-      button(w, card, "SoundOptionDefaults", "Defaults", kDefaults, &InGameOptions::SoundOptionDefaults, opts);
-  Button& soundDone = button(w, card, "SoundsOptionsClose", "Done", ui::kGo, &InGameOptions::SoundsOptionsClose, opts);
+      button(w, card, "SoundOptionDefaults", "options.defaults", kDefaults, &InGameOptions::SoundOptionDefaults, opts);
+  Button& soundDone = button(w, card, "SoundsOptionsClose", "options.done", ui::kGo, &InGameOptions::SoundsOptionsClose, opts);
   bottomRow(soundDefaults, soundDone, &vibration);
   opts.soundsoptions = sound;
 
-  GameObject* camera = subPanel(w, options, "cameraoptions", "Camera", 900);
+  GameObject* camera = subPanel(w, options, "cameraoptions", "options.camera_title", 900);
   card = camera->children().front();
-  opts.camerazoomslider = slider(w, card, readout, {"camerazoomslider", "Field of view", 45, 90, false, K::Degrees}, 0);
-  opts.camerarotateslider = slider(w, card, readout, {"camerarotateslider", "Tilt", -15, 15, false, K::Degrees}, 1);
-  opts.cameraupdownslider = slider(w, card, readout, {"cameraupdownslider", "Height", -2, 2, false, K::Decimal}, 2);
+  opts.camerazoomslider = slider(w, card, readout, {"camerazoomslider", "options.field_of_view", 45, 90, false, K::Degrees}, 0);
+  opts.camerarotateslider = slider(w, card, readout, {"camerarotateslider", "options.tilt", -15, 15, false, K::Degrees}, 1);
+  opts.cameraupdownslider = slider(w, card, readout, {"cameraupdownslider", "options.height", -2, 2, false, K::Decimal}, 2);
   Button& cameraDefaults =
-      button(w, card, "CameraOptionDefaults", "Defaults", kDefaults, &InGameOptions::CameraOptionDefaults, opts);
-  Button& cameraDone = button(w, card, "CameraOptionsClose", "Done", ui::kGo, &InGameOptions::CameraOptionsClose, opts);
+      button(w, card, "CameraOptionDefaults", "options.defaults", kDefaults, &InGameOptions::CameraOptionDefaults, opts);
+  Button& cameraDone = button(w, card, "CameraOptionsClose", "options.done", ui::kGo, &InGameOptions::CameraOptionsClose, opts);
   bottomRow(cameraDefaults, cameraDone, nullptr);
   opts.cameraoptions = camera;
   return out;

@@ -94,14 +94,14 @@ void buildPowerUpRow(World& w, GameObject* canvas, GameMenu& menu) {
   };
   const Color speed{0.1f, 0.33f, 0.58f, 1}, push{0.2f, 0.24f, 0.5f, 1}, special{0.42f, 0.2f, 0.52f, 1};
   const ButtonPlan plans[8] = {
-      {"boostbtn", "\u2191", "Fast", &GameMenu::Boost, speed},
-      {"slowbtn", "\u2193", "Slow", &GameMenu::Slow, speed},
-      {"leftbtn", "\u2190", "Left", &GameMenu::Left, push},
-      {"rightbtn", "\u2192", "Right", &GameMenu::Right, push},
-      {"shapebtn", "", "Shape", &GameMenu::PaddleShapeSwap, special},
-      {"aagunbtn", "", "Gun", &GameMenu::AAGun, Color{0.28f, 0.38f, 0.18f, 1}},
-      {"quarrogeddonbtn", "\u2605", "Quarro", &GameMenu::Quarrogeddon, Color{0.52f, 0.33f, 0.05f, 1}},
-      {"autopilotbtn", "", "Auto", &GameMenu::AutopilotOnOff, Color{0.14f, 0.3f, 0.3f, 1}},
+      {"boostbtn", "\u2191", "powerup.fast", &GameMenu::Boost, speed},
+      {"slowbtn", "\u2193", "powerup.slow", &GameMenu::Slow, speed},
+      {"leftbtn", "\u2190", "powerup.left", &GameMenu::Left, push},
+      {"rightbtn", "\u2192", "powerup.right", &GameMenu::Right, push},
+      {"shapebtn", "", "powerup.shape", &GameMenu::PaddleShapeSwap, special},
+      {"aagunbtn", "", "powerup.gun", &GameMenu::AAGun, Color{0.28f, 0.38f, 0.18f, 1}},
+      {"quarrogeddonbtn", "\u2605", "powerup.quarro", &GameMenu::Quarrogeddon, Color{0.52f, 0.33f, 0.05f, 1}},
+      {"autopilotbtn", "", "powerup.auto", &GameMenu::AutopilotOnOff, Color{0.14f, 0.3f, 0.3f, 1}},
   };
   constexpr float kRowY = 266;                      // portrait: the row's centre above the safe bottom
   constexpr float kCellW = 1080.0f / 8, kPictureW = 127, kPictureH = 128;

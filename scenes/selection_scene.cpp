@@ -5,7 +5,6 @@
 #include <cmath>
 #include <string>
 
-#include "core/player_prefs_manager.h"
 #include "frontend/audio_game_object.h"
 #include "frontend/scene_selector.h"
 #include "platform/core/audio_source.h"
@@ -13,6 +12,7 @@
 #include "platform/core/world.h"
 #include "platform/ui/widgets.h"
 #include "scenes/ui_build.h"
+#include "shared/player_prefs_manager.h"
 
 namespace smash {
 
@@ -45,15 +45,15 @@ struct WorldPlan {
 };
 
 const WorldPlan kWorlds[5] = {
-    {"Retro", "Retro", "Where it all began:\nbricks, a ball and you.", "retropanel", "LaunchRetro",
+    {"Retro", "world.retro", "world.retro_story", "retropanel", "LaunchRetro",
      {0.85f, 0.35f, 0.2f, 1}, &SceneSelector::Retro, &SceneSelector::LaunchRetro},
-    {"Blitz", "Blitz", "Bombers over the arena.\nKeep your paddle moving.", "blitzpanel", "LaunchBlitz",
+    {"Blitz", "world.blitz", "world.blitz_story", "blitzpanel", "LaunchBlitz",
      {0.75f, 0.6f, 0.15f, 1}, &SceneSelector::Blitz, &SceneSelector::LaunchBlitz},
-    {"Nam", "Nam", "Hot nights, falling\nbricks and fighters.", "nampanel", "LaunchNam",
+    {"Nam", "world.nam", "world.nam_story", "nampanel", "LaunchNam",
      {0.2f, 0.6f, 0.3f, 1}, &SceneSelector::Nam, &SceneSelector::LaunchNam},
-    {"Asteroids", "Asteroids", "Deep space, cold steel.\nSmash them all.", "asteroidspanel",
+    {"Asteroids", "world.asteroids", "world.asteroids_story", "asteroidspanel",
      "LaunchAsteroids", {0.3f, 0.45f, 0.85f, 1}, &SceneSelector::Asteroids, &SceneSelector::LaunchAsteroids},
-    {"AlienInvasion", "Alien Invasion", "They march, they fire,\nthey never give up.", "alieninvasionpanel",
+    {"AlienInvasion", "world.alien_invasion", "world.alien_invasion_story", "alieninvasionpanel",
      "LaunchAlienInvasion", {0.6f, 0.3f, 0.85f, 1}, &SceneSelector::AlienInvasion,
      &SceneSelector::LaunchAlienInvasion},
 };
@@ -100,10 +100,10 @@ void buildScreen(World& w, SceneSelector& selector) {
   // worlds in rows of three and two, Back in the bottom-left corner. Each world's panel is modal
   // over the list, with its own way back.
   GameObject* canvas = w.create("Canvas");
-  auto& title = ui::label(w, canvas, "selectiontitle", "Choose your world", ui::pinned(0.5f, 1, 0, -60, 1000, 110), 78,
+  auto& title = ui::label(w, canvas, "selectiontitle", "worlds.title", ui::pinned(0.5f, 1, 0, -60, 1000, 110), 78,
                           ui::kTitle);
   ui::landscape(title, ui::pinned(0.5f, 1, 0, -30, 1400, 100));
-  auto& hint = ui::label(w, canvas, "selectionhint", "Every world plays the same forty levels",
+  auto& hint = ui::label(w, canvas, "selectionhint", "worlds.hint",
                          ui::pinned(0.5f, 1, 0, -170, 1000, 60), 38, {0.75f, 0.8f, 0.95f, 1}, false);
   ui::landscape(hint, ui::pinned(0.5f, 1, 0, -130, 1400, 56));
 
@@ -133,18 +133,18 @@ void buildScreen(World& w, SceneSelector& selector) {
                             false);
     ui::landscape(story, ui::at(0.5f, 0.6f, 1300, 200));
     // The world's personal best (the selector writes it when the screen opens).
-    auto& best = ui::label(w, card, ("worldbest" + std::to_string(i + 1)).c_str(), "No best yet",
+    auto& best = ui::label(w, card, ("worldbest" + std::to_string(i + 1)).c_str(), "best.none",
                            ui::at(0.5f, 0.45f, 820, 60), 40, ui::kTitle, false);
     ui::landscape(best, ui::at(0.5f, 0.47f, 1300, 60));
     auto launch = plan.go;
-    auto& go = ui::button(w, card, plan.launch, "Launch", ui::at(0.5f, 0.3f, 600, 170),
+    auto& go = ui::button(w, card, plan.launch, "worlds.launch", ui::at(0.5f, 0.3f, 600, 170),
                           [&selector, launch] { (selector.*launch)(); }, {0.1f, 0.6f, 0.25f, 1}, 66);
     ui::landscape(go, ui::at(0.5f, 0.33f, 560, 160));
-    ui::button(w, card, "CloseAllPanels", "Back", ui::at(0.5f, 0.1f, 360, ui::kTouch),
+    ui::button(w, card, "CloseAllPanels", "worlds.back", ui::at(0.5f, 0.1f, 360, ui::kTouch),
                [&selector] { selector.CloseAllPanels(); });
     *panels[i] = p;
   }
-  auto& back = ui::button(w, canvas, "Back", "Back", ui::pinned(0.5f, 0, 0, 40, 480, 140), [&selector] { selector.Back(); });
+  auto& back = ui::button(w, canvas, "Back", "worlds.back", ui::pinned(0.5f, 0, 0, 40, 480, 140), [&selector] { selector.Back(); });
   ui::landscape(back, ui::pinned(0, 0, 24, 24, 360, ui::kTouch));
 
   auto& fader = ui::backdrop(w, canvas, "faderpanel", Color::black(), 100, true);

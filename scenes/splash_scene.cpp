@@ -6,7 +6,6 @@
 #include <cmath>
 #include <string>
 
-#include "core/player_prefs_manager.h"
 #include "frontend/audio_game_object.h"
 #include "frontend/faderpanel.h"
 #include "frontend/intro_light.h"
@@ -15,8 +14,9 @@
 #include "platform/core/render_components.h"
 #include "platform/core/world.h"
 #include "platform/ui/widgets.h"
-#include "scenes/ui_build.h"
 #include "scenes/robot.h"
+#include "scenes/ui_build.h"
+#include "shared/player_prefs_manager.h"
 
 namespace smash {
 
@@ -151,19 +151,19 @@ void buildScreen(World& w, SplashScript& splash) {
   // The first title credits the game itself. On a landscape screen the titles stand to the left
   // of the robot.
   GameObject* canvas = w.create("Canvas");
-  splash.presenting = &text(w, canvas, "presenting", "Smash3D presents", ui::at(0.5f, 0.93f, 1000, 80),
+  splash.presenting = &text(w, canvas, "presenting", "splash.presents", ui::at(0.5f, 0.93f, 1000, 80),
                             ui::at(0.25f, 0.86f, 900, 80), {0.8f, 0.85f, 1.0f, 1})
                            .gameObject();
   splash.title = &text(w, canvas, "title", "SMASH", ui::at(0.5f, 0.84f, 1060, 260), ui::at(0.25f, 0.66f, 980, 260),
                        {1.0f, 0.82f, 0.25f, 1})
                       .gameObject();
-  splash.arcade = &text(w, canvas, "arcade", "3D ARCADE", ui::at(0.5f, 0.75f, 1000, 120), ui::at(0.25f, 0.46f, 900, 120),
+  splash.arcade = &text(w, canvas, "arcade", "splash.arcade", ui::at(0.5f, 0.75f, 1000, 120), ui::at(0.25f, 0.46f, 900, 120),
                         {0.4f, 0.9f, 1.0f, 1})
                        .gameObject();
 
   // Skip in the bottom-right corner, in thumb reach, above the fader: the intro can be skipped
   // while it is still dark.
-  auto& skip = ui::button(w, canvas, "SkipButton", "Skip", ui::pinned(1, 0, -24, 40, 260, ui::kTouch), {},
+  auto& skip = ui::button(w, canvas, "SkipButton", "splash.skip", ui::pinned(1, 0, -24, 40, 260, ui::kTouch), {},
                           {0.2f, 0.15f, 0.4f, 1}, 50);
   skip.layer = 101;
 

@@ -1,6 +1,7 @@
 #include "scenes/ui_build.h"
 
 #include "platform/core/world.h"
+#include "platform/text/text.h"
 
 namespace smash::ui {
 
@@ -26,10 +27,23 @@ UiRect pinned(float ax, float ay, float ox, float oy, float w, float h) {
   return r;
 }
 
+namespace {
+// A caption as the builders take it: a text key shows its text in the player's language (and
+// remembers the key, so the text follows a change of language); anything else shows as it is.
+void setCaption(const std::string& caption, std::string& text, std::string& key) {
+  if (isTextKey(caption)) {
+    key = caption;
+    text = tr(caption);
+  } else {
+    text = caption;
+  }
+}
+}  // namespace
+
 Label& label(World& w, GameObject* parent, const char* name, const std::string& text, UiRect rect, float size,
              Color color, bool bold) {
   auto& l = child(w, parent, name)->addComponent<Label>();
-  l.text = text;
+  setCaption(text, l.text, l.key);
   l.rect = rect;
   l.fontSize = size;
   l.color = color;
@@ -40,7 +54,7 @@ Label& label(World& w, GameObject* parent, const char* name, const std::string& 
 Button& button(World& w, GameObject* parent, const char* name, const std::string& caption, UiRect rect,
                std::function<void()> onClick, Color color, float fontSize) {
   auto& b = child(w, parent, name)->addComponent<Button>();
-  b.text = caption;
+  setCaption(caption, b.text, b.key);
   b.rect = rect;
   b.onClick = std::move(onClick);
   b.color = color;

@@ -37,6 +37,9 @@ UiRect at(float ax, float ay, float w, float h);
 /// (units, y up): (0, 1) pins its top-left corner to the parent's, (0.5, 0) its bottom middle.
 UiRect pinned(float ax, float ay, float ox, float oy, float w, float h);
 
+/// `text` and `caption` are text keys ("pause.title", platform/text/lang/en.txt), shown in the
+/// player's language and following a change of it; a text that is no key (a number, a symbol)
+/// shows as it stands.
 Label& label(World& w, GameObject* parent, const char* name, const std::string& text, UiRect rect, float size,
              Color color = Color::white(), bool bold = true);
 Button& button(World& w, GameObject* parent, const char* name, const std::string& caption, UiRect rect,

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Fuzzes the game's own parsers with libFuzzer (clang's -fsanitize=fuzzer, with the address and
-# undefined-behaviour sanitizers): the store reader (`store`) and the harness script reader
-# (`script`). Each target starts from its seed corpus in tests/fuzz/corpus/<target>/ and keeps what
+# undefined-behaviour sanitizers): the store reader (`store`), the harness script reader
+# (`script`) and the replay reader (`replay`). Each target starts from its seed corpus in tests/fuzz/corpus/<target>/ and keeps what
 # it finds in <build-dir>/corpus/<target>/, so a later run goes on from there; a crash leaves its
 # input in <build-dir>/crashes/ and fails the run.
 #
-# Usage: scripts/fuzz.sh [--seconds N] [--build-dir DIR] [--jobs N] [store] [script]
+# Usage: scripts/fuzz.sh [--seconds N] [--build-dir DIR] [--jobs N] [store] [script] [replay]
 #   --seconds N    how long each target runs (default 60; the test command runs 3)
 #   --build-dir    where the fuzzers and their findings go (default build/fuzz)
 #   --jobs N       parallel fuzzing processes per target (default 1)
@@ -22,11 +22,11 @@ while [ $# -gt 0 ]; do
     --seconds) seconds=$2; shift 2 ;;
     --build-dir) build=$2; shift 2 ;;
     --jobs) jobs=$2; shift 2 ;;
-    store|script) targets+=("$1"); shift ;;
-    *) echo "usage: $0 [--seconds N] [--build-dir DIR] [--jobs N] [store] [script]" >&2; exit 2 ;;
+    store|script|replay) targets+=("$1"); shift ;;
+    *) echo "usage: $0 [--seconds N] [--build-dir DIR] [--jobs N] [store] [script] [replay]" >&2; exit 2 ;;
   esac
 done
-[ ${#targets[@]} -gt 0 ] || targets=(store script)
+[ ${#targets[@]} -gt 0 ] || targets=(store script replay)
 
 cxx=${CLANGXX:-clang++}
 if ! command -v "$cxx" >/dev/null 2>&1; then
@@ -38,6 +38,7 @@ sources_of() {
   case "$1" in
     store) echo "tests/fuzz/store_fuzz.cpp platform/store/store.cpp platform/core/log.cpp" ;;
     script) echo "tests/fuzz/script_fuzz.cpp platform/harness/script_reader.cpp" ;;
+    replay) echo "tests/fuzz/replay_fuzz.cpp platform/replay/replay_format.cpp platform/core/reflect.cpp" ;;
   esac
 }
 
@@ -48,7 +49,7 @@ for t in "${targets[@]}"; do
   srcs=$(sources_of "$t")
   stale=0
   [ -x "$exe" ] || stale=1
-  for s in $srcs platform/store/store.h platform/harness/script_reader.h platform/core/reflect.h; do
+  for s in $srcs platform/store/store.h platform/harness/script_reader.h platform/core/reflect.h platform/replay/replay_format.h; do
     [ "$root/$s" -nt "$exe" ] && stale=1
   done
   if [ $stale = 1 ]; then

@@ -12,6 +12,7 @@ import io
 import os
 import sys
 import threading
+import urllib.parse
 
 TYPES = {
     ".wasm": "application/wasm",
@@ -121,6 +122,24 @@ class PageHandler(http.server.SimpleHTTPRequestHandler):
         self.send_header("Vary", "Accept-Encoding")
         self.end_headers()
         return io.BytesIO(body)
+
+    # Request checking: a path the page cannot hold gets a plain answer, never a traceback, and
+    # no folder is ever listed.
+
+    def parse_request(self):
+        if not super().parse_request():
+            return False
+        path = urllib.parse.unquote(self.path.split("?", 1)[0].split("#", 1)[0], errors="surrogatepass")
+        if any(ord(c) < 0x20 or ord(c) == 0x7F for c in path):
+            self.close_connection = True
+            self.send_error(400, "Bad path")  # a NUL or a control character names no file
+            return False
+        return True
+
+    def list_directory(self, path):
+        # Reached only for a folder without an index page.
+        self.send_error(404, "File not found")
+        return None
 
     def log_message(self, fmt, *args):
         if os.environ.get("SMASH_SERVE_QUIET") != "1":

@@ -25,6 +25,8 @@ struct LaunchOptions {
   bool memoryStore = false;
   std::string script;     // headless: FILE or "-" for standard input
   std::string record;     // desktop: write the player's input as a harness script
+  std::string replay;     // play this replay file (headless: to its end, then one dump)
+  std::string saveReplay; // headless: write the script's session as a replay file
   std::string screenshot; // desktop: write frame `frames` as PNG and exit
   long frames = 0;
   std::string scene;      // first scene (windowed faces)

@@ -58,6 +58,10 @@ std::string usageText() {
          "       smash3d --bench LEVEL|intro [--bench-seconds S] [--difficulty D] [--seed N]\n"
          "       smash3d --headless [--seed N] [--store PATH | --memory-store] [--developer]\n"
          "               [--viewport WxH] [--safe-area TOP,RIGHT,BOTTOM,LEFT] --script FILE|-\n"
+         "               [--save-replay FILE]\n"
+         "       smash3d [--headless [--script FILE|-]] --replay FILE.smash3d-replay\n"
+         "  --save-replay writes the script's session in the game scene as a replay; --replay plays\n"
+         "  one (headless: to its end, or as a script of frames and dump lines says, then one dump).\n"
          "  --viewport and --safe-area are CSS pixels: the window's (or the harness's) screen and\n"
          "  the insets of a phone's notch and home bar, laid out as a phone's browser would.\n";
 }
@@ -79,9 +83,18 @@ bool parseLaunchOptions(const std::vector<std::string>& args, LaunchOptions& o, 
     else if (a == "--verbose") o.verbose = true;
     else if (a == "--developer") o.developer = true;
     else if (a == "--memory-store") o.memoryStore = true;
-    else if (a == "--store") { if (!needValue(i, o.storePath)) return false; }
+    else if (a == "--store") {
+      if (!needValue(i, o.storePath)) return false;
+      // An unset shell variable ("--store $FILE") must not quietly become the player's own store.
+      if (o.storePath.empty()) {
+        error = "--store needs a file path, got an empty one (the default store is used only without --store)";
+        return false;
+      }
+    }
     else if (a == "--script") { if (!needValue(i, o.script)) return false; }
     else if (a == "--record") { if (!needValue(i, o.record)) return false; }
+    else if (a == "--replay") { if (!needValue(i, o.replay)) return false; }
+    else if (a == "--save-replay") { if (!needValue(i, o.saveReplay)) return false; }
     else if (a == "--screenshot") { if (!needValue(i, o.screenshot)) return false; }
     else if (a == "--scene") { if (!needValue(i, o.scene)) return false; }
     else if (a == "--viewport") {
@@ -141,7 +154,19 @@ bool parseLaunchOptions(const std::vector<std::string>& args, LaunchOptions& o, 
     error = "--store and --memory-store cannot be used together";
     return false;
   }
-  if (o.headless && o.script.empty()) {
+  if (!o.replay.empty() && !o.saveReplay.empty()) {
+    error = "--replay plays a replay and --save-replay records one: use one of them";
+    return false;
+  }
+  if (!o.saveReplay.empty() && !o.headless) {
+    error = "--save-replay records a harness script's session: it needs --headless";
+    return false;
+  }
+  if (!o.replay.empty() && (!o.record.empty() || o.benchLevel > 0 || !o.scene.empty())) {
+    error = "--replay plays the replay alone; drop --record, --bench and --scene";
+    return false;
+  }
+  if (o.headless && o.script.empty() && o.replay.empty()) {
     error = "--headless needs --script FILE (or - for standard input)";
     return false;
   }

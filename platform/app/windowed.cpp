@@ -138,7 +138,9 @@ void WindowedGame::tick(int fbWidth, int fbHeight) {
   world_->frame();
   if (recorder_) recorder_->frameDone();
   input_->frameDone();
-  if (store_->dirty()) store_->flush();  // a failing write is reported by the store, once
+  // Every frame: a frame that changed something saves it, and in the page another tab's save is
+  // taken in. A failing write is reported by the store, once.
+  store_->flush();
   renderer_.render(*world_, fbWidth, fbHeight, layout());
   if (bench_ && !bench_->finished()) {
     bench_->frameDone(*input_, fbWidth, fbHeight);

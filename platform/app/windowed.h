@@ -12,8 +12,8 @@
 #include "platform/app/bench_run.h"
 #include "platform/app/input_recorder.h"
 #include "platform/app/launch.h"
-#include "platform/app/play_controls.h"
 #include "platform/app/pointer_input.h"
+#include "platform/input/play_controls.h"
 #include "platform/render/renderer.h"
 
 namespace smash {

@@ -42,6 +42,9 @@ class Device {
   virtual void stop(VoiceId v) = 0;
   virtual bool isPlaying(VoiceId v) const = 0;
   virtual void setVolume(VoiceId v, float volume) = 0;
+  /// Seconds into its clip that `v` has played (a looping voice counts from its last loop), 0 for
+  /// a voice that is not playing.
+  virtual double playbackTime(VoiceId v) const = 0;
   /// Advances the device clock by `seconds` of real time (once per rendered frame).
   virtual void update(double seconds) = 0;
   /// Readies `clip` (which must outlive the device's use of it) so that its first play costs

@@ -18,7 +18,8 @@ constexpr double kTimeTolerance = 1e-6;
 
 struct NullVoice {
   const Clip* clip = nullptr;
-  double endsAt = 0.0;  // device time at which a one-shot voice has played its last sample
+  double startedAt = 0.0;  // device time of its first sample
+  double endsAt = 0.0;     // device time at which a one-shot voice has played its last sample
   bool loop = false;
   float volume = 1.0f;
 };
@@ -38,6 +39,7 @@ class NullDevice final : public Device {
       v.clip = &clip;
       v.loop = loop;
       v.volume = checkedVolume(volume);
+      v.startedAt = now_;
       v.endsAt = now_ + double(clip.samples.size()) / double(clip.sampleRate);
       exhausted_ = false;
       return pool_.claim(i);
@@ -58,6 +60,13 @@ class NullDevice final : public Device {
 
   void setVolume(VoiceId v, float volume) override {
     if (pool_.owns(v)) voices_[v.index].volume = checkedVolume(volume);
+  }
+
+  double playbackTime(VoiceId id) const override {
+    if (!isPlaying(id)) return 0.0;
+    const NullVoice& v = voices_[id.index];
+    const double played = now_ - v.startedAt;
+    return v.loop ? std::fmod(played, v.endsAt - v.startedAt) : played;
   }
 
   void update(double seconds) override {

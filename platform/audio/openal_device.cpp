@@ -114,6 +114,13 @@ class OpenALDevice final : public Device {
     if (pool_.owns(v)) SMASH_AL(alSourcef(sources_[v.index], AL_GAIN, checkedVolume(volume)));
   }
 
+  double playbackTime(VoiceId v) const override {
+    if (!isPlaying(v)) return 0.0;
+    ALfloat seconds = 0;
+    SMASH_AL(alGetSourcef(sources_[v.index], AL_SEC_OFFSET, &seconds));
+    return double(seconds);
+  }
+
   // OpenAL mixes on its own clock; voices end by themselves and are reclaimed in play().
   void update(double) override {}
 

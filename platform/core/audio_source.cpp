@@ -45,6 +45,11 @@ void AudioSource::setVolume(float v) {
   if (audio::Device* dev = world().services().audio; dev && voice_.valid()) dev->setVolume(voice_, volume);
 }
 
+float AudioSource::time() const {
+  audio::Device* dev = world().services().audio;
+  return dev && voice_.valid() ? float(dev->playbackTime(voice_)) : 0.0f;
+}
+
 float AudioSource::clipLength() const {
   const audio::Clip* c = findClip(world(), clip);
   return c ? c->duration() : 0.0f;

@@ -23,6 +23,8 @@ class AudioSource : public Component {
   void stop();
   bool isPlaying() const;
   void setVolume(float v);
+  /// Seconds into the clip that is playing (0 when none is).
+  float time() const;
   /// Length of the current clip in seconds (0 when unknown).
   float clipLength() const;
 

@@ -4,12 +4,18 @@
 
 namespace smash {
 
+void Material::setColor(Color c) {
+  color = c;
+  tinted = true;
+}
+
 // The well-known property names map onto the material's own fields; any other name is kept as is.
 void Material::setFloat(std::string_view prop, float v) {
   if (!std::isfinite(v)) return;
   if (prop == "_Metallic") metallic = v;
   else if (prop == "_Glossiness" || prop == "_Smoothness") smoothness = v;
   floats[std::string(prop)] = v;
+  tinted = true;
 }
 
 float Material::getFloat(std::string_view prop) const {

@@ -25,6 +25,15 @@ void Random::seed(uint64_t s) {
   if ((s_state[0] | s_state[1] | s_state[2] | s_state[3]) == 0) s_state[0] = 1;
 }
 
+void Random::getState(uint32_t out[4]) {
+  for (int i = 0; i < 4; ++i) out[i] = s_state[i];
+}
+
+void Random::setState(const uint32_t in[4]) {
+  for (int i = 0; i < 4; ++i) s_state[i] = in[i];
+  if ((s_state[0] | s_state[1] | s_state[2] | s_state[3]) == 0) s_state[0] = 1;
+}
+
 uint32_t Random::next() {
   uint32_t* s = s_state;
   const uint32_t result = rotl(s[1] * 5, 7) * 9;

@@ -16,6 +16,9 @@ class Random {
   /// Uniform float in [0, 1).
   static float value();
   static uint32_t next();
+  /// The generator's whole state, as a replay keeps it.
+  static void getState(uint32_t out[4]);
+  static void setState(const uint32_t in[4]);
 };
 
 }  // namespace smash

@@ -30,7 +30,11 @@ struct Material {
   float smoothness = 0.5f;
   BlendMode blend = BlendMode::Opaque;
   std::map<std::string, float, std::less<>> floats;  // named properties such as "_Metallic"
+  /// Set once play has recoloured it through setColor or setFloat (scenes build a material by its
+  /// fields), so `dump scene` can show the colour a behaviour gave it.
+  bool tinted = false;
 
+  void setColor(Color c);
   void setFloat(std::string_view prop, float v);
   float getFloat(std::string_view prop) const;
 };

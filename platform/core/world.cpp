@@ -76,6 +76,7 @@ World& World::current() {
   return *s_current;
 }
 bool World::hasCurrent() { return s_current != nullptr; }
+void World::makeCurrent() { s_current = this; }
 
 GameObject* World::create(std::string_view name) {
   uint32_t index;
@@ -419,6 +420,7 @@ void World::doLoadScene(const std::string& name) {
   const SceneBuilder* build = SceneRegistry::findScene(name);
   if (!build) return;
   clearScene();
+  if (services_.sceneLoading) services_.sceneLoading(*this, name);
   sceneName_ = name;
   ++sceneLoads_;
   accumulatorTicks_ = 0;

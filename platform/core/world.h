@@ -64,6 +64,9 @@ struct WorldServices {
   std::function<void(int milliseconds)> vibrate;
   /// The developer button and panel are built (--developer on the desktop, ?developer on the web).
   bool developerMode = false;
+  /// A scene is about to be built: the last one is gone, the new one not made yet (the replay
+  /// recorder takes the session's start here).
+  std::function<void(World&, const std::string& scene)> sceneLoading;
 };
 
 /// Hash for string-keyed maps that look up by string_view without building a string.
@@ -88,6 +91,9 @@ class World {
   /// The world the game code runs in (the most recently constructed live one).
   static World& current();
   static bool hasCurrent();
+  /// Makes this world the one the game code runs in (a replay watched beside the game has a
+  /// world of its own).
+  void makeCurrent();
 
   const WorldServices& services() const { return services_; }
   KeyValueStore* store() const { return services_.store; }
@@ -144,6 +150,14 @@ class World {
   void setTimeScale(float s);
   int64_t frameCount() const { return frameCount_; }
   int64_t stepCount() const { return stepCount_; }
+  int64_t gameTicks() const { return gameTicks_; }
+  /// Sets the clock where a recorded session's stood when its scene loaded, so that a replay
+  /// runs on the same times (call before the replay's scene is loaded).
+  void setClock(int64_t frames, int64_t ticks, int64_t steps) {
+    frameCount_ = frames;
+    gameTicks_ = ticks;
+    stepCount_ = steps;
+  }
   /// Frame pacing settings the game asks for; the faces always pace 30 frames a second.
   void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
   int targetFrameRate() const { return targetFrameRate_; }

@@ -10,7 +10,10 @@
 #include "platform/core/render_components.h"
 #include "platform/core/world.h"
 #include "platform/harness/json.h"
+#include "platform/harness/scene_dump.h"
 #include "platform/harness/script_reader.h"
+#include "platform/replay/replay_player.h"
+#include "platform/replay/replay_recorder.h"
 #include "platform/store/store.h"
 #include "platform/ui/widget_order.h"
 #include "platform/ui/widgets.h"
@@ -20,18 +23,18 @@ namespace {
 
 constexpr long kMaxFramesPerCommand = 10'000'000;
 
+/// The game's sections of the dump, in the order they were first registered.
+std::vector<std::pair<std::string, Harness::DumpSection>>& dumpSections() {
+  static std::vector<std::pair<std::string, Harness::DumpSection>> sections;
+  return sections;
+}
+
 void writeValue(JsonWriter& j, const Value& v) {
   if (auto* i = std::get_if<int64_t>(&v)) j.value(*i);
   else if (auto* d = std::get_if<double>(&v)) j.value(*d);
   else if (auto* b = std::get_if<bool>(&v)) j.value(*b);
   else j.value(std::get<std::string>(v));
 }
-
-void writeColor(JsonWriter& j, const Color& c) {
-  j.beginArray().value(c.r).value(c.g).value(c.b).value(c.a).endArray();
-}
-
-void writeVec(JsonWriter& j, Vec3 v) { j.beginArray().value(v.x).value(v.y).value(v.z).endArray(); }
 
 /// CSS pixels to the hundredth: the same text on every run, and short.
 double css(float v) { return std::round(double(v) * 100) / 100; }
@@ -83,11 +86,23 @@ bool Harness::parseValue(const std::string& word, bool quoted, Value& out) {
   return script::parseValue(word, quoted, out);
 }
 
+void Harness::setRecorder(replay::Recorder* recorder) {
+  recorder_ = recorder;
+  if (recorder_) recorder_->watchControls(&controls_);
+}
+
 void Harness::frames(long n) {
+  if (player_) {
+    // A replay runs to its end and stops there.
+    for (long i = 0; i < n && player_->step(); ++i) {
+    }
+    return;
+  }
   for (long i = 0; i < n; ++i) {
     controls_.beforeFrame();
     world_.frame();
     store_.flush();
+    if (recorder_) recorder_->frameDone(world_);
   }
 }
 
@@ -109,6 +124,10 @@ bool Harness::runLine(const std::string& line, int lineNo) {
   if (w.empty() || (!q[0] && w[0][0] == '#')) return true;
   const std::string& cmd = w[0];
   auto argc = w.size() - 1;
+  if (player_ && cmd != "frames" && cmd != "dump")
+    return fail(lineNo, "a replay's script may only hold frames and dump lines, not \"" + cmd + "\"");
+  if (recorder_ && (cmd == "set" || cmd == "call"))
+    recorder_->unreplayable("the script changed the game with \"" + cmd + "\" (line " + std::to_string(lineNo) + ")");
 
   if (cmd == "load") {
     if (argc != 1) return fail(lineNo, "usage: load SCENE");
@@ -134,7 +153,8 @@ bool Harness::runLine(const std::string& line, int lineNo) {
     if (!o || !o->getComponent<Button>()) o = world_.findAny(w[1]);
     Button* b = o ? o->getComponent<Button>() : nullptr;
     if (!b) return fail(lineNo, "no button named \"" + w[1] + "\"");
-    b->press();  // a hidden or unusable button ignores the tap, as on screen
+    // A hidden or unusable button ignores the tap, as on screen.
+    if (b->press() && recorder_) recorder_->press(*o);
     store_.flush();
     return true;
   }
@@ -147,7 +167,8 @@ bool Harness::runLine(const std::string& line, int lineNo) {
     if (!parseValue(w[2], q[2], v) || std::holds_alternative<std::string>(v) || std::holds_alternative<bool>(v))
       return fail(lineNo, "slider value \"" + w[2] + "\" is not a finite number");
     double d = std::holds_alternative<int64_t>(v) ? double(std::get<int64_t>(v)) : std::get<double>(v);
-    s->drag(float(d));  // clamped to the slider's range, as a drag would be
+    // Clamped to the slider's range, as a drag would be.
+    if (s->drag(float(d)) && recorder_) recorder_->slider(*o, float(d));
     store_.flush();
     return true;
   }
@@ -212,7 +233,11 @@ bool Harness::runLine(const std::string& line, int lineNo) {
       return fail(lineNo, "usage: key CODE down|up|tap (CODE as a browser names it: ArrowLeft, KeyA, Digit1, Space ...)");
     if (!playKeyFromCode(w[1], k)) return fail(lineNo, "the game has no key \"" + w[1] + "\"");
     controls_.key(k, w[2] != "up");
-    if (w[2] == "tap") controls_.key(k, false);
+    if (recorder_) recorder_->key(k, w[2] != "up");
+    if (w[2] == "tap") {
+      controls_.key(k, false);
+      if (recorder_) recorder_->key(k, false);
+    }
     store_.flush();
     return true;
   }
@@ -220,12 +245,13 @@ bool Harness::runLine(const std::string& line, int lineNo) {
   if (cmd == "focus") {
     if (argc != 1 || w[1] != "lost") return fail(lineNo, "usage: focus lost");
     controls_.focusLost();
+    if (recorder_) recorder_->focusLost();
     store_.flush();
     return true;
   }
   if (cmd == "dump") {
-    if (argc != 0) return fail(lineNo, "usage: dump");
-    out_ << dump() << "\n";
+    if (argc > 1 || (argc == 1 && (q[1] || w[1] != "scene"))) return fail(lineNo, "usage: dump, or dump scene");
+    out_ << dump(argc == 1) << "\n";
     out_.flush();
     return true;
   }
@@ -258,11 +284,21 @@ bool Harness::padCommand(const std::vector<std::string>& w, const std::vector<bo
     s.buttons[b] = true;
   }
   controls_.pad(s);
+  if (recorder_) recorder_->pad(s);
   store_.flush();
   return true;
 }
 
-std::string Harness::dump() {
+void Harness::addDumpSection(const std::string& key, DumpSection write) {
+  for (auto& [k, w] : dumpSections())
+    if (k == key) {
+      w = std::move(write);
+      return;
+    }
+  dumpSections().emplace_back(key, std::move(write));
+}
+
+std::string Harness::dump(bool scene) {
   JsonWriter j;
   j.beginObject();
   j.key("frame").value(world_.frameCount());
@@ -323,23 +359,16 @@ std::string Harness::dump() {
       j.key("vel");
       writeVec(j, rb->velocity());
     }
+    if (scene) writeObjectLook(j, *o);
     j.endObject();
   }
   j.endArray();
 
   dumpUi(j);
 
-  j.key("billboard");
-  GameObject* bb = world_.findAny("Billboard");
-  WorldText* bt = bb ? bb->getComponentInChildren<WorldText>() : nullptr;
-  if (bt) {
-    j.beginObject();
-    j.key("text").value(bt->text);
-    j.key("color");
-    writeColor(j, bt->color);
-    j.endObject();
-  } else {
-    j.null();
+  for (const auto& [key, write] : dumpSections()) {
+    j.key(key);
+    write(world_, j);
   }
 
   j.key("store").beginObject();
@@ -359,6 +388,7 @@ std::string Harness::dump() {
   j.key("vibrations").beginArray();
   for (int ms : world_.takeVibrations()) j.value(ms);
   j.endArray();
+  if (scene) writeSceneMembers(j, world_);
   j.endObject();
   return j.str();
 }

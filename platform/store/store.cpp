@@ -82,11 +82,24 @@ bool parseEntry(const std::string& line, std::string& key, StoreEntry& e) {
 class MemoryBackend final : public StoreBackend {
  public:
   std::string load(StoreMap&) override { return {}; }
-  bool save(const StoreMap&) override { return true; }
+  bool save(StoreMap&, const StoreChanges&) override { return true; }
   std::string describe() const override { return "memory"; }
 };
 
 }  // namespace
+
+bool isGameKey(std::string_view key) {
+  return key.rfind("Master_", 0) == 0 || key.rfind("Smash_", 0) == 0;
+}
+
+void applyChanges(StoreMap& stored, const StoreMap& ours, const StoreChanges& changes) {
+  if (changes.cleared) stored.clear();
+  for (const std::string& k : changes.keys) {
+    auto it = ours.find(k);
+    if (it != ours.end()) stored[k] = it->second;
+    else stored.erase(k);
+  }
+}
 
 std::string encodeStore(const StoreMap& entries) {
   std::string out(kHeaderV2);
@@ -110,6 +123,9 @@ std::string decodeStore(std::string_view text, StoreMap& out) {
   if (text.empty()) return {};
   int version = 0;  // 0 until a header is read
   size_t bad = 0, count = 0, endCount = 0;
+  size_t gameKeys = 0;
+  for (const auto& kv : out) gameKeys += isGameKey(kv.first);
+  size_t otherKeys = out.size() - gameKeys;
   bool ended = false;
   size_t pos = 0;
   std::string line, key;
@@ -117,6 +133,7 @@ std::string decodeStore(std::string_view text, StoreMap& out) {
     const size_t nl = text.find('\n', pos);
     std::string_view raw = text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
     pos = nl == std::string_view::npos ? text.size() : nl + 1;
+    if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);  // a CRLF line end
     if (raw.empty()) continue;
     if (version == 0 && (raw == kHeaderV1 || raw == kHeaderV2)) {
       version = raw == kHeaderV1 ? 1 : 2;
@@ -143,9 +160,13 @@ std::string decodeStore(std::string_view text, StoreMap& out) {
       ++bad;
       continue;
     }
-    if (out.size() >= kMaxStoreEntries && out.find(key) == out.end()) {
-      ++bad;  // past what any store of ours holds
-      continue;
+    if (out.find(key) == out.end()) {
+      const bool game = isGameKey(key);
+      if (game ? gameKeys >= kMaxGameKeys : otherKeys >= kMaxStoreEntries) {
+        ++bad;  // past what any store of ours holds
+        continue;
+      }
+      ++(game ? gameKeys : otherKeys);
     }
     out[key] = e;
     ++count;
@@ -170,6 +191,12 @@ KeyValueStore::KeyValueStore(std::unique_ptr<StoreBackend> backend) : backend_(s
     // the game in memory and writes nothing.)
     dirty_ = true;
   }
+  recount();
+}
+
+void KeyValueStore::recount() {
+  gameKeys_ = 0;
+  for (const auto& kv : entries_) gameKeys_ += isGameKey(kv.first);
 }
 
 KeyValueStore::~KeyValueStore() { flush(); }
@@ -208,33 +235,48 @@ void KeyValueStore::put(std::string_view key, const StoreEntry& e) {
     if (it->second == e) return;
     it->second = e;
   } else {
-    if (entries_.size() >= kMaxStoreEntries) {
-      if (!full_) Log::line("Store: full at " + std::to_string(kMaxStoreEntries) + " keys; refused new keys from \"" +
-                            std::string(key) + "\" on");
-      full_ = true;
+    // The game's own keys and others' are counted apart, so that a store full of others' keys
+    // still takes every key of the game's.
+    const bool game = isGameKey(key);
+    const size_t held = game ? gameKeys_ : entries_.size() - gameKeys_;
+    const size_t cap = game ? kMaxGameKeys : kMaxStoreEntries;
+    if (held >= cap) {
+      bool& reported = game ? gameFull_ : full_;
+      if (!reported)
+        Log::line("Store: full at " + std::to_string(cap) + (game ? " keys named as the game's" : " keys of others") +
+                  "; refused new ones from \"" + std::string(key) + "\" on");
+      reported = true;
       return;
     }
     entries_.emplace(std::string(key), e);
+    gameKeys_ += game;
   }
+  changes_.keys.emplace(key);
   dirty_ = true;
 }
 
 void KeyValueStore::deleteKey(std::string_view key) {
   auto it = entries_.find(key);
   if (it == entries_.end()) return;
+  gameKeys_ -= isGameKey(key);
   entries_.erase(it);
+  changes_.keys.emplace(key);
   dirty_ = true;
 }
 
 void KeyValueStore::deleteAll() {
   if (entries_.empty()) return;
   entries_.clear();
+  gameKeys_ = 0;
+  changes_ = StoreChanges{true, {}};
   dirty_ = true;
 }
 
 bool KeyValueStore::flush() {
+  // Another game saved: the next save reads its keys in (ours win where we changed them).
+  if (backend_->changedElsewhere()) dirty_ = true;
   if (!dirty_) return true;
-  if (!backend_->save(entries_)) {
+  if (!backend_->save(entries_, changes_)) {
     // Retried at every flush, reported once until a write succeeds again.
     if (!failing_) Log::line("Store warning: could not write " + backend_->describe() + "; will retry");
     failing_ = true;
@@ -243,6 +285,8 @@ bool KeyValueStore::flush() {
   if (failing_) Log::line("Store: " + backend_->describe() + " written again");
   failing_ = false;
   dirty_ = false;
+  changes_ = StoreChanges{};
+  recount();
   return true;
 }
 

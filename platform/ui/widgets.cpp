@@ -3,7 +3,21 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/world.h"
+#include "platform/text/text.h"
+
 namespace smash {
+
+void retranslate(World& world) {
+  std::vector<Label*> labels;
+  world.componentsOfType(labels);
+  for (Label* l : labels)
+    if (!l->key.empty()) l->text = tr(l->key);
+  std::vector<Button*> buttons;
+  world.componentsOfType(buttons);
+  for (Button* b : buttons)
+    if (!b->key.empty()) b->text = tr(b->key);
+}
 
 bool Button::press() {
   if (!visible() || !interactable) return false;

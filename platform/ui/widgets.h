@@ -13,6 +13,8 @@
 
 namespace smash {
 
+class World;
+
 /// Where a widget sits: `anchor` is a point of the parent's rect (0..1 each way, y up), `pivot` the
 /// point of the widget placed there, `offset` and `size` in reference units.
 struct UiRect {
@@ -40,6 +42,9 @@ enum class TextAlign : uint8_t { Left, Center, Right };
 class Label : public Widget {
  public:
   std::string text;
+  /// The key of the game text it shows, when it shows one as it stands: the text follows the
+  /// player's language (retranslate below).
+  std::string key;
   float fontSize = 48;  // reference units
   Color color;
   bool bold = false;
@@ -61,6 +66,7 @@ class Button : public Widget {
   bool interactable = true;
   std::string icon;           // sprite drawn on the button
   std::string text;           // caption drawn on the button
+  std::string key;            // the caption's text key, as a label's
   Color color{0.15f, 0.2f, 0.35f, 0.9f};
   Color textColor = Color::white();
   float fontSize = 40;
@@ -98,5 +104,9 @@ class Panel : public Widget {
  public:
   Color background{0, 0, 0, 0.6f};
 };
+
+/// Writes every label and button that shows a game text anew in the language now spoken (after the
+/// player chose another one).
+void retranslate(World& world);
 
 }  // namespace smash

@@ -32,6 +32,21 @@ TEST_F(NullDevice, AVoicePlaysForExactlyItsClipsDuration) {
   EXPECT_FALSE(dev->isPlaying(v));
 }
 
+TEST_F(NullDevice, APlayingVoiceTellsHowFarIntoItsClipItIs) {
+  const VoiceId once = dev->play(half, 1.0f, false);
+  const VoiceId loop = dev->play(tenth, 1.0f, true);
+  EXPECT_EQ(dev->playbackTime(once), 0.0);
+  dev->update(0.25);
+  EXPECT_NEAR(dev->playbackTime(once), 0.25, 1e-9);
+  EXPECT_NEAR(dev->playbackTime(loop), 0.05, 1e-9);  // a loop counts from its last round
+  dev->update(0.3);
+  EXPECT_EQ(dev->playbackTime(once), 0.0);  // over
+  EXPECT_NEAR(dev->playbackTime(loop), 0.05, 1e-9);
+  dev->stop(loop);
+  EXPECT_EQ(dev->playbackTime(loop), 0.0);
+  EXPECT_EQ(dev->playbackTime(VoiceId{}), 0.0);
+}
+
 TEST_F(NullDevice, FrameSizedStepsEndTheVoiceOnTheFrameThatReachesTheEnd) {
   // 0.5 s is 15 frames at 30 fps: the sum of fifteen 1/30 s steps lands a hair off 0.5.
   const VoiceId v = dev->play(half, 1.0f, false);

@@ -30,6 +30,15 @@ std::string readAll(const std::string& p) {
   return ss.str();
 }
 
+/// The save's temporary files ("store.txt.tmp", "store.txt.tmp.<pid>") standing beside `store`.
+int temporariesBeside(const std::string& store) {
+  int n = 0;
+  const fs::path p(store);
+  for (const auto& e : fs::directory_iterator(p.parent_path()))
+    n += e.path().filename().string().rfind(p.filename().string() + ".tmp", 0) == 0;
+  return n;
+}
+
 int storeWarnings() {
   int n = 0;
   for (const std::string& l : Log::all()) n += l.rfind("Store warning", 0) == 0;
@@ -117,7 +126,7 @@ TEST_P(UnreadableStore, OneWarningThenPlaysOnInMemoryAndNeverWritesOverIt) {
   EXPECT_EQ(after.st_ino, before.st_ino) << GetParam().what << ": replaced";
   EXPECT_EQ(after.st_mode, before.st_mode) << GetParam().what;
   EXPECT_EQ(after.st_size, before.st_size) << GetParam().what;
-  EXPECT_FALSE(fs::exists(path + ".tmp")) << GetParam().what;
+  EXPECT_EQ(temporariesBeside(path), 0) << GetParam().what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -186,7 +195,7 @@ TEST_F(StoreOnDisk, AStoreOverFourMegabytesSaysSoAndKeepsTheWholeFileAside) {
   KeyValueStore again(makeFileBackend(path));
   EXPECT_TRUE(again.loadWarning().empty()) << again.loadWarning();
   EXPECT_EQ(again.getInt("Master_Level"), 7);
-  EXPECT_EQ(again.entries().size(), kMaxStoreEntries);
+  EXPECT_EQ(again.entries().size(), kMaxStoreEntries + 1) << "others' keys up to the cap, and Master_Level";
 }
 
 TEST(StoreLimits, NoLoopCanGrowTheStoreWithoutBound) {
@@ -199,15 +208,74 @@ TEST(StoreLimits, NoLoopCanGrowTheStoreWithoutBound) {
   EXPECT_EQ(s.getInt("Key0"), 2);
 }
 
+TEST(StoreLimits, TheGamesOwnKeysAreCountedApartFromOthers) {
+  // Others' keys fill their share; every key named as the game's still goes in, and the game's
+  // names have a cap of their own, far above the few dozen keys the game keeps.
+  Log::clear();
+  KeyValueStore s(makeMemoryBackend());
+  for (size_t i = 0; i < kMaxStoreEntries; ++i) s.setInt("Other" + std::to_string(i), 1);
+  s.setInt("Master_Level", 12);
+  s.setFloat("Master_Zoom", 67);
+  s.setInt("Smash_HowTo", 1);
+  EXPECT_EQ(s.getInt("Master_Level"), 12);
+  EXPECT_EQ(s.getFloat("Master_Zoom"), 67.0f);
+  EXPECT_EQ(s.getInt("Smash_HowTo"), 1);
+  EXPECT_TRUE(Log::all().empty()) << Log::all().front();
+  s.setInt("OneTooMany", 1);
+  EXPECT_FALSE(s.hasKey("OneTooMany"));
+  for (size_t i = 0; i < kMaxGameKeys + 10; ++i) s.setInt("Smash_Loop" + std::to_string(i), 1);
+  EXPECT_EQ(s.entries().size(), kMaxStoreEntries + kMaxGameKeys);
+  ASSERT_EQ(Log::all().size(), 2u) << "one line for each cap";
+  EXPECT_NE(Log::all()[0].find("\"OneTooMany\""), std::string::npos) << Log::all()[0];
+  s.deleteKey("Other0");  // room again among others' keys
+  s.setInt("OneTooMany", 1);
+  EXPECT_TRUE(s.hasKey("OneTooMany"));
+}
+
+TEST_F(StoreOnDisk, AStoreFullOfOthersKeysLoadsAndSavesTheGamesKeys) {
+  // 10000 keys of someone else's, sorted before the game's: the game's key after them is read,
+  // and the game saves new keys of its own on top.
+  std::string text = "smash3d-store 1\n";
+  for (size_t i = 0; i < kMaxStoreEntries; ++i) text += "i Key" + std::to_string(i) + " 1\n";
+  text += "i Master_Level 12\nend " + std::to_string(kMaxStoreEntries + 1) + "\n";
+  writeRaw(path, text);
+  {
+    KeyValueStore s(makeFileBackend(path));
+    EXPECT_TRUE(s.loadWarning().empty()) << s.loadWarning();
+    EXPECT_EQ(s.getInt("Master_Level"), 12);
+    s.setInt("Master_Lives", 3);
+    s.setInt("Master_FirstRun", 1);
+    ASSERT_TRUE(s.flush());
+    EXPECT_TRUE(Log::all().empty()) << Log::all().front();
+  }
+  KeyValueStore again(makeFileBackend(path));
+  EXPECT_TRUE(again.loadWarning().empty()) << again.loadWarning();
+  EXPECT_EQ(again.getInt("Master_Lives"), 3);
+  EXPECT_EQ(again.getInt("Master_FirstRun"), 1);
+  EXPECT_EQ(again.getInt("Key9999"), 1);
+  EXPECT_EQ(again.entries().size(), kMaxStoreEntries + 3);
+}
+
 TEST_F(StoreOnDisk, ALeftoverTemporaryFileIsRemovedAtTheNextStart) {
+  // A killed save leaves "store.txt.tmp.<pid>" (earlier versions: "store.txt.tmp"); a file of the
+  // player's that merely starts with that name is not ours and stays.
+  struct Leftover {
+    const char* name;
+    bool removed;
+  };
+  const Leftover leftovers[] = {{"store.txt.tmp", true},
+                                {"store.txt.tmp.4242", true},
+                                {"store.txt.tmp.notes", false},
+                                {"store.txt.tmpfile", false}};
   for (bool storeThere : {true, false}) {
     if (storeThere) {
       KeyValueStore s(makeFileBackend(path));
       s.setInt("Master_Level", 3);
     }
-    writeRaw(path + ".tmp", "smash3d-store 2\ni Master_Le");  // a save killed half-way
+    for (const Leftover& l : leftovers) writeRaw((dir / l.name).string(), "smash3d-store 2\ni Master_Le");
     KeyValueStore s(makeFileBackend(path));
-    EXPECT_FALSE(fs::exists(path + ".tmp")) << "store there: " << storeThere;
+    for (const Leftover& l : leftovers)
+      EXPECT_EQ(fs::exists(dir / l.name), !l.removed) << l.name << ", store there: " << storeThere;
     EXPECT_EQ(s.getInt("Master_Level"), storeThere ? 3 : 0);
     fs::remove(path);
   }
@@ -265,6 +333,51 @@ TEST(StoreFormat, AFlippedBitNeverChangesAKeyOrAValueWithoutAWarning) {
     }
   }
   EXPECT_GT(warned, int(text.size()) * 7) << "nearly every flip is reported";
+}
+
+std::string withCrlf(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
+}
+
+TEST(StoreFormat, CrlfLineEndsReadInBothFormats) {
+  const std::string v1 = "smash3d-store 1\ni Master_Level 17\ni Master_Lives 3\ni Master_Score -2147483648\n"
+                         "f Master_Zoom 67.5\ni Smash_BestScore1 2147483647\nend 5\n";
+  const std::string v2 = encodeStore(sample());
+  struct Case {
+    const char* what;
+    std::string text;
+  };
+  std::string mixed = withCrlf(v2);
+  mixed.erase(mixed.find("\r\ni Master_Lives"), 1);  // one line with LF among CRLF lines
+  const Case cases[] = {{"format 1, CRLF", withCrlf(v1)},
+                        {"format 2, CRLF", withCrlf(v2)},
+                        {"format 2, mixed", mixed},
+                        {"format 2, CRLF, no final line end", withCrlf(v2).substr(0, withCrlf(v2).size() - 2)}};
+  for (const Case& c : cases) {
+    StoreMap got;
+    EXPECT_EQ(decodeStore(c.text, got), "") << c.what;
+    EXPECT_EQ(got, sample()) << c.what;
+  }
+  // A CR anywhere but at a line's end is damage, as before.
+  std::string inside = v2;
+  inside.insert(inside.find("Master_Lives") + 6, "\r");
+  StoreMap got;
+  EXPECT_NE(decodeStore(inside, got), "");
+  EXPECT_EQ(got.count("Master_Lives"), 0u);
+}
+
+TEST_F(StoreOnDisk, ACrlfStoreFileLoadsWholeAndIsNotKeptAsDamaged) {
+  writeRaw(path, withCrlf(encodeStore(sample())));
+  KeyValueStore s(makeFileBackend(path));
+  EXPECT_TRUE(s.loadWarning().empty()) << s.loadWarning();
+  EXPECT_EQ(s.entries(), sample());
+  EXPECT_FALSE(fs::exists(path + ".damaged"));
+  EXPECT_EQ(storeWarnings(), 0);
 }
 
 TEST(StoreFormat, ADamagedHeaderCostsAWarningNotTheStore) {

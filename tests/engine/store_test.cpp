@@ -29,6 +29,13 @@ class StoreFile : public ::testing::Test {
     path = (dir / "sub" / "store.txt").string();
   }
   void TearDown() override { fs::remove_all(dir); }
+  /// The save's temporary files ("store.txt.tmp.<pid>") standing beside the store.
+  int temporaries() const {
+    int n = 0;
+    for (const auto& e : fs::directory_iterator(fs::path(path).parent_path()))
+      n += e.path().filename().string().rfind("store.txt.tmp", 0) == 0;
+    return n;
+  }
   void writeRaw(const std::string& text) {
     fs::create_directories(fs::path(path).parent_path());
     std::ofstream(path, std::ios::binary) << text;
@@ -180,7 +187,7 @@ TEST_F(StoreFile, KillsDuringSavesNeverLoseASavedState) {
     ::waitpid(pid, nullptr, 0);
     while (::read(acks[0], &i, sizeof i) == sizeof i) lastDone = i;
     ::close(acks[0]);
-    killedMidWay += fs::exists(path + ".tmp");
+    killedMidWay += temporaries() > 0;
 
     Log::clear();
     KeyValueStore s(makeFileBackend(path));
@@ -190,7 +197,7 @@ TEST_F(StoreFile, KillsDuringSavesNeverLoseASavedState) {
     ASSERT_TRUE(c == lastDone || c == lastDone + 1) << "round " << round << ": " << c << " after " << lastDone;
     for (int k = 0; k < kPads; ++k)
       ASSERT_EQ(s.getFloat("pad" + std::to_string(k)), padOf(c, k)) << "round " << round << " pad " << k;
-    ASSERT_FALSE(fs::exists(path + ".tmp")) << "the leftover of the killed save is gone";
+    ASSERT_EQ(temporaries(), 0) << "round " << round << ": the leftover of the killed save is gone";
     saved = c;
   }
   EXPECT_GE(saved, rounds) << "every round saved at least once";

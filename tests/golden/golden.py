@@ -8,13 +8,14 @@ nothing (a refactoring) can show that it did not.
     golden.py dumps   SMASH3D RUN                    prints the full dumps of one run
     golden.py list                                   prints the run names
 
-The runs: every harness script under tests/*/scripts/ (with the seed its "# seed N" line names),
-and play from the start button with the autopilot on of levels 1 to 10, the fighter levels 22 to
-30 (even) and the alien-fighter levels 32 to 40 (even), at difficulties 0, 1 and 2, seeds 1 to 3,
-with a dump every 200 rendered frames for 18000 frames (long enough for the longest dropping level;
-a run that clears its level plays on into the next). golden.txt keeps a short hash of each dump,
-one line a run; `dumps` with the build you started from and the one you have gives two files to
-diff when a run differs. --sample replays a handful of runs (the ctest entry).
+The runs: every harness script under tests/*/scripts/ (with the seed its "# seed N" line names;
+its `dump scene` lines dump plainly here), and play from the start button with the autopilot on of
+levels 1 to 10, the fighter levels 22 to 30 (even) and the alien-fighter levels 32 to 40 (even), at
+difficulties 0, 1 and 2, seeds 1 to 3, with a dump every 200 rendered frames for 18000 frames
+(long enough for the longest dropping level; a run that clears its level plays on into the next).
+golden.txt keeps a short hash of each dump, one line a run; `dumps` with the build you started from
+and the one you have gives two files to diff when a run differs. --sample replays a handful of
+runs (the ctest entry).
 """
 import argparse
 import glob
@@ -54,7 +55,9 @@ def runs():
         group = os.path.basename(os.path.dirname(os.path.dirname(path)))
         stem = os.path.splitext(os.path.basename(path))[0]
         with open(path) as f:
-            text = f.read()
+            # The golden dumps pin play: a script's `dump scene` is replayed as the plain dump, so a
+            # test that starts reading the lights or the sound sources leaves its record as it was.
+            text = re.sub(r"^(\s*)dump\s+scene\s*$", r"\1dump", f.read(), flags=re.M)
         m = re.search(r"^#\s*seed\s+(\d+)", text, re.M)
         extra = [a for line in re.findall(r"^#\s*args\s+(.+)$", text, re.M) for a in shlex.split(line)]
         out[f"script-{group}-{stem}"] = (int(m.group(1)) if m else 1, text, extra)

@@ -1,6 +1,7 @@
 // The web build in headless Chromium: the page starts with no console errors on WebGL2, taps and
 // two-finger input reach the game, the store survives a reload in localStorage (and a damaged one
-// costs a warning only), the service worker serves the page offline, the game follows the page's
+// costs a warning only, a NUL in it is read whole, a full quota leaves it untouched, two tabs keep
+// each other's keys), the service worker serves the page offline, the game follows the page's
 // safe area, ?developer, haptics, and the bundled About page, keys, a gamepad and the page being
 // hidden or blurred play and pause the game, and the game in play reports its frame rate at a
 // phone's densities with its UI at the full resolution.
@@ -393,6 +394,103 @@ test("a damaged store costs one warning, keeps its valid entries and the game ru
   await framesPass(page, 2);
   assert.equal(await page.evaluate(() => localStorage.getItem("smash3d-store.damaged")), damaged);
   assert.deepEqual(problems, []);
+  await context.close();
+});
+
+// Store lines of a stored value, key to value.
+function storedKeys(text) {
+  const keys = {};
+  for (const m of text.matchAll(/^[if] (\S+) (\S+) [0-9a-f]{8}$/gm)) keys[m[1]] = Number(m[2]);
+  return keys;
+}
+
+test("a stored value holding a NUL is read whole: one warning, its entries kept, the value kept aside", async () => {
+  const context = await newContext();
+  const first = await openGame(context, "?scene=" + fixture.scene);
+  await first.page.evaluate(() => {
+    window.smash3d.storeSetInt("WebTestScore", 4242);
+    window.smash3d.storeSetInt("WebTestOther", 7);
+  });
+  await framesPass(first.page, 2);
+  const saved = await first.page.evaluate(() => localStorage.getItem("smash3d-store"));
+  await first.page.close();
+  const cases = [
+    { what: "a NUL first", value: "\u0000" + saved, other: 7 },
+    { what: "a NUL inside a line", value: saved.replace("i WebTestOther 7", "i WebTestOther\u00007"), other: undefined },
+  ];
+  for (const c of cases) {
+    const setter = await context.newPage();
+    await setter.goto(url + "about.html");
+    await setter.evaluate((t) => localStorage.setItem("smash3d-store", t), c.value);
+    await setter.close();
+    const { page, problems } = await openGame(context, "?scene=" + fixture.scene);
+    const d = await dump(page);
+    assert.equal(d.store.WebTestScore, 4242, c.what);
+    assert.equal(d.store.WebTestOther, c.other, c.what);
+    assert.equal(d.log.filter((l) => /store/i.test(l)).length, 1, c.what + ": " + JSON.stringify(d.log));
+    await framesPass(page, 2);
+    assert.equal(await page.evaluate(() => localStorage.getItem("smash3d-store.damaged")), c.value, c.what);
+    assert.equal(storedKeys(await page.evaluate(() => localStorage.getItem("smash3d-store"))).WebTestScore, 4242,
+                 c.what + ": written back clean");
+    assert.deepEqual(problems, [], c.what);
+    await page.close();
+  }
+  await context.close();
+});
+
+test("a damaged store whose copy the quota refuses is left untouched; the game plays on from memory", async () => {
+  const context = await newContext();
+  await context.addInitScript(() => {
+    const setItem = Storage.prototype.setItem;
+    Storage.prototype.setItem = function (key, value) {
+      if (String(key).endsWith(".damaged")) throw new DOMException("The quota has been exceeded.", "QuotaExceededError");
+      return setItem.call(this, key, value);
+    };
+  });
+  const damaged = "smash3d-store 1\ni Kept 7\ni Broken seven\nend 9\n";
+  const setter = await context.newPage();
+  await setter.goto(url + "about.html");
+  await setter.evaluate((t) => localStorage.setItem("smash3d-store", t), damaged);
+  await setter.close();
+  const { page, problems } = await openGame(context, "?scene=" + fixture.scene);
+  const first = await dump(page);
+  assert.equal(first.store.Kept, 7);
+  const lines = first.log.filter((l) => /store/i.test(l));
+  assert.equal(lines.length, 1, "log: " + JSON.stringify(first.log));
+  assert.match(lines[0], /left untouched/);
+  assert.equal(await page.evaluate(() => window.smash3d.storeSetInt("WebTestScore", 5)), true);
+  await framesPass(page, 3);
+  const later = await dump(page);
+  assert.equal(later.store.WebTestScore, 5, "the game plays on in memory");
+  assert.deepEqual(later.log.filter((l) => /store/i.test(l)), [], "the store complains every frame");
+  assert.equal(await page.evaluate(() => localStorage.getItem("smash3d-store")), damaged, "the damaged value was written over");
+  assert.equal(await page.evaluate(() => localStorage.getItem("smash3d-store.damaged")), null);
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test("two tabs saving in turn keep each other's keys, and each takes in what the other saved", async () => {
+  const context = await newContext();
+  const a = await openGame(context, "?scene=" + fixture.scene);
+  const b = await openGame(context, "?scene=" + fixture.scene);
+  const want = {};
+  for (let i = 0; i < 4; ++i) {
+    for (const [tab, name] of [[a, "TabA"], [b, "TabB"]]) {
+      assert.equal(await tab.page.evaluate(([k, v]) => window.smash3d.storeSetInt(k, v), [name + i, 100 + i]), true);
+      want[name + i] = 100 + i;
+      await framesPass(tab.page, 2);
+    }
+  }
+  await framesPass(a.page, 3);
+  await framesPass(b.page, 3);
+  const stored = storedKeys(await a.page.evaluate(() => localStorage.getItem("smash3d-store")));
+  for (const [k, v] of Object.entries(want)) assert.equal(stored[k], v, "stored " + k);
+  // Tab A saved last before tab B's last save: it knows TabB3 only from the storage event.
+  for (const [tab, name] of [[a, "tab A"], [b, "tab B"]]) {
+    const d = await dump(tab.page);
+    for (const [k, v] of Object.entries(want)) assert.equal(d.store[k], v, name + " holds " + k);
+    assert.deepEqual(tab.problems, [], name);
+  }
   await context.close();
 });
 

@@ -53,6 +53,22 @@ class PlayControls {
   /// Once a rendered frame, before the world's frame: held keys, d-pad and stick steer.
   void beforeFrame();
 
+  /// What is held down, and how long the steering has been held: the part of the controls a
+  /// replay's start keeps, so that a key held across a scene load steers the same in playback.
+  struct Held {
+    bool keyLeft = false, keyRight = false;
+    int heldFrames = 0, lastDirection = 0;
+    PadState pad;
+  };
+  Held held() const { return {keyLeft_, keyRight_, heldFrames_, lastDirection_, pad_}; }
+  void setHeld(const Held& h) {
+    keyLeft_ = h.keyLeft;
+    keyRight_ = h.keyRight;
+    heldFrames_ = h.heldFrames;
+    lastDirection_ = h.lastDirection;
+    pad_ = h.pad;
+  }
+
   /// Told of every button press and slider move that reached the game (the session recorder).
   std::function<void(GameObject& button)> pressed;
   std::function<void(GameObject& slider, float value)> slid;

@@ -1,10 +1,11 @@
-#include "core/personal_bests.h"
+#include "shared/personal_bests.h"
 
 #include <algorithm>
 #include <cstdio>
 
 #include "platform/core/world.h"
 #include "platform/store/store.h"
+#include "platform/text/text.h"
 
 namespace smash {
 
@@ -44,11 +45,9 @@ void PersonalBests::Record(int score, int level) {
 
 std::string PersonalBests::Summary(int w) {
   const int score = BestScore(w), level = BestLevel(w);
-  if (score <= 0 && level <= 1) return "No best yet";
-  char text[64];
-  if (level > kPlannedLevels) std::snprintf(text, sizeof text, "Best %d \u00b7 Level Mix", score);
-  else std::snprintf(text, sizeof text, "Best %d \u00b7 Level %d", score, std::max(level, 1));
-  return text;
+  if (score <= 0 && level <= 1) return tr("best.none");
+  if (level > kPlannedLevels) return tr("best.mix", {{"score", score}});
+  return tr("best.level", {{"score", score}, {"level", std::max(level, 1)}});
 }
 
 SMASH_REGISTER(PersonalBests)

@@ -1,0 +1,15 @@
+// The harness's replays: --headless --replay FILE plays one to its end (or as a script of frames
+// and dump lines says) and prints one dump of its last frame; --save-replay FILE writes the
+// script's session. A replay that cannot be played gets one message and exit code 2.
+#pragma once
+
+#include <iosfwd>
+
+namespace smash {
+
+struct LaunchOptions;
+struct GameContent;
+
+int runReplayHeadless(const LaunchOptions& opts, const GameContent& game, std::ostream& out, std::ostream& err);
+
+}  // namespace smash
