@@ -136,11 +136,18 @@ vec4 shade(vec3 world, vec3 N, vec3 albedo, float alpha, Surface s) {
 }
 )";
 
-/// What the per-pixel path hands from its vertices to its pixels: `dir` "out" or "in".
+/// What the per-pixel path hands from its vertices to its pixels: `dir` "out" or "in"; for "in",
+/// the pixel's unit normal (towards the eye's side) and surface from them.
 std::string perPixelVaryings(const char* dir) {
   std::string d = dir;
-  return d + " vec3 vWorld;\n" + d + " vec3 vNormal;\nflat " + d + " vec4 vColor;\nflat " + d +
-         " vec3 vDiffuse, vSpecular, vEnvMax, vEmission;\nflat " + d + " float vEnvScale, vShininess, vNorm;\n";
+  std::string s = d + " vec3 vWorld;\n" + d + " vec3 vNormal;\nflat " + d + " vec4 vColor;\nflat " + d +
+                  " vec3 vDiffuse, vSpecular, vEnvMax, vEmission;\nflat " + d + " float vEnvScale, vShininess, vNorm;\n";
+  if (d == "in")
+    s += R"(
+vec3 pixelNormal() { return gl_FrontFacing ? normalize(vNormal) : -normalize(vNormal); }
+Surface pixelSurface() { return Surface(vDiffuse, vSpecular, vEnvMax, vEmission, vEnvScale, vShininess, vNorm); }
+)";
+  return s;
 }
 
 // The rim-lit path draws a wall in two passes. The rim pass, into a picture a quarter of the
@@ -226,12 +233,7 @@ std::string meshFragmentShader(MeshPath path) {
     s += perPixelVaryings("in");
     s += R"(
 out vec4 fragColor;
-void main() {
-  vec3 N = normalize(vNormal);
-  if (!gl_FrontFacing) N = -N;
-  Surface s = Surface(vDiffuse, vSpecular, vEnvMax, vEmission, vEnvScale, vShininess, vNorm);
-  fragColor = shade(vWorld, N, vColor.rgb, vColor.a, s);
-}
+void main() { fragColor = shade(vWorld, pixelNormal(), vColor.rgb, vColor.a, pixelSurface()); }
 )";
   } else if (path == MeshPath::RimLit) {
     s += kLighting;
@@ -261,10 +263,9 @@ std::string rimPassFragmentShader() {
   s += R"(
 out vec4 fragColor;
 void main() {
-  vec3 N = normalize(vNormal);
-  if (!gl_FrontFacing) N = -N;
+  vec3 N = pixelNormal();
   vec3 V = normalize(uCameraPos - vWorld);
-  Surface s = Surface(vDiffuse, vSpecular, vEnvMax, vEmission, vEnvScale, vShininess, vNorm);
+  Surface s = pixelSurface();
   vec3 c = vec3(0.0);
   int count = min(uRimCount, MAX_RIMS);
   for (int j = 0; j < count; ++j)

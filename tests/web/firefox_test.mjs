@@ -5,14 +5,13 @@
 //
 // Usage: node firefox_test.mjs PAGE_DIR    (with a display; run_firefox_test.sh gives it one)
 // Exit status: 0 passed, 1 failed, 77 skipped (no Firefox ESR, or no web build).
-import { spawn } from "node:child_process";
-import { existsSync } from "node:fs";
-import { mkdtempSync, rmSync } from "node:fs";
+import { existsSync, mkdtempSync, rmSync } from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import assert from "node:assert/strict";
 import { test, after, before } from "node:test";
+import { startPageServer } from "./page_server.mjs";
 
 const SKIP = 77;
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -36,24 +35,8 @@ try {
 
 let server, browser, url, profile;
 
-function startServer() {
-  return new Promise((resolve, reject) => {
-    server = spawn("python3", [path.join(root, "web/serve.py"), "--port", "0", pageDir], {
-      env: { ...process.env, SMASH_SERVE_QUIET: "1" },
-      stdio: ["ignore", "pipe", "inherit"],
-    });
-    let text = "";
-    server.stdout.on("data", (chunk) => {
-      text += chunk;
-      const m = /http:\/\/127\.0\.0\.1:\d+\//.exec(text);
-      if (m) resolve(m[0]);
-    });
-    server.on("exit", (code) => reject(new Error("web/serve.py stopped with status " + code)));
-  });
-}
-
 before(async () => {
-  url = await startServer();
+  ({ server, url } = await startPageServer(root, pageDir));
   profile = mkdtempSync(path.join(os.tmpdir(), "smash3d-firefox-"));
   browser = await puppeteer.launch({
     browser: "firefox",
