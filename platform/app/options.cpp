@@ -54,7 +54,7 @@ bool parseInsets(const std::string& v, SafeInsets& out) {
 std::string usageText() {
   return "usage: smash3d [--verbose] [--seed N] [--store PATH | --memory-store] [--developer]\n"
          "               [--scene NAME] [--record FILE] [--script FILE] [--screenshot FILE.png --frames N]\n"
-         "               [--viewport WxH] [--safe-area TOP,RIGHT,BOTTOM,LEFT]\n"
+         "               [--viewport WxH] [--safe-area TOP,RIGHT,BOTTOM,LEFT] [--lights-per-pixel]\n"
          "       smash3d --bench LEVEL|intro [--bench-seconds S] [--difficulty D] [--seed N]\n"
          "       smash3d --headless [--seed N] [--store PATH | --memory-store] [--developer]\n"
          "               [--viewport WxH] [--safe-area TOP,RIGHT,BOTTOM,LEFT] --script FILE|-\n"
@@ -82,6 +82,7 @@ bool parseLaunchOptions(const std::vector<std::string>& args, LaunchOptions& o, 
     if (a == "--headless") o.headless = true;
     else if (a == "--verbose") o.verbose = true;
     else if (a == "--developer") o.developer = true;
+    else if (a == "--lights-per-pixel") o.lightsPerPixel = true;
     else if (a == "--memory-store") o.memoryStore = true;
     else if (a == "--store") {
       if (!needValue(i, o.storePath)) return false;

@@ -237,7 +237,8 @@ struct Renderer::Impl {
   MeshProgram mesh[kMeshPathCount];  // by MeshPath
   MeshProgram rimPass;
   RimPicture rimPicture;
-  bool rimReady = true;  // false once the rim picture could not be made: such walls are lit per pixel
+  bool rimReady = true;  // false when asked, or once the rim picture could not be made: such walls are lit per pixel
+  bool rimFailed = false;
   SpriteProgramGl sprite[kSpriteProgramCount];
   MeshCache meshes;
   SceneBuffer sceneBuffer;
@@ -558,6 +559,7 @@ void Renderer::Impl::drawBatch(const Batch& b, const std::vector<DrawItem>& item
   if (program) return;
   stats.meshes += int(b.count);
   if (item.path != MeshPath::PerPixel) stats.vertexLit += int(b.count);
+  if (item.path == MeshPath::RimLit) stats.rimLit += int(b.count);
 }
 
 // The rim-lit walls' spots and lamps, into the rim picture, before the walls themselves are drawn.
@@ -567,6 +569,7 @@ void Renderer::Impl::drawRimPass(int width, int height) {
   if (!any) return;
   if (!rimPicture.begin(width, height)) {
     rimReady = false;  // from the next frame on, such walls go the per-pixel way
+    rimFailed = true;
     return;
   }
   for (const Batch& b : batches)
@@ -734,6 +737,7 @@ const FrameStats& Renderer::stats() const { return impl_->stats; }
 const FontAtlas& Renderer::font() const { return impl_->font; }
 void Renderer::setSceneScale(float scale) { impl_->sceneScale = std::isfinite(scale) ? std::clamp(scale, 0.25f, 1.0f) : 1.0f; }
 float Renderer::sceneScale() const { return impl_->sceneScale; }
+void Renderer::setRimPass(bool on) { impl_->rimReady = on && !impl_->rimFailed; }
 void Renderer::setSceneSamples(int samples) { impl_->sceneSamples = std::clamp(samples, 0, 16); }
 int Renderer::sceneSamples() const { return impl_->sceneSamples; }
 

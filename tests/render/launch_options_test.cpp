@@ -26,8 +26,11 @@ TEST(LaunchOptions, BenchModeTakesALevelSecondsAndADifficulty) {
   EXPECT_FALSE(p.benchIntro);
   // The light show: level 1 before Play is pressed, with the same seconds and refusals.
   LaunchOptions intro;
-  ASSERT_TRUE(parseLaunchOptions({"--bench", "intro", "--bench-seconds", "3"}, intro, error)) << error;
+  ASSERT_TRUE(parseLaunchOptions({"--bench", "intro", "--bench-seconds", "3", "--lights-per-pixel"}, intro, error))
+      << error;
   EXPECT_TRUE(intro.benchIntro);
+  EXPECT_TRUE(intro.lightsPerPixel);
+  EXPECT_FALSE(p.lightsPerPixel) << "the rim pass is the default";
   EXPECT_EQ(intro.benchLevel, 1);
   EXPECT_EQ(intro.benchSeconds, 3);
   EXPECT_TRUE(intro.memoryStore);
