@@ -1,4 +1,5 @@
 #include "scenes/game_content.h"
+#include "scenes/replay_ui.h"
 
 #include "platform/core/world.h"
 #include "scenes/demo_scene.h"
@@ -41,6 +42,7 @@ GameContent registerGameContent() {
     registerGunTemplates();
     registerAirRaidTemplates();
     registerInvasionTemplates();
+    registerReplayTemplates();
     registerSnakeTemplates();
     registerMovingTemplates();
     registerGameScenes();

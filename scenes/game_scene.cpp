@@ -7,6 +7,11 @@
 // every tap outside its card.
 #include "scenes/game_scene.h"
 
+#include "core/replay_buttons.h"
+#include "scenes/replay_ui.h"
+#include "platform/text/text.h"
+#include <memory>
+
 #include <functional>
 #include <tuple>
 #include <string>
@@ -133,9 +138,19 @@ void buildPauseCard(World& w, GameObject* canvas, GameMenu& menu) {
   place(ui::button(w, card, "YouTube", "pause.about", {}, [&menu] { menu.YouTube(); }), 2, 1, 2, 2, 0, 3);
   place(ui::button(w, card, "SaveandExit", "pause.save_exit", {}, [&menu] { menu.SaveandExit(); }), 3, 0, 2, 2, 1, 3);
   place(ui::button(w, card, "ResetButton", "pause.reset", {}, [&menu] { menu.ResetButton(); }), 3, 1, 2, 2, 2, 3);
+  // Faces that keep replays: the last level's, under the exits (half the row when the developer
+  // button shares it).
+  const bool replays = bool(w.services().replays);
+  if (replays) {
+    auto& watch = ui::button(w, card, "WatchReplay", "replay.watch", {}, [&w] { w.services().replays.watch("last"); });
+    if (w.services().developerMode) place(watch, 4, 0, 2, 3, 0, 3);
+    else place(watch, 4, 0, 1, 3, 0, 1);
+    watch.gameObject().setActive(false);
+  }
   if (w.services().developerMode) {
     auto& dev = ui::button(w, card, "opentestpanel", "Developer", {}, {}, kDevOrange);
-    place(dev, 4, 0, 1, 3, 0, 1);
+    if (replays) place(dev, 4, 1, 2, 3, 1, 3);
+    else place(dev, 4, 0, 1, 3, 0, 1);
     dev.onClick = [&w] {
       if (GameObject* panel = w.findAny("testpanel")) panel->setActive(true);
     };
@@ -145,18 +160,35 @@ void buildPauseCard(World& w, GameObject* canvas, GameMenu& menu) {
 }
 
 void buildResetPanel(World& w, GameObject* canvas) {
+  // Where the face keeps replays, the card also asks whether they go too: they stay only if the
+  // player says so.
+  const bool replays = bool(w.services().replays);
+  const float tall = replays ? 160 : 0;
   GameObject* card = nullptr;
-  GameObject* reset = ui::modal(w, canvas, "resetpanel", "resetcard", ui::at(0.5f, 0.5f, 900, 560), 0.5f, 12, card);
-  ui::landscape(card, ui::at(0.5f, 0.5f, 1100, 560));
+  GameObject* reset =
+      ui::modal(w, canvas, "resetpanel", "resetcard", ui::at(0.5f, 0.5f, 900, 560 + tall), 0.5f, 12, card);
+  ui::landscape(card, ui::at(0.5f, 0.5f, 1100, 560 + tall));
   card->getComponent<Panel>()->background = Color{0.22f, 0.04f, 0.04f, 1};
   auto& q = ui::label(w, card, "resetquestion", "reset.question", ui::pinned(0.5f, 1, 0, -50, 820, 200),
                       54);
   ui::landscape(q, ui::pinned(0.5f, 1, 0, -50, 1000, 200));
-  ui::button(w, card, "ResetGame", "reset.reset", ui::pinned(0.5f, 0, -200, 60, 340, 150), [&w] {
+  auto keep = std::make_shared<bool>(false);
+  ui::button(w, card, "ResetGame", "reset.reset", ui::pinned(0.5f, 0, -200, 60, 340, 150), [&w, keep] {
+    if (!*keep && w.services().replays) w.services().replays.clear();
     if (auto* menu = w.findObjectOfType<GameMenu>()) menu->ResetGame();
   }, Color{0.7f, 0.1f, 0.1f, 1}, 50);
   ui::button(w, card, "resetcancel", "reset.keep", ui::pinned(0.5f, 0, 200, 60, 340, 150), [reset] { reset->setActive(false); },
              ui::kButton, 50);
+  if (!replays) return;
+  auto& choice = ui::button(w, card, "resetkeepreplays", "", ui::pinned(0.5f, 0, 0, 240, 740, ui::kTouch), {},
+                            ui::kButton, 40);
+  auto caption = [keep] { return tr("reset.keep_replays", {{"choice", tr(*keep ? "reset.yes" : "reset.no")}}); };
+  choice.text = caption();
+  Button* shown = &choice;
+  choice.onClick = [keep, shown, caption] {
+    *keep = !*keep;
+    shown->text = caption();
+  };
 }
 
 /// The developer panel, built only in developer mode; its operations are the menu's, which the
@@ -268,6 +300,11 @@ void buildHud(World& w, GameMenu& menu, LevelCycle& cycle) {
   plate.sprite = "rounded";
   ui::label(w, result, "gameoverresulttext", "", ui::at(0.5f, 0.725f, 740, 120), 40, ui::kTitle);
   result->setActive(false);
+
+  if (w.services().replays) {
+    buildWatchNowButton(w, canvas);
+    canvas->addComponent<ReplayButtons>();
+  }
 
   // Pause and options: a backdrop behind the pause card that takes every tap outside it.
   ui::backdrop(w, canvas, "blurpanel", Color{0, 0, 0, PauseBackdrop::kDim}, 10, true);
