@@ -36,6 +36,7 @@ struct LaunchOptions {
   // Every light at every pixel of the walls too (no rim pass): the picture the rim pass is
   // compared with, and its cost (bench, tests).
   bool lightsPerPixel = false;
+  bool reducedMotion = false;  // the system asks for less motion (the page's prefers-reduced-motion)
   // Bench mode (windowed faces): play level `benchLevel` (0: off) at `benchDifficulty` with the
   // autopilot on, from a memory store, for `benchSeconds` of real time, then print one JSON line.
   int benchLevel = 0;
