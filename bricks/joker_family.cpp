@@ -1,5 +1,8 @@
 #include "bricks/joker_family.h"
 
+#include "bricks/colour_help.h"
+#include "shared/comfort.h"
+
 #include <algorithm>
 
 #include "ballpaddle/static_wall_manager.h"
@@ -19,6 +22,13 @@ void JokerFamily::awake() {
   parent = br::place(gameObject(), row().place);
   wallmanager = world().findObjectOfType<StaticWallManager>();
   if (isFighter()) br::wireFighter(plane, meshrenderer, dive, diveaudio);
+  showMark();
+}
+
+void JokerFamily::showMark() {
+  const auto* look = gameObject().getComponent<MeshRenderer>();
+  const Color shade = look && look->material ? look->material->color : Color::white();
+  colourhelp::show(gameObject(), Comfort::colourHelp ? colourhelp::kJokerMark : "", colourhelp::inkOn(shade));
 }
 
 void JokerFamily::tick() {

@@ -89,6 +89,7 @@ class JokerFamily : public BrickFamily<JokerRow> {
 
  private:
   void tick() override;
+  void showMark() override;
   /// Runs the effect of `jokerselected`; true when the joker is to be removed 0.1 s on.
   bool takeEffect();
 };

@@ -1,9 +1,11 @@
 #include "bricks/reward_family.h"
 
+#include "bricks/colour_help.h"
 #include "platform/core/log.h"
 #include "platform/core/physics_components.h"
 #include "platform/core/random.h"
 #include "platform/text/text.h"
+#include "shared/comfort.h"
 #include "shared/game_events.h"
 #include "shared/player_prefs_manager.h"
 #include "shared/staticsandvariables.h"
@@ -19,6 +21,13 @@ void RewardFamily::awake() {
   criticalhit = false;
   parent = br::place(gameObject(), row().place);
   if (isFighter()) br::wireFighter(plane, meshrenderer, dive, diveaudio);
+  showMark();
+}
+
+void RewardFamily::showMark() {
+  const auto* look = gameObject().getComponent<MeshRenderer>();
+  const Color shade = look && look->material ? look->material->color : Color::white();
+  colourhelp::show(gameObject(), Comfort::colourHelp ? colourhelp::kRewardMark : "", colourhelp::inkOn(shade));
 }
 
 void RewardFamily::tick() {

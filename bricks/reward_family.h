@@ -67,6 +67,7 @@ class RewardFamily : public BrickFamily<RewardRow> {
 
  private:
   void tick() override;
+  void showMark() override;
 };
 
 }  // namespace smash
