@@ -807,6 +807,12 @@ test("a screen reader's page: the controls in reading order, pressed by Tab and 
   // Tab reaches the pause button first; Enter presses it through the game, once.
   await page.keyboard.press("Tab");
   assert.equal(await page.evaluate(() => document.activeElement.dataset.name), "PauseGame");
+  // Tab moving between the mirror's controls is not the page losing the focus: play goes on.
+  await page.keyboard.press("Tab");
+  await page.keyboard.press("Shift+Tab");
+  await framesPass(page, 3);
+  assert.equal((await dump(page)).ui.panels.options, false, "Tab between the mirror's controls paused the game");
+  assert.equal(await page.evaluate(() => document.activeElement.dataset.name), "PauseGame");
   await page.keyboard.press("Enter");
   await framesPass(page, 3);
   let d = await dump(page);
@@ -820,6 +826,8 @@ test("a screen reader's page: the controls in reading order, pressed by Tab and 
   for (const name of ["Fast", "Pause", "Auto"]) assert.ok(!tree.buttons.includes(name), `${name} is listed behind the panel`);
   assert.equal(tree.sliders.length, 0);
 
+  // The pause button went with the play screen: the focus is on the panel's first control.
+  assert.equal(await page.evaluate(() => document.activeElement?.dataset?.name), "ContinueGame");
   // Tab walks to Comfort; Enter opens its panel, whose switches say their state.
   for (let i = 0; i < 12; ++i) {
     if ((await page.evaluate(() => document.activeElement?.dataset?.name)) === "ComfortOptions") break;
