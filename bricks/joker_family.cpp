@@ -13,19 +13,8 @@ namespace br = brickrules;
 
 void JokerFamily::awake() {
   jokerselected = Random::range(1, row().drawUpTo);
-  triggeronce = 0;
-  destroyself = 0;
-  criticalhit = false;
-  parent = br::place(gameObject(), row().place);
   wallmanager = world().findObjectOfType<StaticWallManager>();
-  if (isFighter()) br::wireFighter(plane, meshrenderer, dive, diveaudio);
-}
-
-void JokerFamily::tick() {
-  const Row& r = row();
-  br::move(gameObject(), r.place.motion, criticalhit);
-  if (br::clearNow(gameObject(), r.place, br::guardOf(r.guard, destroyself, triggeronce))) DestroySelf();
-  if (isFighter()) br::showDive(dive, diveaudio, criticalhit);
+  startOnce();
 }
 
 void JokerFamily::onTriggerEnter(Collider& other) {
@@ -91,6 +80,5 @@ void JokerFamily::HigherWall() {
   }
 }
 
-void JokerFamily::DestroySelf() { br::removeWithExplosion(gameObject(), explosion, true); }
 
 }  // namespace smash

@@ -14,18 +14,7 @@ namespace br = brickrules;
 
 void RewardFamily::awake() {
   randomreward = Random::range(1, 19);
-  triggeronce = 0;
-  destroyself = 0;
-  criticalhit = false;
-  parent = br::place(gameObject(), row().place);
-  if (isFighter()) br::wireFighter(plane, meshrenderer, dive, diveaudio);
-}
-
-void RewardFamily::tick() {
-  const Row& r = row();
-  br::move(gameObject(), r.place.motion, criticalhit);
-  if (br::clearNow(gameObject(), r.place, br::guardOf(r.guard, destroyself, triggeronce))) DestroySelf();
-  if (isFighter()) br::showDive(dive, diveaudio, criticalhit);
+  startOnce();
 }
 
 void RewardFamily::onTriggerEnter(Collider& other) {
@@ -69,6 +58,5 @@ void RewardFamily::Reward() {
   GameEvents::tell(world(), GameEvent::Cheered, 0, text);
 }
 
-void RewardFamily::DestroySelf() { br::removeWithExplosion(gameObject(), explosion, true); }
 
 }  // namespace smash
