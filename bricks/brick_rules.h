@@ -131,6 +131,7 @@ class BrickFamily : public Behaviour {
 
   const Row& row() const { return *row_; }
   void update() override {
+    showMark();  // every rendered frame, paused too: a switch of colour help shows at once
     if (row_->place.tick == brickrules::Tick::Frame) tick();
   }
   void fixedUpdate() override {
@@ -141,6 +142,8 @@ class BrickFamily : public Behaviour {
   explicit BrickFamily(const Row& row) : row_(&row) {}
   /// The family's rules of one tick (a rendered frame or a physics step, by the row).
   virtual void tick() = 0;
+  /// The brick's colour-help mark (bricks/colour_help.h), kept in step with the setting.
+  virtual void showMark() = 0;
   bool isFighter() const { return row_->place.motion == brickrules::Motion::Fighter; }
 
   /// Lists the family's operation `fn` in the class table of the member class C.

@@ -1,5 +1,8 @@
 #include "bricks/joker_family.h"
 
+#include "bricks/colour_help.h"
+#include "shared/comfort.h"
+
 #include <algorithm>
 
 #include "ballpaddle/static_wall_manager.h"
@@ -15,6 +18,13 @@ void JokerFamily::awake() {
   jokerselected = Random::range(1, row().drawUpTo);
   wallmanager = world().findObjectOfType<StaticWallManager>();
   startOnce();
+  showMark();
+}
+
+void JokerFamily::showMark() {
+  const auto* look = gameObject().getComponent<MeshRenderer>();
+  const Color shade = look && look->material ? look->material->color : Color::white();
+  colourhelp::show(gameObject(), Comfort::colourHelp ? colourhelp::kJokerMark : "", colourhelp::inkOn(shade));
 }
 
 void JokerFamily::onTriggerEnter(Collider& other) {

@@ -70,6 +70,7 @@ class JokerFamily : public OnceBrickFamily<JokerRow> {
   }
 
  private:
+  void showMark() override;
   /// Runs the effect of `jokerselected`; true when the joker is to be removed 0.1 s on.
   bool takeEffect();
 };

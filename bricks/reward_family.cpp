@@ -1,9 +1,11 @@
 #include "bricks/reward_family.h"
 
+#include "bricks/colour_help.h"
 #include "platform/core/log.h"
 #include "platform/core/physics_components.h"
 #include "platform/core/random.h"
 #include "platform/text/text.h"
+#include "shared/comfort.h"
 #include "shared/game_events.h"
 #include "shared/player_prefs_manager.h"
 #include "shared/staticsandvariables.h"
@@ -15,6 +17,13 @@ namespace br = brickrules;
 void RewardFamily::awake() {
   randomreward = Random::range(1, 19);
   startOnce();
+  showMark();
+}
+
+void RewardFamily::showMark() {
+  const auto* look = gameObject().getComponent<MeshRenderer>();
+  const Color shade = look && look->material ? look->material->color : Color::white();
+  colourhelp::show(gameObject(), Comfort::colourHelp ? colourhelp::kRewardMark : "", colourhelp::inkOn(shade));
 }
 
 void RewardFamily::onTriggerEnter(Collider& other) {

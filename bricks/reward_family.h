@@ -45,6 +45,9 @@ class RewardFamily : public OnceBrickFamily<RewardRow> {
     listOp(c, "Reward", &F::Reward);
     listOp(c, "DestroySelf", &F::DestroySelf);
   }
+
+ private:
+  void showMark() override;
 };
 
 }  // namespace smash

@@ -28,7 +28,7 @@ fi
 
 rm -rf "$page.new"
 mkdir -p "$page.new/icons"
-cp web/index.html web/about.html web/page.css web/shell.js web/manifest.webmanifest "$page.new/"
+cp web/index.html web/about.html web/page.css web/shell.js web/mirror.js web/manifest.webmanifest "$page.new/"
 cp "$icons"/*.png "$page.new/icons/"
 cp "$out/smash3d.js" "$out/smash3d.wasm" "$page.new/"
 [ -f "$out/smash3d.data" ] && cp "$out/smash3d.data" "$page.new/"

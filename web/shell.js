@@ -24,6 +24,8 @@
     if (seed && /^\d{1,19}$/.test(seed)) args.push("--seed", seed);
     if (query.has("verbose")) args.push("--verbose");
     if (query.has("developer")) args.push("--developer");
+    // The system's wish for less motion starts the game's reduced motion, until the player chooses.
+    if (window.matchMedia && window.matchMedia("(prefers-reduced-motion: reduce)").matches) args.push("--reduced-motion");
     return args;
   }
 

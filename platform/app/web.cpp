@@ -22,6 +22,7 @@
 #include "platform/replay/replay_format.h"
 #include "platform/text/text.h"
 #include "platform/store/store.h"
+#include "platform/app/accessible.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/widgets.h"
 
@@ -342,6 +343,28 @@ EMSCRIPTEN_KEEPALIVE const char* smash3d_widget_rect(const char* name) {
   json << "{\"x\":" << r.x << ",\"y\":" << r.y << ",\"width\":" << r.w << ",\"height\":" << r.h << "}";
   web->reply = json.str();
   return web->reply.c_str();
+}
+
+/// The screen as a screen reader is told of it (platform/ui/accessible.h): the reachable controls in
+/// reading order with their captions, and the announced texts.
+EMSCRIPTEN_KEEPALIVE const char* smash3d_accessible() {
+  using namespace smash;
+  if (!web) return "null";
+  web->reply = accessibleJson(web->game->world(), web->game->layout());
+  return web->reply.c_str();
+}
+
+/// A press of the mirror's button `name`, through the game's own controls (as a tap, recorded as
+/// one); 1 when it reached a shown, usable button.
+EMSCRIPTEN_KEEPALIVE int smash3d_mirror_press(const char* name) {
+  using smash::web;
+  return web && name && web->game->pressButton(name) ? 1 : 0;
+}
+
+/// The mirror's slider `name` moved to `value`, as a drag of it.
+EMSCRIPTEN_KEEPALIVE int smash3d_mirror_slide(const char* name, double value) {
+  using smash::web;
+  return web && name && web->game->dragSlider(name, float(value)) ? 1 : 0;
 }
 
 /// Writes an integer into the store as the game would (saved at the end of the next frame).

@@ -80,6 +80,7 @@ bool WindowedGame::start(const std::string& fontDir, int fbWidth, int fbHeight) 
   services.audio = audio_.get();
   services.findClip = game_.findClip;
   services.developerMode = opts_.developer;
+  services.prefersReducedMotion = opts_.reducedMotion;
   addFaceServices(services);
   // Replays beside the store (in memory with a memory store); not in the bench mode, which
   // measures the game alone.

@@ -70,6 +70,10 @@ class WindowedGame {
   void key(std::string_view code, bool down);
   /// The gamepad's state now, once a frame.
   void pad(const PadState& state);
+  /// A press or a drag from outside the canvas (the page's mirror for screen readers), as a
+  /// finger's: false when no such control is shown and usable.
+  bool pressButton(std::string_view name) { return controls_->pressNamed(name); }
+  bool dragSlider(std::string_view name, float value) { return controls_->dragNamed(name, value); }
   /// The window lost the focus or was iconified, the page was hidden: let go and pause.
   void focusLost();
 

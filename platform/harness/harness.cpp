@@ -359,6 +359,7 @@ std::string Harness::dump(bool scene) {
       j.key("vel");
       writeVec(j, rb->velocity());
     }
+    if (auto* mark = o->getComponent<BrickMark>()) j.key("mark").value(mark->text);
     if (scene) writeObjectLook(j, *o);
     j.endObject();
   }
@@ -413,7 +414,7 @@ void Harness::dumpUi(JsonWriter& j) {
       if (p->getComponent<Panel>()) j.value(p->name());
     j.endArray();
   };
-  auto textPx = [&](float fontSize) { j.key("px").value(css(fontSize * layout.cssPerUnit())); };
+  auto textPx = [&](float fontSize) { j.key("px").value(css(layout.textCss(fontSize))); };
 
   j.key("ui").beginObject();
   j.key("screen").beginObject();

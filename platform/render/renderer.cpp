@@ -262,6 +262,7 @@ struct Renderer::Impl {
   std::vector<InstanceData> instances;
   std::vector<const Halo*> halos;
   std::vector<const WorldText*> texts;
+  std::vector<const BrickMark*> marks;
   std::vector<std::string_view> lines;
   std::vector<GlyphQuad> quads;
   bool frontIsCw = true;
@@ -278,6 +279,7 @@ struct Renderer::Impl {
   void drawBatch(const Batch& b, const std::vector<DrawItem>& items);
   void drawScene(const World& world, const Camera& cam, int width, int height);
   void drawWorldSprites(const World& world, const Mat4& viewProj, Vec3 camRight, Vec3 camUp);
+  void drawBrickMarks(const World& world, Vec3 camRight, Vec3 camUp);
 };
 
 void Renderer::Impl::uploadSprites() {
@@ -638,7 +640,7 @@ void Renderer::Impl::drawWorldSprites(const World& world, const Mat4& viewProj, 
     Mat4 m = o.localToWorld();
     Vec3 origin = m.transformPoint({0, 0, 0}), right = m.transformDir({1, 0, 0}), up = m.transformDir({0, 1, 0});
     lines.clear();
-    font.wrap(t->text, em, face, 0, lines);
+    font.wrap(t->text, em, face, t->wrap ? t->maxWidth : 0, lines);
     float lh = t->height;
     if (t->maxWidth > 0) {
       // Long messages shrink to the width they have rather than run off the arena.
@@ -661,6 +663,7 @@ void Renderer::Impl::drawWorldSprites(const World& world, const Mat4& viewProj, 
     }
     batch.worldGlyphs(quads, origin, right, up, t->color);
   }
+  drawBrickMarks(world, camRight, camUp);
   batch.setBlend(SpriteBlend::Additive);
   halos.clear();
   world.componentsOfType(halos);
@@ -670,6 +673,24 @@ void Renderer::Impl::drawWorldSprites(const World& world, const Mat4& viewProj, 
   particles.draw(batch, camRight, camUp);
   stats.particles = int(particles.liveParticles());
   drawSprites(viewProj, true);
+}
+
+// Each mark stands on its brick's face towards the camera, upright on the screen, centred.
+void Renderer::Impl::drawBrickMarks(const World& world, Vec3 camRight, Vec3 camUp) {
+  marks.clear();
+  world.componentsOfType(marks);
+  if (marks.empty() || !font.loaded()) return;
+  const Vec3 toCamera = cross(camUp, camRight);  // the camera looks along camRight x camUp
+  for (const BrickMark* m : marks) {
+    const GameObject& o = m->gameObject();
+    if (m->text.empty() || !o.activeInHierarchy() || !(m->height > 0)) continue;
+    const float em = m->height / font.lineHeight(1);
+    const Vec3 origin = o.position() + toCamera * m->front;
+    const float capMiddle = (font.ascent(em) + font.descent(em)) * 0.5f;
+    quads.clear();
+    font.layoutLine(m->text, em, FontFace::Bold, -font.measure(m->text, em, FontFace::Bold) * 0.5f, -capMiddle, quads);
+    batch.worldGlyphs(quads, origin, camRight, camUp, m->color);
+  }
 }
 
 Renderer::Renderer() : impl_(std::make_unique<Impl>()) {}

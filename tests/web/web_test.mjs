@@ -4,7 +4,9 @@
 // each other's keys), the service worker serves the page offline, the game follows the page's
 // safe area, ?developer, haptics, and the bundled About page, keys, a gamepad and the page being
 // hidden or blurred play and pause the game, and the game in play reports its frame rate at a
-// phone's densities with its UI at the full resolution.
+// phone's densities with its UI at the full resolution. A screen reader's page: Chromium's
+// accessibility tree of the play screen and the pause panel (the mirror's buttons and slider, its
+// live regions), Tab and Enter; prefers-reduced-motion starting the game's reduced motion.
 //
 // Usage: node web_test.mjs PAGE_DIR
 // Exit status: 0 passed, 1 failed, 77 skipped (no Chromium, or no web build and no emscripten).
@@ -754,4 +756,99 @@ test("the game in play at 390x844: its frame rate reported, its UI at the full r
     assert.deepEqual(problems, []);
     await context.close();
   }
+});
+
+// The accessibility tree Chromium gives a screen reader: its buttons' and sliders' names, and its
+// polite live regions with their texts.
+async function readerTree(page) {
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send("Accessibility.enable");
+  const { nodes } = await cdp.send("Accessibility.getFullAXTree");
+  await cdp.detach();
+  const byId = new Map(nodes.map((n) => [n.nodeId, n]));
+  const textOf = (n) => [n.name?.value || "", ...(n.childIds || []).map((id) => byId.get(id)).filter(Boolean).map(textOf)].join(" ");
+  const live = nodes.filter((n) => (n.properties || []).some((p) => p.name === "live" && p.value.value === "polite"));
+  const shown = nodes.filter((n) => !n.ignored);
+  return {
+    buttons: shown.filter((n) => n.role?.value === "button").map((n) => n.name?.value),
+    sliders: shown.filter((n) => n.role?.value === "slider").map((n) => ({ name: n.name?.value,
+      value: (n.properties || []).find((p) => p.name === "valuetext" || p.name === "valuenow")?.value.value })),
+    liveTexts: live.map((n) => textOf(n).replace(/\s+/g, " ").trim()),
+  };
+}
+
+test("a screen reader's page: the controls in reading order, pressed by Tab and Enter, the billboard and the counts spoken", async () => {
+  const context = await newContext({ viewport: { width: 360, height: 640 } });
+  const { page, problems } = await openGame(context, "?scene=03-Game");
+  const run = (line) => page.evaluate((l) => window.smash3d.run(l), line);
+  assert.equal(await run("call HowToCard.Close"), null);
+  assert.equal(await run("press startgamebtn"), null);
+  await framesPass(page, 40);
+  await page.waitForTimeout(600);  // the mirror follows the game four times a second
+
+  // The play screen: the pause button and the eight power-ups, by the names the player reads.
+  let tree = await readerTree(page);
+  for (const name of ["Pause", "Fast", "Slow", "Left", "Right", "Shape", "Quarro", "Auto"])
+    assert.ok(tree.buttons.includes(name), `no button named ${name}: ${tree.buttons.join(", ")}`);
+  assert.ok(tree.buttons.some((n) => /^Gun/.test(n)), "no Gun button: " + tree.buttons.join(", "));
+  assert.deepEqual(tree.sliders.map((s) => s.name), ["Steer the paddle"]);
+  const order = await page.evaluate(() => [...document.querySelectorAll("#a11y-mirror .controls > *")].map((e) => e.dataset.name));
+  assert.deepEqual(order, ["PauseGame", "boostbtn", "slowbtn", "leftbtn", "rightbtn", "shapebtn", "aagunbtn",
+                           "quarrogeddonbtn", "autopilotbtn", "playermover"]);
+  const board = (await dump(page)).billboard.text;
+  assert.ok(tree.liveTexts.some((t) => t.includes(board)), `no live region holds "${board}": ${JSON.stringify(tree.liveTexts)}`);
+
+  // The counts are spoken when they change, not every frame.
+  assert.equal(await run("call GameMenu.AddScore 7"), null);
+  await page.waitForFunction(() => /Score: 7/.test(document.getElementById("a11y-status").textContent), null, { timeout: 5000 });
+  assert.doesNotMatch(await page.evaluate(() => document.getElementById("a11y-status").textContent), /Lives/);
+
+  // Tab reaches the pause button first; Enter presses it through the game, once.
+  await page.keyboard.press("Tab");
+  assert.equal(await page.evaluate(() => document.activeElement.dataset.name), "PauseGame");
+  await page.keyboard.press("Enter");
+  await framesPass(page, 3);
+  let d = await dump(page);
+  assert.equal(d.ui.panels.options, true, "Enter on the mirror's pause button did not pause the game");
+  await page.waitForTimeout(600);
+
+  // The pause panel: its buttons, and nothing the panel covers.
+  tree = await readerTree(page);
+  for (const name of ["Continue", "Sound", "Camera", "Worlds", "About", "Save and Exit", "Reset Progress", "Comfort"])
+    assert.ok(tree.buttons.includes(name), `no button named ${name} on the pause panel: ${tree.buttons.join(", ")}`);
+  for (const name of ["Fast", "Pause", "Auto"]) assert.ok(!tree.buttons.includes(name), `${name} is listed behind the panel`);
+  assert.equal(tree.sliders.length, 0);
+
+  // Tab walks to Comfort; Enter opens its panel, whose switches say their state.
+  for (let i = 0; i < 12; ++i) {
+    if ((await page.evaluate(() => document.activeElement?.dataset?.name)) === "ComfortOptions") break;
+    await page.keyboard.press("Tab");
+  }
+  await page.keyboard.press("Enter");
+  await framesPass(page, 3);
+  await page.waitForTimeout(600);
+  tree = await readerTree(page);
+  for (const name of ["Reduced motion: Off", "Colour help: Off", "Text size: 100%", "Left-handed: Off", "Close"])
+    assert.ok(tree.buttons.includes(name), `no switch named ${name}: ${tree.buttons.join(", ")}`);
+  d = await dump(page);
+  assert.equal(d.ui.panels.comfortpanel, true);
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test("a page that prefers reduced motion starts the game with it: a flashing message stays lit", async () => {
+  const alpha = async (reduced) => {
+    const context = await newContext({ reducedMotion: reduced ? "reduce" : "no-preference" });
+    const { page } = await openGame(context, "?scene=03-Game");
+    const run = (line) => page.evaluate((l) => window.smash3d.run(l), line);
+    assert.equal(await run("call HowToCard.Close"), null);
+    assert.equal(await run('call BillboardManager.FlashingTextGreen "New Life Added"'), null);
+    assert.equal(await run("frames 3"), null);
+    const d = await dump(page);
+    await context.close();
+    assert.equal(d.billboard.text, "New Life Added");
+    return d.billboard.color[3];
+  };
+  assert.equal(await alpha(true), 1, "with reduced motion the message blinks");
+  assert.equal(await alpha(false), 0, "without it the message does not blink");
 });
