@@ -90,7 +90,7 @@
       /** The harness's dump of the running game, as an object (its log and sounds are those since
           the last dump). */
       dump: function () { return JSON.parse(ccall("smash3d_dump", "string", [], [])); },
-      /** Game frames run so far. */
+      /** Frames drawn so far (the game's, and a replay's while one plays). */
       frame: function () { return ccall("smash3d_frame", "number", [], []); },
       /** Milliseconds from the page's start (its navigation) to the game's first drawn frame. */
       firstFrameMs: function () { return firstFrameAt; },

@@ -852,3 +852,87 @@ test("a page that prefers reduced motion starts the game with it: a flashing mes
   assert.equal(await alpha(true), 1, "with reduced motion the message blinks");
   assert.equal(await alpha(false), 0, "without it the message does not blink");
 });
+
+test("a level played in the page is watched, shared as a #replay= link, and the link plays it elsewhere, offline too", async () => {
+  // The player's own taps, on a phone's screen.
+  const context = await newContext({ viewport: { width: 390, height: 844 } });
+  await context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: url });
+  const { page, problems } = await openGame(context, "?seed=3");
+  await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    if (!navigator.serviceWorker.controller)
+      await new Promise((resolve) => navigator.serviceWorker.addEventListener("controllerchange", resolve, { once: true }));
+  });
+  for (const line of ["set PlayerPrefsManager.pp_firstRun 1", "set PlayerPrefsManager.pp_level 2", "load 03-Game"])
+    assert.equal(await page.evaluate((l) => window.smash3d.run(l), line), null, line);
+  await framesPass(page, 2);
+  const tap = async (name) => {
+    const { x, y } = await centreOf(page, name);
+    await page.touchscreen.tap(x, y);
+    await framesPass(page, 2);
+  };
+  await tap("howtoclose");
+  await tap("startgamebtn");
+  await tap("autopilotbtn");
+  await framesPass(page, 150);
+  await tap("PauseGame");
+  const paused = await dump(page);
+  assert.equal(paused.ui.buttons.WatchReplay?.visible, true, "no Watch replay on the pause panel");
+  await tap("WatchReplay");
+  let d = await dump(page);
+  assert.equal(d.ui.labels.replaybadgetext?.text, "Replay", "the replay's badge");
+  for (const name of ["replayplay", "replayspeed", "replaysave", "replayexit"])
+    assert.equal(d.ui.buttons[name]?.reachable, true, name + " on the replay's bar");
+  // No input reaches the replay's game: a tap on its pause button does nothing.
+  await tap("PauseGame");
+  assert.equal((await dump(page)).ui.panels.options, false, "the replay's game took a tap");
+  const shots = process.env.SMASH3D_REPLAY_SHOTS;
+  if (shots) await page.screenshot({ path: path.join(shots, "390x844-replay.png") });
+
+  // Share: no share sheet in this browser, so the link goes to the clipboard, and a note says so.
+  await tap("replaysave");
+  d = await dump(page);
+  assert.match(d.ui.labels.replaynotetext?.text ?? "", /Link copied/);
+  if (shots) await page.screenshot({ path: path.join(shots, "390x844-replay-share.png") });
+  const link = await page.evaluate(() => navigator.clipboard.readText());
+  const text = link.slice(link.indexOf("#replay=") + 8);
+  assert.ok(link.startsWith(url) && /^[A-Za-z0-9_-]+$/.test(text), "the link: " + link.slice(0, 120));
+  assert.ok(text.length <= 3072, `a ${text.length}-character link`);
+  await tap("replaynoteok");
+  await tap("replayexit");
+  d = await dump(page);
+  assert.equal(d.ui.panels.options, true, "Exit goes back to the paused game");
+  const run = (s) => [s["PlayerPrefsManager.pp_score"], s["PlayerPrefsManager.pp_lives"], s["PlayerPrefsManager.pp_level"]];
+  assert.deepEqual(run(d.statics), run(paused.statics), "watching changed the game");
+
+  // The link on another device (another context: its own store), offline: it plays the replay to
+  // the same score, lives and level; that device's own progress is untouched.
+  const friend = await browser.newContext({ viewport: { width: 390, height: 844 }, hasTouch: true });
+  const fp = (await openGame(friend, "?seed=7")).page;
+  await fp.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    if (!navigator.serviceWorker.controller)
+      await new Promise((resolve) => navigator.serviceWorker.addEventListener("controllerchange", resolve, { once: true }));
+  });
+  const before = await fp.evaluate(() => localStorage.getItem("smash3d.store") ?? JSON.stringify(Object.keys(localStorage)));
+  await friend.setOffline(true);
+  await fp.goto(link);
+  await fp.waitForFunction(() => window.smash3d && window.smash3d.ready, null, { timeout: 60000, polling: 100 });
+  await fp.waitForFunction(() => window.smash3d.dump().ui.labels.replaytime?.text.startsWith("Replay over"), null,
+                           { timeout: 60000, polling: 200 });
+  const watched = await fp.evaluate(() => window.smash3d.dump());
+  assert.deepEqual(run(watched.statics), run(paused.statics), "the link played another game");
+  assert.equal(await fp.evaluate(() => location.hash), "", "the link stays in the address");
+  // A damaged link: one note, and the game plays on.
+  const bad = link.slice(0, -6) + (link.endsWith("A") ? "B" : "A") + link.slice(-5);
+  await fp.goto(bad);
+  await fp.waitForFunction(() => window.smash3d && window.smash3d.ready, null, { timeout: 60000, polling: 100 });
+  await framesPass(fp, 3);
+  const note = (await fp.evaluate(() => window.smash3d.dump())).ui.labels.replaynotetext;
+  assert.equal(note?.text, "This replay is damaged or cut short.");
+  const after = await fp.evaluate(() => localStorage.getItem("smash3d.store") ?? JSON.stringify(Object.keys(localStorage)));
+  assert.equal(after, before, "watching changed the friend's store");
+  await friend.close();
+  assert.deepEqual(problems, []);
+  await context.close();
+});
