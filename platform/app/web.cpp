@@ -240,6 +240,8 @@ int runWindowed(const LaunchOptions& opts, const GameContent& content) {
   followScreenShape();
   web->game->renderer().setSceneSamples(sceneSamples());
   web->harness = std::make_unique<Harness>(web->game->world(), web->game->store(), web->hookOut, web->hookErr);
+  // What the hook presses and drags is in the game's replays, as a finger's would be.
+  web->harness->setRecorder(&web->game->replayRecorder(), false);
 
   PageHooks hooks;
   hooks.pointer = [](PagePhase phase, const PagePointer& p) {
@@ -301,10 +303,11 @@ EMSCRIPTEN_KEEPALIVE double smash3d_scene_scale() {
   return web ? double(web->game->renderer().sceneScale()) : 1.0;
 }
 
-/// The number of game frames run so far (cheap to poll, and unlike a dump it takes nothing away).
+/// The number of frames drawn so far, the game's and a replay's (cheap to poll, and unlike a dump
+/// it takes nothing away).
 EMSCRIPTEN_KEEPALIVE double smash3d_frame() {
   using smash::web;
-  return web ? double(web->game->world().frameCount()) : -1.0;
+  return web ? double(web->game->framesDrawn()) : -1.0;
 }
 
 /// Runs one harness command; "" when it ran, else its error message.
@@ -336,7 +339,7 @@ EMSCRIPTEN_KEEPALIVE int smash3d_press(const char* name) {
 /// top-left corner, or null when there is no such widget.
 EMSCRIPTEN_KEEPALIVE const char* smash3d_widget_rect(const char* name) {
   using namespace smash;
-  GameObject* o = web && name ? web->game->world().findAny(name) : nullptr;
+  GameObject* o = web && name ? web->game->shownWorld().findAny(name) : nullptr;
   Widget* w = o ? o->getComponent<Widget>() : nullptr;
   if (!w) return "null";
   const CanvasLayout layout = web->game->layout();

@@ -89,9 +89,14 @@ class WindowedGame {
   /// Shows one sentence on screen, with OK, and writes it as one log line.
   void showNote(const std::string& text);
   bool watching() const { return watch_ != nullptr; }
+  /// Frames drawn so far: the game's, and the replay's while one plays.
+  int64_t framesDrawn() const { return framesDrawn_; }
   /// The world on screen: the replay's while one plays, else the game's.
   World& shownWorld() { return watch_ ? watch_->world() : *world_; }
   ReplayShelf& replays() { return *shelf_; }
+  /// What records the game scene's sessions: a script run on the live game (desktop --script,
+  /// the page's hook) gives it its inputs too, so that they are in the replay.
+  replay::Recorder& replayRecorder() { return replayRecorder_; }
 
   /// True when the game wants its window closed (the bench mode's seconds are over).
   bool finished() const { return bench_ && bench_->finished(); }
@@ -120,6 +125,7 @@ class WindowedGame {
   replay::Recorder replayRecorder_;
   std::unique_ptr<ReplayWatch> watch_;
   std::unique_ptr<replay::Replay> nextWatch_;  // asked for during a frame: started before the next
+  int64_t framesDrawn_ = 0;
 };
 
 }  // namespace smash

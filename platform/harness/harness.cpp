@@ -100,9 +100,9 @@ bool Harness::parseValue(const std::string& word, bool quoted, Value& out) {
   return script::parseValue(word, quoted, out);
 }
 
-void Harness::setRecorder(replay::Recorder* recorder) {
+void Harness::setRecorder(replay::Recorder* recorder, bool controlsToo) {
   recorder_ = recorder;
-  if (recorder_) recorder_->watchControls(&controls_);
+  if (recorder_ && controlsToo) recorder_->watchControls(&controls_);
 }
 
 void Harness::frames(long n) {
