@@ -896,7 +896,9 @@ test("a level played in the page is watched, shared as a #replay= link, and the 
   });
   for (const line of ["set PlayerPrefsManager.pp_firstRun 1", "set PlayerPrefsManager.pp_level 2", "load 03-Game"])
     assert.equal(await page.evaluate((l) => window.smash3d.run(l), line), null, line);
-  await framesPass(page, 2);
+  // The scene fades in from black, and the fader takes every tap until it has gone.
+  await page.waitForFunction(() => !window.smash3d.dump().ui.backdrops.some((b) => b.name === "faderpanel"), null,
+                             { timeout: 30000, polling: 100 });
   const tap = async (name) => {
     const { x, y } = await centreOf(page, name);
     await page.touchscreen.tap(x, y);
