@@ -69,6 +69,7 @@
   }
 
   function show(screen) {
+    var hadFocus = controls.contains(document.activeElement);
     var wanted = [];
     screen.controls.forEach(function (c) {
       var el = byName[c.name];
@@ -107,6 +108,9 @@
       wanted.forEach(function (el) { controls.appendChild(el); });
       if (focused && controls.contains(focused) && document.activeElement !== focused) focused.focus();
     }
+    // The focused control went with its screen (Pause opens the pause panel): the focus goes to the
+    // new screen's first control, so the keyboard carries on from there.
+    if (hadFocus && !controls.contains(document.activeElement) && wanted.length) wanted[0].focus();
 
     var board = screen.world.join(" ");
     if (billboard.textContent !== board) billboard.textContent = board;

@@ -111,7 +111,10 @@ EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* e, void*) {
   return EM_FALSE;  // the browser's own keys (reload, zoom, full screen) keep working
 }
 
-EM_BOOL onBlur(int, const EmscriptenFocusEvent*, void*) {
+EM_BOOL onBlur(int, const EmscriptenFocusEvent* e, void*) {
+  // The window's blur listener also hears each element of the page losing the focus: the focus
+  // moving between the mirror's controls (Tab) is not the page losing it.
+  if (std::strcmp(e->nodeName, "#window") != 0 && std::strcmp(e->nodeName, "CANVAS") != 0) return EM_FALSE;
   page->mouseDown = false;
   if (page->hooks.blurred) page->hooks.blurred();
   return EM_FALSE;
