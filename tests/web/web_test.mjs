@@ -17,6 +17,7 @@ import { fileURLToPath } from "node:url";
 import assert from "node:assert/strict";
 import { test, after, before } from "node:test";
 import { inflateSync } from "node:zlib";
+import { startPageServer } from "./page_server.mjs";
 
 const SKIP = 77;
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -93,20 +94,10 @@ const LIGHT_SCENE = "00-EngineTest";
 
 let server, browser, url, fixture, pacingScene;
 
-function startServer() {
-  return new Promise((resolve, reject) => {
-    server = spawn("python3", [path.join(root, "web/serve.py"), "--port", "0", pageDir], {
-      env: { ...process.env, SMASH_SERVE_QUIET: "1" },
-      stdio: ["ignore", "pipe", "inherit"],
-    });
-    let text = "";
-    server.stdout.on("data", (chunk) => {
-      text += chunk;
-      const m = /http:\/\/127\.0\.0\.1:\d+\//.exec(text);
-      if (m) resolve(m[0]);
-    });
-    server.on("exit", (code) => reject(new Error("web/serve.py stopped with status " + code)));
-  });
+async function startServer() {
+  let started;
+  ({ server, url: started } = await startPageServer(root, pageDir));
+  return started;
 }
 
 before(async () => {
