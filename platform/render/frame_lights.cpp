@@ -8,6 +8,41 @@
 #include "platform/render/colour.h"
 
 namespace smash::render {
+namespace {
+
+/// Whether any of the unit box that `model` places lies in a spot's cone (apex `apex`, unit axis
+/// `axis`, `cosHalf` the cosine of its half angle). A spot throws nothing outside its cone, so a
+/// box the cone misses needs not be shaded by it. The box is taken as a grid of small boxes, each
+/// in its bounding sphere, so that a long wall beside a cone is not taken as reached; the test
+/// may only err towards reaching.
+bool coneReaches(const Mat4& model, Vec3 apex, Vec3 axis, float cosHalf) {
+  const Vec3 ax = model.transformDir({1, 0, 0}), ay = model.transformDir({0, 1, 0}), az = model.transformDir({0, 0, 1});
+  const float lx = length(ax), ly = length(ay), lz = length(az);
+  constexpr float kPiece = 1.5f;  // world units: the grid's pieces at most this long
+  constexpr int kMostPieces = 12;
+  auto pieces = [&](float l) { return std::clamp(int(std::ceil(l / kPiece)), 1, kMostPieces); };
+  const int nx = pieces(lx), ny = pieces(ly), nz = pieces(lz);
+  // Half the piece's edges added up: a bound whatever the model's axes do to the box.
+  const float r = 0.5f * (lx / float(nx) + ly / float(ny) + lz / float(nz));
+  const float sinHalf = std::sqrt(std::max(0.0f, 1.0f - cosHalf * cosHalf));
+  for (int i = 0; i < nx; ++i)
+    for (int j = 0; j < ny; ++j)
+      for (int k = 0; k < nz; ++k) {
+        Vec3 centre = model.transformPoint({-0.5f + (float(i) + 0.5f) / float(nx), -0.5f + (float(j) + 0.5f) / float(ny),
+                                            -0.5f + (float(k) + 0.5f) / float(nz)});
+        Vec3 v = centre - apex;
+        float d2 = dot(v, v);
+        if (d2 <= r * r) return true;
+        float along = dot(v, axis);
+        // How far the sphere's centre is outside the cone's side (less than its distance from
+        // the apex behind it: the test only errs towards reaching).
+        float outside = cosHalf * std::sqrt(std::max(d2 - along * along, 0.0f)) - along * sinHalf;
+        if (outside <= r) return true;
+      }
+  return false;
+}
+
+}  // namespace
 
 void FrameLights::gather(const World& w) {
   lights_.clear();
@@ -49,6 +84,7 @@ int FrameLights::setFor(const Mat4& model) {
     Vec3 nearest{std::clamp(local.x, -0.5f, 0.5f), std::clamp(local.y, -0.5f, 0.5f), std::clamp(local.z, -0.5f, 0.5f)};
     float d = distance(model.transformPoint(nearest), f.position);
     if (d >= f.range) continue;
+    if (f.pos[3] > 1.5f && !coneReaches(model, f.position, {f.dir[0], f.dir[1], f.dir[2]}, f.dir[3])) continue;
     float x = d / f.range;
     picks_.push_back({i, f.brightness / (1 + 4 * x * x)});
   }
@@ -73,10 +109,11 @@ int FrameLights::setFor(const Mat4& model) {
   return setCount_++;
 }
 
-void FrameLights::cutLights(int s, std::vector<CutLight>& out) const {
+void FrameLights::cutLights(int s, std::vector<CutLight>& out, bool broadOnly) const {
   out.clear();
   for (int id : sets_[size_t(s)]) {
     const Shining& f = lights_[size_t(id)];
+    if (broadOnly && !f.broad) continue;
     out.push_back({f.position, {f.dir[0], f.dir[1], f.dir[2]}, f.range, f.directional});
   }
 }

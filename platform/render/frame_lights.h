@@ -49,8 +49,9 @@ class FrameLights {
   bool broad(int s) const { return narrow(s) == 0; }
   /// How many lights of set `s` are not broad (spots, small lamps).
   int narrow(int s) const { return setNarrow_[size_t(s)]; }
-  /// The lights of set `s` as the cuts of a vertex-lit surface see them.
-  void cutLights(int s, std::vector<CutLight>& out) const;
+  /// The lights of set `s` as the cuts of a vertex-lit surface see them; with `broadOnly`, only
+  /// its broad ones (a rim-lit surface's vertices work out no others).
+  void cutLights(int s, std::vector<CutLight>& out, bool broadOnly = false) const;
   static constexpr float kBroadRange = 4.0f;
 
  private:

@@ -441,7 +441,9 @@ void Renderer::Impl::collectMeshes(const World& world, const Mat4& viewProj, Vec
                   lights.narrow(lightSet) <= kMaxRimLights;
     if (large && (broad || rimLit)) {
       path = broad ? MeshPath::PerVertex : MeshPath::RimLit;
-      if (lightSet >= 0) lights.cutLights(lightSet, cutLights);
+      // A rim-lit wall's spots and lamps come from the rim picture: its cells follow the broad
+      // lights alone, which are all its vertices work out.
+      if (lightSet >= 0) lights.cutLights(lightSet, cutLights, path == MeshPath::RimLit);
       else cutLights.clear();
       float shininess = std::exp2(10.0f * std::clamp(r->material->smoothness, 0.0f, 1.0f) + 1.0f);
       cutForLights(model, side, camPos, shininess, cutLights, cuts);

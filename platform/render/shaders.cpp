@@ -29,6 +29,13 @@ uniform vec3 uAmbientGround;
 uniform int uShading;  // 0 Standard, 1 Unlit, 2 Glow
 
 vec3 toDisplay(vec3 c) { return pow(clamp(c, 0.0, 1.0), vec3(1.0 / 2.2)); }
+// The same curve from three square roots, within 0.13 of a step in 8 bits: a software rasteriser
+// works a pow out as a logarithm and an exponential, at a pixel's cost that shows on a whole wall.
+vec3 toDisplayFast(vec3 c) {
+  vec3 x = clamp(c, 0.0, 1.0);
+  vec3 s1 = sqrt(x), s2 = sqrt(s1), s3 = sqrt(s2);
+  return 0.9154241 * s1 + 0.1586606 * s2 - 0.0316996 * s3 - 0.0428870 * x;
+}
 float pow5(float x) { float x2 = x * x; return x2 * x2 * x; }
 
 // What a material's instance gives every point of it (worked out once, at the vertices).
@@ -241,7 +248,7 @@ void main() { fragColor = shade(vWorld, pixelNormal(), vColor.rgb, vColor.a, pix
     s += R"(
 in vec4 vBase;
 out vec4 fragColor;
-void main() { fragColor = vec4(toDisplay(vBase.rgb + rimLight()), vBase.a); }
+void main() { fragColor = vec4(toDisplayFast(vBase.rgb + rimLight()), vBase.a); }
 )";
   } else {
     s += R"(

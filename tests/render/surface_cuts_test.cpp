@@ -4,6 +4,9 @@
 
 #include <algorithm>
 
+#include "platform/core/render_components.h"
+#include "platform/core/world.h"
+#include "platform/render/frame_lights.h"
 #include "platform/render/renderer.h"
 #include "platform/render/surface_cuts.h"
 
@@ -81,6 +84,92 @@ TEST(SurfaceCuts, ManyAsksNeverMakeMoreLinesThanAMeshTakes) {
   BoxCuts cuts;
   cutForLights(kWall, kSide, kEye, 2048, lights, cuts);
   expectWellFormed(cuts);
+}
+
+// A rim-lit wall takes its spots and small lamps from the rim picture, so its vertices, and the
+// cells they sit on, follow its broad lights alone: the spots' and lamps' fine cells are left out.
+TEST(SurfaceCuts, ARimLitWallIsCutForItsBroadLightsAlone) {
+  struct Shine {
+    LightType type;
+    Vec3 at;
+    float range;
+    bool broad;
+  };
+  const Shine shines[] = {
+      {LightType::Directional, {0, 10, -10}, 10, true},
+      {LightType::Point, {0, 3, -12}, 34, true},      // a wide lamp: its light changes slowly
+      {LightType::Spot, {-2, 1, -1}, 8, false},       // a spot on the wall
+      {LightType::Point, {2.5f, -2, 0.6f}, 3, false},  // a small lamp's pool on the wall
+  };
+  auto cutsFor = [&](bool withNarrow, bool broadOnly, std::vector<CutLight>& lights) {
+    World world;
+    for (const Shine& s : shines) {
+      if (!s.broad && !withNarrow) continue;
+      GameObject* o = world.create("light");
+      o->setPosition(s.at);
+      o->lookAt({s.at.x, s.at.y, 1.2f});
+      Light& l = o->addComponent<Light>();
+      l.type = s.type;
+      l.range = s.range;
+      l.spotAngle = 40;
+    }
+    FrameLights frame;
+    frame.gather(world);
+    int set = frame.setFor(kWall);
+    frame.cutLights(set, lights, broadOnly);
+    BoxCuts cuts;
+    cutForLights(kWall, kSide, kEye, 512, lights, cuts);
+    expectWellFormed(cuts);
+    return cuts;
+  };
+  std::vector<CutLight> all, broadOfAll, broadAlone;
+  BoxCuts allCuts = cutsFor(true, false, all);
+  BoxCuts rimLit = cutsFor(true, true, broadOfAll);
+  BoxCuts withoutNarrow = cutsFor(false, false, broadAlone);
+  ASSERT_EQ(all.size(), 4u) << "every light reaches the wall";
+  ASSERT_EQ(broadOfAll.size(), 2u) << "the sun and the wide lamp";
+  for (const CutLight& l : broadOfAll) EXPECT_TRUE(l.directional || l.range >= FrameLights::kBroadRange);
+  for (int a = 0; a < 3; ++a) EXPECT_EQ(rimLit.lines[a], withoutNarrow.lines[a]) << "axis " << a;
+  size_t linesAll = allCuts.lines[0].size() + allCuts.lines[1].size();
+  size_t linesRim = rimLit.lines[0].size() + rimLit.lines[1].size();
+  EXPECT_LT(linesRim, linesAll) << "the narrow lights asked for finer cells, which the rim-lit wall needs not";
+}
+
+// A spot shades a wall only where its cone falls on it: one that points away, or past the wall,
+// is left out of the wall's lights however near it stands; a lamp within range is always in.
+TEST(FrameLightsSets, ASpotIsAWallsOnlyWhenItsConeReachesTheWall) {
+  struct Case {
+    const char* what;
+    LightType type;
+    Vec3 at, aim;
+    float angle;
+    bool reaches;
+  };
+  const Case cases[] = {
+      {"aimed at the wall", LightType::Spot, {0, 0, -3}, {0, 0, 1.2f}, 30, true},
+      {"aimed away from it", LightType::Spot, {0, 0, -3}, {0, 0, -10}, 30, false},
+      {"beside it, aimed away", LightType::Spot, {8, 0, 0}, {12, 0, 0}, 30, false},
+      {"beside it, aimed at its edge", LightType::Spot, {8, 0, 0}, {5.2f, 0, 1.2f}, 30, true},
+      {"a thin cone on its last sliver", LightType::Spot, {8, 0, -3}, {5.25f, -0.1f, 1.2f}, 4, true},
+      {"along it, the wide cone meets it", LightType::Spot, {-4, 0, 0.5f}, {4, 0, 0.5f}, 60, true},
+      {"along it, the narrow cone passes by", LightType::Spot, {-4, 0, -2}, {4, 0, -2}, 10, false},
+      {"a lamp behind the eye", LightType::Point, {0, 0, -3}, {0, 0, -10}, 30, true},
+  };
+  for (const Case& c : cases) {
+    World world;
+    GameObject* o = world.create("light");
+    o->setPosition(c.at);
+    o->lookAt(c.aim);
+    Light& l = o->addComponent<Light>();
+    l.type = c.type;
+    l.range = 10;
+    l.spotAngle = c.angle;
+    FrameLights frame;
+    frame.gather(world);
+    ASSERT_EQ(frame.lightCount(), 1) << c.what;
+    int set = frame.setFor(kWall);
+    EXPECT_EQ(frame.set(set).size(), c.reaches ? 1u : 0u) << c.what;
+  }
 }
 
 TEST(Renderer, SoftwareRasterisersAreKnownByName) {
