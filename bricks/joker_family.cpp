@@ -16,12 +16,8 @@ namespace br = brickrules;
 
 void JokerFamily::awake() {
   jokerselected = Random::range(1, row().drawUpTo);
-  triggeronce = 0;
-  destroyself = 0;
-  criticalhit = false;
-  parent = br::place(gameObject(), row().place);
   wallmanager = world().findObjectOfType<StaticWallManager>();
-  if (isFighter()) br::wireFighter(plane, meshrenderer, dive, diveaudio);
+  startOnce();
   showMark();
 }
 
@@ -29,13 +25,6 @@ void JokerFamily::showMark() {
   const auto* look = gameObject().getComponent<MeshRenderer>();
   const Color shade = look && look->material ? look->material->color : Color::white();
   colourhelp::show(gameObject(), Comfort::colourHelp ? colourhelp::kJokerMark : "", colourhelp::inkOn(shade));
-}
-
-void JokerFamily::tick() {
-  const Row& r = row();
-  br::move(gameObject(), r.place.motion, criticalhit);
-  if (br::clearNow(gameObject(), r.place, br::guardOf(r.guard, destroyself, triggeronce))) DestroySelf();
-  if (isFighter()) br::showDive(dive, diveaudio, criticalhit);
 }
 
 void JokerFamily::onTriggerEnter(Collider& other) {
@@ -101,6 +90,5 @@ void JokerFamily::HigherWall() {
   }
 }
 
-void JokerFamily::DestroySelf() { br::removeWithExplosion(gameObject(), explosion, true); }
 
 }  // namespace smash

@@ -57,7 +57,9 @@
   function fetchWithProgress(url, slot) {
     return fetch(url, { credentials: "same-origin" }).then(function (response) {
       if (!response.ok) throw new Error(url + ": HTTP " + response.status);
-      slot.total = Number(response.headers.get("Content-Length")) || 0;
+      // A compressed answer's length is not the bytes the body gives: the server says both.
+      slot.total = Number(response.headers.get("X-Uncompressed-Length") ||
+                          (response.headers.get("Content-Encoding") ? 0 : response.headers.get("Content-Length"))) || 0;
       if (!response.body || !slot.total) return response.arrayBuffer();
       var reader = response.body.getReader();
       var chunks = [];
@@ -145,6 +147,7 @@
       fill.style.width = "100%";
       loader.classList.add("done");
       exposeHook();
+      registerOfflineCache();
     },
   };
 
@@ -180,8 +183,11 @@
     return;
   }
 
-  // Offline play: the service worker keeps every file of the page once it has loaded.
-  if ("serviceWorker" in navigator && window.isSecureContext) {
+  // Offline play: the service worker keeps every file of the page. It is registered once the game
+  // runs (smash3dReady), when the page's own downloads are done and in the browser's cache, so
+  // that the worker does not download them a second time (sw.js).
+  function registerOfflineCache() {
+    if (!("serviceWorker" in navigator) || !window.isSecureContext) return;
     navigator.serviceWorker.register("sw.js").catch(function (e) {
       console.warn("Smash3D: offline play unavailable (" + e.message + ")");
     });

@@ -33,10 +33,14 @@ struct LaunchOptions {
   int width = 540, height = 960;  // the window, or the harness's viewport, in CSS pixels
   SafeInsets safeArea;    // CSS pixels: the harness's screen, or a desktop preview of a phone's
   bool developer = false; // the developer button and panel are built
+  // Every light at every pixel of the walls too (no rim pass): the picture the rim pass is
+  // compared with, and its cost (bench, tests).
+  bool lightsPerPixel = false;
   bool reducedMotion = false;  // the system asks for less motion (the page's prefers-reduced-motion)
   // Bench mode (windowed faces): play level `benchLevel` (0: off) at `benchDifficulty` with the
   // autopilot on, from a memory store, for `benchSeconds` of real time, then print one JSON line.
   int benchLevel = 0;
+  bool benchIntro = false;  // --bench intro: level 1's light show, Play not pressed
   double benchSeconds = 20;
   int benchDifficulty = 2;
 };

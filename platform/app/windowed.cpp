@@ -112,6 +112,7 @@ bool WindowedGame::start(const std::string& fontDir, int fbWidth, int fbHeight) 
     for (const std::string& l : Log::all()) std::cerr << "  " << l << "\n";
     return false;
   }
+  renderer_.setRimPass(!opts_.lightsPerPixel);
   std::string scene = opts_.scene.empty() ? game_.firstScene : opts_.scene;
   if (!SceneRegistry::findScene(scene)) {
     std::cerr << "smash3d: no scene named \"" << scene << "\"\n";

@@ -17,6 +17,7 @@ import { fileURLToPath } from "node:url";
 import assert from "node:assert/strict";
 import { test, after, before } from "node:test";
 import { inflateSync } from "node:zlib";
+import { startPageServer } from "./page_server.mjs";
 
 const SKIP = 77;
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -93,20 +94,10 @@ const LIGHT_SCENE = "00-EngineTest";
 
 let server, browser, url, fixture, pacingScene;
 
-function startServer() {
-  return new Promise((resolve, reject) => {
-    server = spawn("python3", [path.join(root, "web/serve.py"), "--port", "0", pageDir], {
-      env: { ...process.env, SMASH_SERVE_QUIET: "1" },
-      stdio: ["ignore", "pipe", "inherit"],
-    });
-    let text = "";
-    server.stdout.on("data", (chunk) => {
-      text += chunk;
-      const m = /http:\/\/127\.0\.0\.1:\d+\//.exec(text);
-      if (m) resolve(m[0]);
-    });
-    server.on("exit", (code) => reject(new Error("web/serve.py stopped with status " + code)));
-  });
+async function startServer() {
+  let started;
+  ({ server, url: started } = await startPageServer(root, pageDir));
+  return started;
 }
 
 before(async () => {
@@ -408,7 +399,7 @@ function storedKeys(text) {
 
 test("a stored value holding a NUL is read whole: one warning, its entries kept, the value kept aside", async () => {
   const context = await newContext();
-  const first = await openGame(context, "?scene=" + fixture.scene);
+  const first = await openGame(context, "?scene=" + pacingScene);
   await first.page.evaluate(() => {
     window.smash3d.storeSetInt("WebTestScore", 4242);
     window.smash3d.storeSetInt("WebTestOther", 7);
@@ -425,7 +416,7 @@ test("a stored value holding a NUL is read whole: one warning, its entries kept,
     await setter.goto(url + "about.html");
     await setter.evaluate((t) => localStorage.setItem("smash3d-store", t), c.value);
     await setter.close();
-    const { page, problems } = await openGame(context, "?scene=" + fixture.scene);
+    const { page, problems } = await openGame(context, "?scene=" + pacingScene);
     const d = await dump(page);
     assert.equal(d.store.WebTestScore, 4242, c.what);
     assert.equal(d.store.WebTestOther, c.other, c.what);
@@ -454,7 +445,7 @@ test("a damaged store whose copy the quota refuses is left untouched; the game p
   await setter.goto(url + "about.html");
   await setter.evaluate((t) => localStorage.setItem("smash3d-store", t), damaged);
   await setter.close();
-  const { page, problems } = await openGame(context, "?scene=" + fixture.scene);
+  const { page, problems } = await openGame(context, "?scene=" + pacingScene);
   const first = await dump(page);
   assert.equal(first.store.Kept, 7);
   const lines = first.log.filter((l) => /store/i.test(l));
@@ -473,8 +464,9 @@ test("a damaged store whose copy the quota refuses is left untouched; the game p
 
 test("two tabs saving in turn keep each other's keys, and each takes in what the other saved", async () => {
   const context = await newContext();
-  const a = await openGame(context, "?scene=" + fixture.scene);
-  const b = await openGame(context, "?scene=" + fixture.scene);
+  // The light scene: two tabs drawing in software at once are slow enough.
+  const a = await openGame(context, "?scene=" + pacingScene);
+  const b = await openGame(context, "?scene=" + pacingScene);
   const want = {};
   for (let i = 0; i < 4; ++i) {
     for (const [tab, name] of [[a, "TabA"], [b, "TabB"]]) {
