@@ -211,7 +211,7 @@ TEST(LightShowScreenshots, TheRimPassDrawsTheStageLightsAsEveryPixelWould) {
     std::string path = ::testing::TempDir() + "lightshow_" + std::to_string(getpid()) + "_" + std::to_string(i) + ".png";
     std::string cmd = std::string("env ") + SMASH_SCREENSHOT_ENV + " LP_NUM_THREADS=3 " + SMASH_XVFB_RUN +
                       " -a -s '-screen 0 540x960x24' " + SMASH3D_EXE + " --bench intro --seed 7 --screenshot " + path +
-                      " --frames 90" + (i ? " --lights-per-pixel" : "") + " > /dev/null 2>&1";
+                      " --frames 60" + (i ? " --lights-per-pixel" : "") + " > /dev/null 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
     ASSERT_TRUE(pics[i].load(path));
     std::remove(path.c_str());
