@@ -871,8 +871,17 @@ test("a level played in the page is watched, shared as a #replay= link, and the 
     await page.touchscreen.tap(x, y);
     await framesPass(page, 2);
   };
-  await tap("howtoclose");
-  await tap("startgamebtn");
+  // A button that goes once pressed is tapped again until it has gone (a busy machine may draw
+  // the card over it a frame late).
+  const tapAway = async (name) => {
+    for (let i = 0; i < 20; ++i) {
+      await tap(name);
+      if (!(await page.evaluate((n) => window.smash3d.dump().ui.buttons[n]?.visible, name))) return;
+    }
+    assert.fail(name + " stayed after 20 taps");
+  };
+  await tapAway("howtoclose");
+  await tapAway("startgamebtn");
   await tap("autopilotbtn");
   // The countdown, then some play.
   await page.waitForFunction(() => window.smash3d.dump().statics["LevelCycle.levelisactive"] === true, null,
