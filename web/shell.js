@@ -14,7 +14,7 @@
     loader.classList.add("done");
   }
 
-  // Start-up options from the address: ?scene=NAME&seed=N&verbose&developer.
+  // Start-up options from the address: ?scene=NAME&seed=N&verbose&developer&input=touch|keyboard|pad.
   function gameArguments() {
     var query = new URLSearchParams(window.location.search);
     var args = [];
@@ -26,6 +26,8 @@
     if (query.has("developer")) args.push("--developer");
     // The system's wish for less motion starts the game's reduced motion, until the player chooses.
     if (window.matchMedia && window.matchMedia("(prefers-reduced-motion: reduce)").matches) args.push("--reduced-motion");
+    var input = query.get("input");
+    if (input && /^(touch|keyboard|pad)$/.test(input)) args.push("--input", input);
     return args;
   }
 
