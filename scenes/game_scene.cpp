@@ -31,6 +31,7 @@
 #include "scenes/ambient_audio.h"
 #include "scenes/arena.h"
 #include "scenes/howto_card.h"
+#include "scenes/language_panel.h"
 #include "scenes/lighting.h"
 #include "scenes/options_ui.h"
 #include "scenes/power_up_row.h"
@@ -113,7 +114,7 @@ void buildPauseCard(World& w, GameObject* canvas, GameMenu& menu) {
   ui::landscape(title, ui::pinned(0.5f, 1, 0, -30, 600, 80));
   // The world's personal best under the title (the menu writes it on each pause; beside the title
   // on a landscape screen), and the keys and the pad in the legend at the foot of the card.
-  auto& best = ui::label(w, card, "pausebest", "best.none", ui::pinned(0.5f, 1, 0, -126, 760, 44), ui::kCaption,
+  auto& best = ui::label(w, card, "pausebest", tr("best.none"), ui::pinned(0.5f, 1, 0, -126, 760, 44), ui::kCaption,
                          ui::kTitle);
   ui::landscape(best, ui::pinned(1, 1, -40, -36, 560, 60));
   auto& keys = ui::label(w, card, "keylegend", "pause.keys", ui::pinned(0.5f, 0, 0, 30, 920, 190), ui::kCaption, Color{0.75f, 0.8f, 0.95f, 1}, false);
@@ -133,9 +134,13 @@ void buildPauseCard(World& w, GameObject* canvas, GameMenu& menu) {
   place(ui::button(w, card, "YouTube", "pause.about", {}, [&menu] { menu.YouTube(); }), 2, 1, 2, 2, 0, 3);
   place(ui::button(w, card, "SaveandExit", "pause.save_exit", {}, [&menu] { menu.SaveandExit(); }), 3, 0, 2, 2, 1, 3);
   place(ui::button(w, card, "ResetButton", "pause.reset", {}, [&menu] { menu.ResetButton(); }), 3, 1, 2, 2, 2, 3);
+  place(ui::button(w, card, "languagebtn", "pause.language", {}, [&w] {
+          if (auto* l = w.findObjectOfType<LanguageChoice>()) l->Open();
+        }),
+        4, 0, 2, 3, 0, 3);
   if (w.services().developerMode) {
     auto& dev = ui::button(w, card, "opentestpanel", "Developer", {}, {}, kDevOrange);
-    place(dev, 4, 0, 1, 3, 0, 1);
+    place(dev, 4, 1, 2, 3, 2, 3);
     dev.onClick = [&w] {
       if (GameObject* panel = w.findAny("testpanel")) panel->setActive(true);
     };
@@ -274,6 +279,7 @@ void buildHud(World& w, GameMenu& menu, LevelCycle& cycle) {
   buildPauseCard(w, canvas, menu);
   buildResetPanel(w, canvas);
   if (w.services().developerMode) buildDeveloperPanel(w, canvas, menu);
+  buildLanguagePanel(w, canvas);
   HowToCard& howto = buildHowToCard(w, canvas);
   buildAboutPanel(w, canvas, howto);
 

@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "platform/app/launch.h"
+#include "platform/app/launch_language.h"
 #include "platform/audio/audio.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -35,6 +36,7 @@ int runHeadless(const LaunchOptions& opts, const GameContent& game) {
   std::unique_ptr<StoreBackend> backend =
       opts.memoryStore ? makeMemoryBackend() : makeFileBackend(opts.storePath.empty() ? defaultStorePath() : opts.storePath);
   KeyValueStore store(std::move(backend));
+  useLaunchLanguage(opts, store, "", std::cerr);  // English unless told: the dumps stay as they are
   std::unique_ptr<audio::Device> device = audio::makeNullDevice();
 
   WorldServices services;

@@ -1,5 +1,7 @@
 #include "platform/app/windowed.h"
 
+#include "platform/app/launch_language.h"
+
 #ifdef __EMSCRIPTEN__
 #include "platform/store/local_storage_backend.h"
 #endif
@@ -16,6 +18,7 @@
 #include "platform/core/object.h"
 #include "platform/core/world.h"
 #include "platform/store/store.h"
+#include "platform/text/languages.h"
 
 namespace smash {
 namespace {
@@ -68,6 +71,12 @@ bool WindowedGame::start(const std::string& fontDir, int fbWidth, int fbHeight) 
                                   : uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
   Random::seed(seed);
   store_ = std::make_unique<KeyValueStore>(makeStoreBackend(opts_));
+  // The device's language: the page's pick from navigator.languages, the desktop's locale.
+  std::string device = opts_.deviceLanguage;
+#ifndef __EMSCRIPTEN__
+  if (device.empty()) device = text::fromEnvironment().tag;
+#endif
+  useLaunchLanguage(opts_, *store_, device, std::cerr);
   audio_ = makeAudioDevice(opts_.verbose);
 
   WorldServices services;
