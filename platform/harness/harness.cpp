@@ -12,9 +12,11 @@
 #include "platform/harness/json.h"
 #include "platform/harness/scene_dump.h"
 #include "platform/harness/script_reader.h"
+#include "platform/render/font_atlas.h"
 #include "platform/replay/replay_player.h"
 #include "platform/replay/replay_recorder.h"
 #include "platform/store/store.h"
+#include "platform/text/languages.h"
 #include "platform/ui/widget_order.h"
 #include "platform/ui/widgets.h"
 
@@ -386,6 +388,26 @@ std::string Harness::dump(bool scene) {
   return j.str();
 }
 
+namespace {
+// The atlas of the language spoken now, to measure the labels' texts as the screen draws them
+// (null where the build baked none: a build without a face).
+const render::FontAtlas* measuringFont() {
+#ifdef SMASH_FONT_DIR
+  static render::FontAtlas font;
+  static std::string language;
+  if (language != text::current().tag) {
+    language = text::current().tag;
+    const std::string dir = SMASH_FONT_DIR;
+    if (font.loadBaked(dir + "/" + render::FontAtlas::kCommonName))
+      font.addBaked(dir + "/" + render::FontAtlas::bakedName(language));
+  }
+  return font.loaded() ? &font : nullptr;
+#else
+  return nullptr;
+#endif
+}
+}  // namespace
+
 void Harness::dumpUi(JsonWriter& j) {
   const CanvasLayout layout = CanvasLayout::forScreen(screen_);
   WidgetOrder order;
@@ -407,6 +429,18 @@ void Harness::dumpUi(JsonWriter& j) {
     j.endArray();
   };
   auto textPx = [&](float fontSize) { j.key("px").value(css(fontSize * layout.cssPerUnit())); };
+  // Whether a shown text does not fit its box even once shrunk to 11 CSS px, as the screen draws it.
+  const render::FontAtlas* font = measuringFont();
+  auto clipped = [&](const Widget& w, const std::string& s, float fontSize, bool bold) {
+    bool out = false;
+    if (font && !s.empty()) {
+      const ScreenRect r = layout.rectOf(w);
+      out = !font->fit(s, fontSize * layout.scale, bold ? render::FontFace::Bold : render::FontFace::Regular, r.w, r.h,
+                       render::kSmallestTextCss * layout.screen.pixelRatio, true)
+                 .fits;
+    }
+    j.key("clipped").value(out);
+  };
 
   j.key("ui").beginObject();
   j.key("screen").beginObject();
@@ -427,7 +461,10 @@ void Harness::dumpUi(JsonWriter& j) {
     j.key("color");
     writeColor(j, l->color);
     j.key("visible").value(l->visible());
-    if (l->visible()) textPx(l->fontSize);
+    if (l->visible()) {
+      textPx(l->fontSize);
+      clipped(*l, l->text, l->fontSize, l->bold);
+    }
     place(*l, false);
     j.endObject();
   }
@@ -437,7 +474,10 @@ void Harness::dumpUi(JsonWriter& j) {
     j.key(o->name()).beginObject();
     j.key("visible").value(b->visible());
     j.key("usable").value(b->interactable);
-    if (b->visible() && !b->text.empty()) textPx(b->fontSize);
+    if (b->visible() && !b->text.empty()) {
+      textPx(b->fontSize);
+      clipped(*b, b->text, b->fontSize, true);
+    }
     place(*b, true);
     j.endObject();
   }

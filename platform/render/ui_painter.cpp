@@ -97,6 +97,8 @@ void UiPainter::button(const Button& b, const ScreenRect& full) {
       box.x += r.h * 0.8f;
       box.w -= r.h * 0.8f;
     }
+    // A caption too long for its button (a long language) is drawn smaller, down to 11 CSS px.
+    if (font_) em = font_->fit(b.text, em, FontFace::Bold, box.w, box.h, kSmallestTextCss * layout_->screen.pixelRatio, true).em;
     text(b.text, em, FontFace::Bold, ink, box, TextAlign::Center, true, false);
   }
 }
@@ -124,8 +126,11 @@ void UiPainter::slider(const Slider& s, const ScreenRect& r) {
 
 void UiPainter::label(const Label& l, const ScreenRect& r) {
   if (l.text.empty() || l.color.a <= 0) return;
-  text(l.text, l.fontSize * layout_->scale, l.bold ? FontFace::Bold : FontFace::Regular, l.color, r, l.align, true,
-       true);
+  const FontFace face = l.bold ? FontFace::Bold : FontFace::Regular;
+  float em = l.fontSize * layout_->scale;
+  // A text too long for its box (a long language) is drawn smaller, down to 11 CSS px.
+  if (font_) em = font_->fit(l.text, em, face, r.w, r.h, kSmallestTextCss * layout_->screen.pixelRatio, true).em;
+  text(l.text, em, face, l.color, r, l.align, true, true);
 }
 
 void UiPainter::text(std::string_view s, float em, FontFace face, Color c, const ScreenRect& box, TextAlign align,

@@ -2,28 +2,31 @@
 """The layout rules, checked on the harness's dumps at the four phone screens the game is laid out
 for: a small phone (360x640), a tall one with a notch and a home bar (390x844, insets 47 top and 34
 bottom), a large one (540x960), and the tall one turned on its side (844x390, insets 47 left and
-right and 21 bottom). The run walks the player through every screen (the splash, the how-to card,
+right and 21 bottom), in each of the game's twelve languages. The run walks the player through every screen (the splash, the how-to card,
 play, the autopilot, pause, each options panel, reset, About, the developer panel, the worlds),
 pressing only buttons that a tap reaches, and checks in each state:
 
   - every control (button, slider) answers taps over at least 44x44 CSS pixels;
   - no two controls that a tap reaches overlap;
   - every caption (a label's text, a button's caption) is at least 11 CSS pixels;
+  - no shown text is clipped: each fits its box, at 11 CSS pixels or more once shrunk;
   - every shown control and label lies inside the safe area;
   - the slider is clear of the bottom gesture strip (the bottom inset, and never less than 16 CSS
     pixels: Android's gesture bar, which browsers do not report);
   - every panel is opaque, or is a scrim over the whole screen;
   - a modal panel holds every control a tap reaches: what lies behind it cannot be pressed.
 
-    check_layout.py SMASH3D [--only 390x844]
+    check_layout.py SMASH3D [--only 390x844] [--lang de]
     check_layout.py SMASH3D --self-test     the rules catch a dump made faulty on purpose
 """
+import concurrent.futures
 import copy
 import json
 import subprocess
 import sys
 
 SCREENS = [("360x640", "0,0,0,0"), ("390x844", "47,0,34,0"), ("540x960", "0,0,0,0"), ("844x390", "0,47,21,47")]
+LANGUAGES = ["en", "es", "pt-BR", "fr", "de", "it", "pl", "tr", "ru", "ja", "zh-Hans", "ko"]
 MIN_TOUCH, MIN_CAPTION, GESTURE_STRIP, SLACK = 44, 11, 16, 0.01
 
 # (state, commands, the modal panel on top or None). "tap NAME" presses NAME, once the previous
@@ -42,6 +45,8 @@ STEPS = [
     ("paused after camera", ["tap CameraOptionsClose", "frames 2"], "options"),
     ("reset panel", ["tap ResetButton", "frames 2"], "resetpanel"),
     ("paused after reset", ["tap resetcancel", "frames 2"], "options"),
+    ("language list", ["tap languagebtn", "frames 2"], "languagepanel"),
+    ("paused after language", ["tap languageclose", "frames 2"], "options"),
     ("about", ["tap YouTube", "frames 2"], "aboutpanel"),
     ("licences", ["tap aboutpage", "frames 2"], "aboutpanel"),
     ("how-to from about", ["tap abouthowto", "frames 2"], "howtocard"),
@@ -55,16 +60,16 @@ STEPS = [
 ]
 
 
-def run(exe, viewport, insets):
+def run(exe, viewport, insets, lang="en"):
     script = []
     for _, commands, _ in STEPS:
         script += ["press " + c[4:] if c.startswith("tap ") else c for c in commands]
         script.append("dump")
     cmd = [exe, "--headless", "--memory-store", "--seed", "3", "--developer", "--viewport", viewport,
-           "--safe-area", insets, "--script", "-"]
+           "--safe-area", insets, "--lang", lang, "--script", "-"]
     done = subprocess.run(cmd, input="\n".join(script) + "\n", capture_output=True, text=True, timeout=120)
     if done.returncode != 0:
-        raise SystemExit(f"{viewport}: the harness failed: {done.stderr.strip()}")
+        raise SystemExit(f"{viewport} {lang}: the harness failed: {done.stderr.strip()}")
     return [json.loads(line) for line in done.stdout.splitlines() if line.strip()]
 
 
@@ -93,6 +98,8 @@ def check(d, state, top, where):
             faults.append(f"{name} at {c['rect']} (taps {c['touch']}) leaves the safe area {safe}")
         if name.startswith("button ") and "px" in c and c["px"] < MIN_CAPTION - SLACK:
             faults.append(f"{name}'s caption is {c['px']} px")
+        if c.get("clipped"):
+            faults.append(f"{name}'s caption does not fit it")
         if name.startswith("slider ") and c["touch"][1] + c["touch"][3] > vh - bottom_strip + SLACK:
             faults.append(f"{name} reaches into the bottom {bottom_strip} px gesture strip")
     names = sorted(reachable)
@@ -105,6 +112,8 @@ def check(d, state, top, where):
             continue
         if l["px"] < MIN_CAPTION - SLACK:
             faults.append(f"label {name} ({l['text'][:20]!r}) is {l['px']} px")
+        if l.get("clipped"):
+            faults.append(f"label {name} ({l['text'][:20]!r}) is clipped")
         if not inside(l["rect"], safe):
             faults.append(f"label {name} at {l['rect']} leaves the safe area {safe}")
     for b in ui["backdrops"]:
@@ -148,9 +157,13 @@ def self_test(exe):
                      "gesture strip")
     misses += broken(play, "play", None, lambda ui: ui["buttons"]["PauseGame"]["rect"].__setitem__(1, 20),
                      "leaves the safe area")
+    misses += broken(paused, "paused", "options", lambda ui: ui["labels"]["keylegend"].update(clipped=True),
+                     "label keylegend ('Keys:")
+    misses += broken(paused, "paused", "options", lambda ui: ui["buttons"]["SaveandExit"].update(clipped=True),
+                     "button SaveandExit's caption does not fit")
     for m in misses:
         print(m)
-    print(f"{7 - len(misses)}/7 broken rules caught")
+    print(f"{9 - len(misses)}/9 broken rules caught")
     return 1 if misses else 0
 
 
@@ -159,22 +172,24 @@ def main():
     if "--self-test" in sys.argv:
         return self_test(exe)
     only = sys.argv[sys.argv.index("--only") + 1] if "--only" in sys.argv else None
+    langs = [sys.argv[sys.argv.index("--lang") + 1]] if "--lang" in sys.argv else LANGUAGES
+    runs = [(v, i, lang) for v, i in SCREENS if not only or v == only for lang in langs]
+    with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
+        results = list(pool.map(lambda r: run(exe, *r), runs))
     faults = []
-    for viewport, insets in SCREENS:
-        if only and viewport != only:
-            continue
-        dumps = run(exe, viewport, insets)
+    for (viewport, insets, lang), dumps in zip(runs, results):
+        where = f"{viewport} {lang}"
         if len(dumps) != len(STEPS):
-            raise SystemExit(f"{viewport}: {len(dumps)} dumps for {len(STEPS)} states")
+            raise SystemExit(f"{where}: {len(dumps)} dumps for {len(STEPS)} states")
         for i, ((state, commands, top), d) in enumerate(zip(STEPS, dumps)):
             for c in commands:
                 if c.startswith("tap ") and i > 0:
                     name = c[4:]
                     b = dumps[i - 1]["ui"]["buttons"].get(name)
                     if not b or not b["visible"] or not b["reachable"] or not b["usable"]:
-                        faults.append(f"{viewport}, {state}: a tap cannot reach {name} in the state before")
-            faults += check(d, state, top, viewport)
-        print(f"{viewport}: {len(dumps)} states checked")
+                        faults.append(f"{where}, {state}: a tap cannot reach {name} in the state before")
+            faults += check(d, state, top, where)
+    print(f"{len(runs)} runs ({len(langs)} languages at {len(runs) // len(langs)} screens), {len(STEPS)} states each")
     for f in faults:
         print(f)
     print(f"{len(faults)} faults")
