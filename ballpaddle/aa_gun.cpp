@@ -1,11 +1,11 @@
 #include "ballpaddle/aa_gun.h"
 
 #include "ballpaddle/paddle.h"
-#include "core/ball_manager.h"
-#include "core/level_cycle.h"
-#include "core/player_prefs_manager.h"
 #include "platform/core/saturate.h"
 #include "platform/core/world.h"
+#include "shared/game_events.h"
+#include "shared/game_state.h"
+#include "shared/player_prefs_manager.h"
 
 namespace smash {
 
@@ -18,7 +18,6 @@ void AAGun::awake() {
   fire1int = fire2int = fire3int = fire4int = 0;
   offset = {0, 1, 0};
   paddle = world().findObjectOfType<Paddle>();
-  ballmanager = world().findObjectOfType<BallManager>();
 }
 
 void AAGun::onEnable() {
@@ -39,7 +38,7 @@ void AAGun::onDisable() {
 }
 
 void AAGun::fixedUpdate() {
-  if (LevelCycle::levelisactive) {
+  if (LevelCycleState::levelisactive) {
     // The stock is checked before any shot, so firing never takes it below 0.
     if (PlayerPrefsManager::pp_aagunrounds <= 0) {
       OutofAmmoSwapBack();
@@ -101,7 +100,7 @@ void AAGun::OutofAmmoSwapBack() {
   triggeronce = 1;
   if (Paddle* p = paddle.get()) p->PaddleSwap(0, 0);
   // The swap run starts on the paddle's next frame: the gun is still the paddle in use here.
-  if (BallManager* b = ballmanager.get()) b->InstantiateBall();
+  GameEvents::tell(world(), GameEvent::ServeWanted);
 }
 
 void AAGun::PaddleHits() {

@@ -12,7 +12,6 @@
 
 namespace smash {
 
-class BallManager;
 class Paddle;
 
 class AAGun : public Behaviour {
@@ -45,7 +44,6 @@ class AAGun : public Behaviour {
   /// Stage of each barrel's cycle: 0 fire, 1 recoil, 3 return.
   int fire1int = 0, fire2int = 0, fire3int = 0, fire4int = 0;
   Ref<Paddle> paddle;
-  Ref<BallManager> ballmanager;
   /// The gun's parts whose material shows the wear.
   std::vector<ObjectRef> materialswapper;
   MaterialRef one, two, three, four, five;

@@ -2,11 +2,10 @@
 
 #include "ballpaddle/ball_rules.h"
 #include "ballpaddle/paddle.h"
-#include "core/game_menu.h"
-#include "core/level_cycle.h"
-#include "core/player_prefs_manager.h"
 #include "platform/core/random.h"
 #include "platform/core/world.h"
+#include "shared/game_state.h"
+#include "shared/player_prefs_manager.h"
 
 namespace smash {
 
@@ -16,10 +15,10 @@ const PlayerBall::Row Ball::row = {
     .objectName = "Ball",
     .launchX = 0,
     .launchY = -1,  // the serve: straight down
-    .boost = &GameMenu::ballboost1,
-    .slow = &GameMenu::ballslow1,
-    .left = &GameMenu::ballmoveleft1,
-    .right = &GameMenu::ballmoveright1,
+    .boost = &GameMenuState::ballboost1,
+    .slow = &GameMenuState::ballslow1,
+    .left = &GameMenuState::ballmoveleft1,
+    .right = &GameMenuState::ballmoveright1,
     .looksByLevel = true,
     .instantiationdelay = 30,
 };
@@ -28,10 +27,10 @@ const PlayerBall::Row Ball2::row = {
     .objectName = "Ball2",
     .launchX = -1,
     .launchY = 1,  // up and to the left
-    .boost = &GameMenu::ballboost2,
-    .slow = &GameMenu::ballslow2,
-    .left = &GameMenu::ballmoveleft2,
-    .right = &GameMenu::ballmoveright2,
+    .boost = &GameMenuState::ballboost2,
+    .slow = &GameMenuState::ballslow2,
+    .left = &GameMenuState::ballmoveleft2,
+    .right = &GameMenuState::ballmoveright2,
     .takesOver = true,
     .waitFrom = 1,
     .waitTo = 14,
@@ -41,10 +40,10 @@ const PlayerBall::Row Ball3::row = {
     .objectName = "Ball3",
     .launchX = 1,
     .launchY = 1,  // up and to the right
-    .boost = &GameMenu::ballboost3,
-    .slow = &GameMenu::ballslow3,
-    .left = &GameMenu::ballmoveleft3,
-    .right = &GameMenu::ballmoveright3,
+    .boost = &GameMenuState::ballboost3,
+    .slow = &GameMenuState::ballslow3,
+    .left = &GameMenuState::ballmoveleft3,
+    .right = &GameMenuState::ballmoveright3,
     .takesOver = true,
     .waitFrom = 15,
     .waitTo = 29,
@@ -85,7 +84,7 @@ void PlayerBall::update() {
     takeOver();
     if (activeball) Paddle::autopilotx = gameObject().position().x;
   }
-  if (LevelCycle::destroyball && destroy == 0) {
+  if (LevelCycleState::destroyball && destroy == 0) {
     destroy = 1;
     DestroySelf();
   }
@@ -145,7 +144,7 @@ void PlayerBall::BoostballStart() {
 }
 
 void PlayerBall::BoostBallStop() {
-  GameMenu::ballboost1 = GameMenu::ballboost2 = GameMenu::ballboost3 = false;
+  GameMenuState::ballboost1 = GameMenuState::ballboost2 = GameMenuState::ballboost3 = false;
   ballboostcounter = 1;
   boostfor = ballrules::kModifierFrames;
 }
@@ -156,7 +155,7 @@ void PlayerBall::SlowballStart() {
 }
 
 void PlayerBall::SlowBallStop() {
-  GameMenu::ballslow1 = GameMenu::ballslow2 = GameMenu::ballslow3 = false;
+  GameMenuState::ballslow1 = GameMenuState::ballslow2 = GameMenuState::ballslow3 = false;
   ballslowcounter = 1;
   slowfor = ballrules::kModifierFrames;
 }
@@ -166,7 +165,7 @@ void PlayerBall::LeftStart() {
 }
 
 void PlayerBall::LeftStop() {
-  GameMenu::ballmoveleft1 = GameMenu::ballmoveleft2 = GameMenu::ballmoveleft3 = false;
+  GameMenuState::ballmoveleft1 = GameMenuState::ballmoveleft2 = GameMenuState::ballmoveleft3 = false;
   ballboostleftcounter = 1;
   leftfor = ballrules::kModifierFrames;
 }
@@ -176,7 +175,7 @@ void PlayerBall::RightStart() {
 }
 
 void PlayerBall::RightStop() {
-  GameMenu::ballmoveright1 = GameMenu::ballmoveright2 = GameMenu::ballmoveright3 = false;
+  GameMenuState::ballmoveright1 = GameMenuState::ballmoveright2 = GameMenuState::ballmoveright3 = false;
   ballboostrightcounter = 1;
   rightfor = ballrules::kModifierFrames;
 }

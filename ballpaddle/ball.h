@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "bricks/family_member.h"
+#include "shared/family_member.h"
 #include "platform/core/audio_source.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/physics_components.h"

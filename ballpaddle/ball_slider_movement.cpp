@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "core/level_cycle.h"
 #include "platform/core/physics_components.h"
 #include "platform/core/world.h"
+#include "shared/game_state.h"
 
 namespace smash {
 
@@ -32,7 +32,7 @@ void BallSliderMovement::awake() {
 
 void BallSliderMovement::update() {
   Vec3 p = gameObject().localPosition();
-  if (LevelCycle::levelisactive && ballcover) {
+  if (LevelCycleState::levelisactive && ballcover) {
     if (p.z > kOpenZ) z -= kCoverStep;
   } else if (p.z < kClosedZ) {
     z += kCoverStep;

@@ -4,17 +4,14 @@
 
 #include "platform/core/behaviour.h"
 #include "platform/core/render_components.h"
+#include "shared/game_state.h"
 
 namespace smash {
 
-class BallSliderMovement : public Behaviour {
+class BallSliderMovement : public Behaviour, public BallSliderState {
   SMASH_BEHAVIOUR(BallSliderMovement)
 
  public:
-  /// The ball cover is to open.
-  static inline bool ballcover = false;
-  /// The serve-warning light is to pulse.
-  static inline bool ballwarning = false;
   /// The warning lamp (scene decoration; nothing reads it).
   ObjectRef rotatinglight;
   /// The cover's local depth: -0.5 closed, -0.76 open.

@@ -1,8 +1,8 @@
 #include "ballpaddle/gun_balls.h"
 
-#include "core/level_cycle.h"
-#include "core/player_prefs_manager.h"
 #include "platform/core/world.h"
+#include "shared/game_state.h"
+#include "shared/player_prefs_manager.h"
 
 namespace smash {
 
@@ -16,7 +16,7 @@ void GunBalls::awake() {
 
 void GunBalls::update() {
   // Lost below the arena or cleared with the balls at a level's end: no burst.
-  if ((gameObject().position().y < kLostBelowY || LevelCycle::destroyball) && onlyonce == 0) {
+  if ((gameObject().position().y < kLostBelowY || LevelCycleState::destroyball) && onlyonce == 0) {
     onlyonce = 1;
     world().destroy(&gameObject());
   }

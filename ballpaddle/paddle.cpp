@@ -1,14 +1,14 @@
 #include "ballpaddle/paddle.h"
 
 #include "ballpaddle/ball_slider_movement.h"
-#include "core/game_menu.h"
-#include "core/player_prefs_manager.h"
-#include "core/staticsandvariables.h"
 #include "platform/core/physics_components.h"
 #include "platform/core/physics_system.h"
 #include "platform/core/saturate.h"
 #include "platform/core/world.h"
 #include "platform/ui/widgets.h"
+#include "shared/game_events.h"
+#include "shared/player_prefs_manager.h"
+#include "shared/staticsandvariables.h"
 
 #include <vector>
 
@@ -60,7 +60,6 @@ void Paddle::start() {
   if (GameObject* b = world().findAny("boostbtn")) boostbtn = b->getComponent<Button>();
   if (GameObject* b = world().findAny("leftbtn")) leftbtn = b->getComponent<Button>();
   if (GameObject* b = world().findAny("rightbtn")) rightbtn = b->getComponent<Button>();
-  gamemenu = world().findObjectOfType<GameMenu>();
 }
 
 // Two balls that meet share their energy out anew: one can be left with so little that it only
@@ -76,9 +75,9 @@ void Paddle::boostWeakBalls() {
 // another). A player is shown the push buttons then (the menu's stall hint); the autopilot taps
 // the push towards the targets, once at each 20 s of play that cleared and scored nothing.
 void Paddle::nudgeStalledBall() {
-  if (autopilotonoff == 0 || activepaddle != 0 || !gamemenu || world().timeScale() == 0) return;
-  const int stalled = gamemenu->stallframes;
-  if (stalled == 0 || stalled % GameMenu::kStallHintFrames != 0 || stalled == nudgedat) return;
+  if (autopilotonoff == 0 || activepaddle != 0 || world().timeScale() == 0) return;
+  const int stalled = GameEvents::tell(world(), GameEvent::StallFramesAsked);
+  if (stalled == 0 || stalled % GameMenuState::kStallHintFrames != 0 || stalled == nudgedat) return;
   nudgedat = stalled;
   float sumx = 0;
   int n = 0;
@@ -124,7 +123,7 @@ void Paddle::update() {
     if (slider) slider->interactable = true;
     // The menu copies the slider's value every frame, but it runs after the paddle: read the
     // slider itself so that a drag moves the paddle on the same frame.
-    float x = slider ? slider->value() : GameMenu::playermovementvector;
+    float x = slider ? slider->value() : GameMenuState::playermovementvector;
     // The autopilot stands the paddle a little right of the ball, and aims the ball at a target
     // as it comes down; the gun body sweeps instead.
     if (autopilotonoff != 0 && activepaddle == 0) {

@@ -4,39 +4,27 @@
 
 #include "ballpaddle/paddle_aim.h"
 #include "platform/core/behaviour.h"
+#include "shared/game_state.h"
 
 namespace smash {
 
 class Button;
-class GameMenu;
 class Slider;
 
-class Paddle : public Behaviour {
+class Paddle : public Behaviour, public PaddleState {
   SMASH_BEHAVIOUR(Paddle)
 
  public:
-  /// x of the ball the autopilot follows.
-  static inline float autopilotx = 0;
-  /// A swap run is in progress.
-  static inline bool paddleswapper = false;
   /// The steering slider (found by its name when the scene starts).
   Ref<Slider> playermover;
   /// Body to show after the current swap run: 0 the shape-shifting paddle, 1 the gun paddle.
   int tobepaddle = 0;
-  /// Paddle body in use: 0 the shape-shifting paddle, 1 the gun paddle.
-  static inline int activepaddle = 0;
-  /// Non-zero while the autopilot steers.
-  static inline int autopilotonoff = 0;
   /// Stage of the swap run: 0 leaving, 1 switching, 2 entering.
   int movementtracker = 0;
   ObjectRef paddlemixplayer;
   ObjectRef aagun;
   /// Stand-still ball shown on the carrier while the gun is in use or a serve is pending.
   ObjectRef balldummy;
-  /// 1 once a swap run has brought the gun paddle fully in.
-  static inline int guninplace = 0;
-  /// Hits taken by the paddle.
-  static inline int paddlehits = 0;
   /// Latch: the current destruction has already cost its life.
   int paddledestroyed = 0;
   /// How the autopilot aims the ball off the crowned paddle (the scene gives its geometry).
@@ -73,7 +61,6 @@ class Paddle : public Behaviour {
   /// Under the autopilot: taps push left or right, towards the targets, when play has stalled.
   void nudgeStalledBall();
   Ref<Button> boostbtn, leftbtn, rightbtn;
-  Ref<GameMenu> gamemenu;  // its stall count drives the nudge
   int nudgedat = 0;        // the stall count of the last nudge
 };
 

@@ -6,10 +6,11 @@
 
 #include "platform/core/behaviour.h"
 #include "platform/core/render_components.h"
+#include "shared/game_state.h"
 
 namespace smash {
 
-class PaddleMix : public Behaviour {
+class PaddleMix : public Behaviour, public PaddleMixState {
   SMASH_BEHAVIOUR(PaddleMix)
 
  public:
@@ -24,8 +25,6 @@ class PaddleMix : public Behaviour {
   // Current local heights.
   float actualcy = 0, actualr1y = 0, actualr2y = 0, actualr3y = 0, actualr4y = 0;
   float actuall1y = 0, actuall2y = 0, actuall3y = 0, actuall4y = 0;
-  /// Number of the shape last requested, 0 to 8.
-  static inline int paddleshape = 0;
   /// The parts whose material shows the wear.
   std::vector<ObjectRef> materialswapper;
   MaterialRef one, two, three, four, five;

@@ -1,8 +1,8 @@
 // The slide both kinds of sliding panel share: back while something is inside, forward otherwise.
 #pragma once
 
-#include "core/level_cycle.h"
 #include "platform/core/object.h"
+#include "shared/game_state.h"
 
 namespace smash::panelslide {
 
@@ -13,7 +13,7 @@ constexpr float kStep = 0.02f;
 /// One frame of a panel's slide; `z` is the panel's depth field.
 inline void step(GameObject& panel, bool movement, float& z) {
   Vec3 p = panel.localPosition();
-  if (LevelCycle::levelisactive && movement) {
+  if (LevelCycleState::levelisactive && movement) {
     if (p.z > kBackZ) z -= kStep;
   } else if (p.z < kForwardZ) {
     z += kStep;

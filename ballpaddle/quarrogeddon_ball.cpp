@@ -1,10 +1,10 @@
 #include "ballpaddle/quarrogeddon_ball.h"
 
 #include "ballpaddle/ball_rules.h"
-#include "core/player_prefs_manager.h"
-#include "core/staticsandvariables.h"
 #include "platform/core/random.h"
 #include "platform/core/world.h"
+#include "shared/player_prefs_manager.h"
+#include "shared/staticsandvariables.h"
 
 namespace smash {
 

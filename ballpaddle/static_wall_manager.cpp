@@ -1,9 +1,9 @@
 #include "ballpaddle/static_wall_manager.h"
 
-#include "core/player_prefs_manager.h"
-#include "core/staticsandvariables.h"
 #include "platform/core/saturate.h"
 #include "platform/core/world.h"
+#include "shared/player_prefs_manager.h"
+#include "shared/staticsandvariables.h"
 
 namespace smash {
 

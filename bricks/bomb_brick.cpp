@@ -1,9 +1,9 @@
 #include "bricks/bomb_brick.h"
 
 #include "bricks/ordnance_rules.h"
-#include "core/level_cycle.h"
 #include "platform/core/physics_components.h"
 #include "platform/core/world.h"
+#include "shared/game_state.h"
 
 namespace smash {
 
@@ -21,7 +21,7 @@ void BombBrick::awake() {
 }
 
 void BombBrick::fixedUpdate() {
-  if ((gameObject().position().y < kRemoveHeight || LevelCycle::destroyfalling) && destroyself == 0) {
+  if ((gameObject().position().y < kRemoveHeight || LevelCycleState::destroyfalling) && destroyself == 0) {
     destroyself = 1;
     DestroySelf();
   }

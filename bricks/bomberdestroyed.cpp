@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "core/player_prefs_manager.h"
 #include "platform/core/world.h"
+#include "shared/player_prefs_manager.h"
 
 namespace smash {
 

@@ -1,9 +1,9 @@
 #include "bricks/brick_rules.h"
 
-#include "core/level_cycle.h"
-#include "core/player_prefs_manager.h"
-#include "core/staticsandvariables.h"
 #include "platform/core/log.h"
+#include "shared/game_state.h"
+#include "shared/player_prefs_manager.h"
+#include "shared/staticsandvariables.h"
 
 namespace smash::brickrules {
 
@@ -27,7 +27,7 @@ GameObject* place(GameObject& brick, const Placement& p) {
 }
 
 bool mustClear(const GameObject& brick, const Placement& p) {
-  const bool flag = p.clearAll == ClearAll::Statics ? LevelCycle::destroystatics : LevelCycle::destroyfalling;
+  const bool flag = p.clearAll == ClearAll::Statics ? LevelCycleState::destroystatics : LevelCycleState::destroyfalling;
   return flag || (p.fallsOut && brick.position().y < kFallOutHeight);
 }
 

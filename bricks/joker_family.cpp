@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "ballpaddle/static_wall_manager.h"
-#include "core/player_prefs_manager.h"
 #include "platform/core/physics_components.h"
 #include "platform/core/random.h"
+#include "shared/player_prefs_manager.h"
 
 namespace smash {
 

@@ -8,8 +8,8 @@
 // under the class name in scenes/.
 #pragma once
 
-#include "bricks/family_member.h"
 #include "bricks/joker_family.h"
+#include "shared/family_member.h"
 
 namespace smash {
 

@@ -1,8 +1,8 @@
 #include "bricks/propeller.h"
 
-#include "core/staticsandvariables.h"
 #include "platform/core/object.h"
 #include "platform/core/world.h"
+#include "shared/staticsandvariables.h"
 
 namespace smash {
 

@@ -1,13 +1,12 @@
 #include "bricks/reward_family.h"
 
-#include "core/billboard_manager.h"
-#include "core/game_menu.h"
-#include "core/player_prefs_manager.h"
-#include "core/staticsandvariables.h"
 #include "platform/core/log.h"
 #include "platform/core/physics_components.h"
 #include "platform/core/random.h"
 #include "platform/text/text.h"
+#include "shared/game_events.h"
+#include "shared/player_prefs_manager.h"
+#include "shared/staticsandvariables.h"
 
 namespace smash {
 
@@ -19,8 +18,6 @@ void RewardFamily::awake() {
   destroyself = 0;
   criticalhit = false;
   parent = br::place(gameObject(), row().place);
-  gamemenu = world().findObjectOfType<GameMenu>();
-  billboardmanager = world().findObjectOfType<BillboardManager>();
   if (isFighter()) br::wireFighter(plane, meshrenderer, dive, diveaudio);
 }
 
@@ -53,23 +50,23 @@ void RewardFamily::onTriggerEnter(Collider& other) {
 void RewardFamily::Reward() {
   std::string text;
   if (randomreward >= 1 && randomreward <= 6) {
-    if (gamemenu) gamemenu->AddLives(1);
+    GameEvents::tell(world(), GameEvent::LifeWon, 1);
     text = tr("billboard.new_life");
   } else if (randomreward >= 7 && randomreward <= 13 && PlayerPrefsManager::pp_aagunrounds < 989) {
-    if (gamemenu) gamemenu->AddGunRounds(Staticsandvariables::aaroundincrement);
+    GameEvents::tell(world(), GameEvent::GunRoundsWon, Staticsandvariables::aaroundincrement);
     text = tr("billboard.gun_rounds", Staticsandvariables::aaroundincrement);
   } else if (randomreward >= 7 && randomreward <= 13) {
     Log::line("AA rounds exceeded so quarropoints instead");
-    if (gamemenu) gamemenu->AddQuarroPoints(Staticsandvariables::quarrorewardincrement);
+    GameEvents::tell(world(), GameEvent::QuarroPointsWon, Staticsandvariables::quarrorewardincrement);
     text = tr("billboard.quarro_points", Staticsandvariables::quarrorewardincrement);
   } else if (randomreward >= 14 && randomreward <= 19) {
-    if (gamemenu) gamemenu->AddQuarroPoints(Staticsandvariables::quarrorewardincrement);
+    GameEvents::tell(world(), GameEvent::QuarroPointsWon, Staticsandvariables::quarrorewardincrement);
     text = tr("billboard.quarro_points", Staticsandvariables::quarrorewardincrement);
   } else {
     Log::line("Problem Here");  // a prize outside 1..19 grants nothing
     return;
   }
-  if (billboardmanager) billboardmanager->FlashingTextGreen(text);
+  GameEvents::tell(world(), GameEvent::Cheered, 0, text);
 }
 
 void RewardFamily::DestroySelf() { br::removeWithExplosion(gameObject(), explosion, true); }

@@ -11,8 +11,6 @@
 
 namespace smash {
 
-class BillboardManager;
-class GameMenu;
 
 /// A row of the reward family's member table: what sets one member apart.
 struct RewardRow {
@@ -28,8 +26,6 @@ class RewardFamily : public BrickFamily<RewardRow> {
   int triggeronce = 0;
   /// Once-guard of the clear-all removal (the rows that name it).
   int destroyself = 0;
-  Ref<GameMenu> gamemenu;
-  Ref<BillboardManager> billboardmanager;
   std::string explosion = "explosion";
   ObjectRef parent;
 

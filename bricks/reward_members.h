@@ -7,8 +7,8 @@
 // class line here, and register its template under the class name in scenes/.
 #pragma once
 
-#include "bricks/family_member.h"
 #include "bricks/reward_family.h"
+#include "shared/family_member.h"
 
 namespace smash {
 

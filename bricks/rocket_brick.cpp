@@ -1,10 +1,10 @@
 #include "bricks/rocket_brick.h"
 
 #include "bricks/ordnance_rules.h"
-#include "core/level_cycle.h"
-#include "core/staticsandvariables.h"
 #include "platform/core/physics_components.h"
 #include "platform/core/world.h"
+#include "shared/game_state.h"
+#include "shared/staticsandvariables.h"
 
 namespace smash {
 
@@ -27,7 +27,7 @@ void RocketBrick::awake() {
 }
 
 void RocketBrick::fixedUpdate() {
-  if ((gameObject().position().y < kRemoveHeight || LevelCycle::destroyfalling) && destroyself == 0) {
+  if ((gameObject().position().y < kRemoveHeight || LevelCycleState::destroyfalling) && destroyself == 0) {
     destroyself = 1;
     DestroySelf();
   }

@@ -1,12 +1,12 @@
 #include "bricks/standard_family.h"
 
-#include "core/game_menu.h"
-#include "core/player_prefs_manager.h"
-#include "core/staticsandvariables.h"
-#include "formations/invasion_bombers.h"
 #include "platform/core/log.h"
 #include "platform/core/physics_components.h"
 #include "platform/core/random.h"
+#include "shared/game_events.h"
+#include "shared/game_state.h"
+#include "shared/player_prefs_manager.h"
+#include "shared/staticsandvariables.h"
 
 namespace smash {
 
@@ -38,7 +38,6 @@ void StandardFamily::awake() {
   const Row& r = row();
   GameObject& self = gameObject();
   parent = br::place(self, r.place);
-  gameMenu = world().findObjectOfType<GameMenu>();
   audiosource = self.getComponent<AudioSource>();
   if (!meshrenderer) {
     if (r.swap == Swap::Own) meshrenderer = self.getComponent<MeshRenderer>();
@@ -92,7 +91,7 @@ void StandardFamily::fireInArena() {
 
 // Firing starts the first time the invasion marches and goes on after the march stops.
 void StandardFamily::fireOnceMarching() {
-  if (InvasionBombers::invasionmoverint == 1) isfiring = true;
+  if (InvasionBombersState::invasionmoverint == 1) isfiring = true;
   // The countdown counts rendered frames; a paused game holds it, so no bombs pile up at the
   // muzzles to fall all at once when play goes on.
   if (!isfiring || world().timeScale() == 0) return;
@@ -108,7 +107,7 @@ void StandardFamily::onTriggerEnter(Collider& other) {
   if (br::isPlayerBallTag(tag)) {
     BrickHit();
   } else if (tag == "ExplodingBrick") {
-    if (gameMenu) gameMenu->AddScore(1);
+    GameEvents::tell(world(), GameEvent::Scored, 1);
     invoke("DestroySelf", br::kRemoveDelay);
   }
 }
@@ -117,7 +116,7 @@ void StandardFamily::BrickHit() {
   if (counter > 0) return;
   counter = br::kCooldownTicks;
   if (hits > 3) {
-    if (gameMenu) gameMenu->AddScore(1);
+    GameEvents::tell(world(), GameEvent::Scored, 1);
     invoke("DestroySelf", br::kRemoveDelay);
     return;
   }

@@ -13,7 +13,6 @@
 
 namespace smash {
 
-class GameMenu;
 class StandardFamily;
 
 /// A row of the standard family's member table: what sets one member apart.
@@ -55,7 +54,6 @@ class StandardFamily : public BrickFamily<StandardRow> {
   int counter = 0;
   /// Once-guard of the clear-all and fall-out removal.
   int destroyself = 0;
-  Ref<GameMenu> gameMenu;
   std::string explosion = "explosion";
   ObjectRef parent;
   AudioSource* audiosource = nullptr;

@@ -8,8 +8,8 @@
 // per snake head: scenes/templates_snake.cpp).
 #pragma once
 
-#include "bricks/family_member.h"
 #include "bricks/standard_family.h"
+#include "shared/family_member.h"
 
 namespace smash {
 

@@ -1,16 +1,15 @@
 #include "bricks/three_d_bomber.h"
 
 #include "bricks/brick_rules.h"
-#include "core/billboard_manager.h"
-#include "core/game_menu.h"
-#include "core/level_cycle.h"
-#include "core/player_prefs_manager.h"
 #include "platform/core/log.h"
 #include "platform/core/physics_components.h"
 #include "platform/core/random.h"
-#include "platform/core/world.h"
 #include "platform/core/saturate.h"
+#include "platform/core/world.h"
 #include "platform/text/text.h"
+#include "shared/game_events.h"
+#include "shared/game_state.h"
+#include "shared/player_prefs_manager.h"
 
 namespace smash {
 
@@ -64,8 +63,6 @@ void ThreeDBomber::awake() {
   parent = brickrules::attachTo(self, spawnContainerFor(self.position().x));
   for (const Ref<MeshRenderer>& r : materialswap)
     if (r && one) r->material = one;
-  gameMenu = world().findObjectOfType<GameMenu>();
-  billboardmanager = world().findObjectOfType<BillboardManager>();
   audiosource = self.getComponent<AudioSource>();
   self.setName("BomberBrick");
   destroyself = 1;
@@ -78,7 +75,7 @@ void ThreeDBomber::awake() {
 
 void ThreeDBomber::fixedUpdate() {
   GameObject& self = gameObject();
-  if (LevelCycle::destroyfalling && destroyself == 1) {
+  if (LevelCycleState::destroyfalling && destroyself == 1) {
     destroyself = 0;
     DestroySelf();
   }
@@ -118,11 +115,11 @@ void ThreeDBomber::BrickHit() {
   hits = satAdd(hits, 1);
   if (h >= bands.kill) {
     // Every hit at or past the threshold scores, even in the moment before the bomber is gone.
-    if (gameMenu) gameMenu->AddScore(1);
+    GameEvents::tell(world(), GameEvent::Scored, 1);
     if (destroyself == 1) {
       // The last bomber of a run goes down without the message.
-      if (world().countWithTag("BomberBrick") >= 2 && billboardmanager)
-        billboardmanager->FlashingTextGreen(tr("billboard.bomber_destroyed"));
+      if (world().countWithTag("BomberBrick") >= 2)
+        GameEvents::tell(world(), GameEvent::Cheered, 0, tr("billboard.bomber_destroyed"));
       invoke("DestroySelf", brickrules::kRemoveDelay);
       destroyself = 0;
     }

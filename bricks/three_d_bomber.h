@@ -15,8 +15,6 @@
 
 namespace smash {
 
-class BillboardManager;
-class GameMenu;
 
 class ThreeDBomber : public Behaviour {
   SMASH_BEHAVIOUR(ThreeDBomber)
@@ -27,8 +25,6 @@ class ThreeDBomber : public Behaviour {
   MaterialRef one, two, three, four, five;
   /// Ball hits counted so far.
   int hits = 0;
-  Ref<GameMenu> gameMenu;
-  Ref<BillboardManager> billboardmanager;
   /// The cut-scene placed where the bomber goes down.
   std::string bomberdestroyed = "Bomberdestroyed";
   /// 1 until the destruction is first started, so that it starts once.

@@ -8,6 +8,7 @@
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/text/text.h"
+#include "shared/game_events.h"
 
 namespace smash {
 
@@ -69,5 +70,13 @@ void BallManager::UpdateLives() {
 }
 
 SMASH_REGISTER(BallManager)
+
+// The gun paddle out of rounds asks for a serve.
+namespace {
+const bool ballManagerAnswers = GameEvents::answer(GameEvent::ServeWanted, [](World& w, int, const std::string&) {
+  if (BallManager* b = w.findObjectOfType<BallManager>()) b->InstantiateBall();
+  return 0;
+});
+}  // namespace
 
 }  // namespace smash

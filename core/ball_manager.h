@@ -5,13 +5,14 @@
 #include <string>
 
 #include "platform/core/behaviour.h"
+#include "shared/game_state.h"
 
 namespace smash {
 
 class BillboardManager;
 class GameMenu;
 
-class BallManager : public Behaviour {
+class BallManager : public Behaviour, public BallManagerState {
   SMASH_BEHAVIOUR(BallManager)
 
  public:
@@ -22,8 +23,6 @@ class BallManager : public Behaviour {
   std::string playerball2 = "Ball2";  // not used
   std::string playerball3 = "Ball3";  // not used
   ObjectRef ballinstantiation;        // the serve point
-  /// Play is live: losing all balls costs a life.
-  static inline bool ballisactive = false;
   Ref<GameMenu> gamemenu;
   Ref<BillboardManager> billboardmanager;
   int balldropcounter = 0;  // frames left before a pending serve

@@ -6,51 +6,15 @@
 
 #include "ballpaddle/ball_slider_movement.h"
 #include "core/ball_manager.h"
-#include "core/player_prefs_manager.h"
-#include "formations/blitz_fighters.h"
-#include "formations/falling_bricks.h"
-#include "formations/invasion_fighters.h"
-#include "formations/snake_manager.h"
 #include "platform/core/audio_source.h"
 #include "platform/core/saturate.h"
 #include "platform/core/world.h"
 #include "platform/text/text.h"
+#include "shared/game_events.h"
+#include "shared/level_plan.h"
+#include "shared/player_prefs_manager.h"
 
 namespace smash {
-
-namespace {
-
-/// The eight kinds of planned level, by their place in a band of ten.
-enum class Band { Statics, Falling, Snakes, Moving, Bombers, Fighters, Invasion, Aliens };
-
-Band bandOf(int level) {
-  const bool odd = level % 2 != 0;
-  if (level <= 10) return odd ? Band::Statics : Band::Falling;
-  if (level <= 20) return odd ? Band::Snakes : Band::Moving;
-  if (level <= 30) return odd ? Band::Bombers : Band::Fighters;
-  return odd ? Band::Invasion : Band::Aliens;
-}
-
-struct BandText {
-  const char* headline;  // text keys
-  const char* count;
-};
-
-BandText textOf(Band b) {
-  switch (b) {
-    case Band::Statics: return {"billboard.smash_bricks", "billboard.bricks_left"};
-    case Band::Falling: return {"billboard.smash_bricks", "billboard.falling_left"};
-    case Band::Snakes: return {"billboard.smash_robots", "billboard.robots_left"};
-    case Band::Moving: return {"billboard.smash_bricks", "billboard.bricks_left"};
-    case Band::Bombers: return {"billboard.stop_air_raid", "billboard.bombers_left"};
-    case Band::Fighters: return {"billboard.smash_fighters", "billboard.fighters_left"};
-    case Band::Invasion: return {"billboard.stop_invasion", "billboard.invasion_left"};
-    case Band::Aliens: return {"billboard.smash_aliens", "billboard.aliens_left"};
-  }
-  return {"billboard.smash_bricks", "billboard.bricks_left"};
-}
-
-}  // namespace
 
 void BillboardManager::start() {
   billboardtext = gameObject().getComponentInChildren<WorldText>();
@@ -108,21 +72,10 @@ void BillboardManager::fixedUpdate() {
 
 void BillboardManager::countTargets() {
   const int level = PlayerPrefsManager::pp_level;
-  if (level > 40) return;
-  World& w = world();
-  int count = 0;
-  switch (bandOf(level < 1 ? 1 : level)) {
-    case Band::Statics:
-    case Band::Moving: count = w.countWithTag("Brick"); break;
-    case Band::Falling: count = satAdd(FallingBricks::fallingbrickscounter, w.countWithTag("Brick")); break;
-    case Band::Snakes: count = satAdd(SnakeManager::snakemanagercount, w.countWithTag("Brick")); break;
-    case Band::Bombers: count = w.countWithTag("BomberBrick"); break;
-    case Band::Fighters: count = satAdd(BlitzFighters::blitzfightercounter, w.countWithTag("BlitzFighter")); break;
-    case Band::Invasion: count = w.countWithTag("InvasionBomber"); break;
-    case Band::Aliens:
-      count = satAdd(InvasionFighters::alienfightercounter, w.countWithTag("InvasionFighter"));
-      break;
-  }
+  if (level > levelplan::kLevels) return;
+  const LevelKind& kind = *levelplan::row(level).kind;
+  const int live = world().countWithTag(kind.countTag);
+  const int count = kind.pending ? satAdd(*kind.pending, live) : live;
   // Written in place, so the string keeps its buffer from step to step.
   char digits[16];
   const int n = std::snprintf(digits, sizeof digits, "%d", count);
@@ -137,15 +90,15 @@ void BillboardManager::defaultText() {
     textcolor = kWhite;
     texttransition = satSub(texttransition, 1);  // counts on below 0 while the count shows
     const int level = PlayerPrefsManager::pp_level;
-    if (level > 40) {
+    if (level > levelplan::kLevels) {
       billboardtextactive = tr("billboard.keep_smashing");
       return;
     }
-    const BandText t = textOf(bandOf(level < 1 ? 1 : level));
+    const LevelKind& kind = *levelplan::row(level).kind;
     if (texttransition >= 1) {
-      billboardtextactive = tr(t.headline);
+      billboardtextactive = tr(kind.headline);
     } else {
-      billboardtextactive = tr(t.count, std::atoll(updatetext.c_str()));
+      billboardtextactive = tr(kind.countText, std::atoll(updatetext.c_str()));
     }
   }
   // Any other value (3, after an immediate message) holds the message until the next countdown.
@@ -233,5 +186,13 @@ void BillboardManager::describe(ClassBuilder<BillboardManager>& c) {
 }
 
 SMASH_REGISTER(BillboardManager)
+
+// A prize or a downed bomber cheers on the board.
+namespace {
+const bool billboardAnswers = GameEvents::answer(GameEvent::Cheered, [](World& w, int, const std::string& text) {
+  if (BillboardManager* b = w.findObjectOfType<BillboardManager>()) b->FlashingTextGreen(text);
+  return 0;
+});
+}  // namespace
 
 }  // namespace smash

@@ -7,13 +7,14 @@
 
 #include "platform/core/behaviour.h"
 #include "platform/core/render_components.h"
+#include "shared/game_state.h"
 
 namespace smash {
 
 class AudioSource;
 class BallManager;
 
-class BillboardManager : public Behaviour {
+class BillboardManager : public Behaviour, public BillboardState {
   SMASH_BEHAVIOUR(BillboardManager)
 
  public:
@@ -27,8 +28,6 @@ class BillboardManager : public Behaviour {
 
   Ref<WorldText> billboardtext;  // the board's text, on a child
   float timerdisplay = 0;
-  static inline float countdown = 3.5f;     // seconds left of the countdown
-  static inline int countdowninitiate = 0;  // 1 while the countdown runs
   Ref<BallManager> ballmanager;
   std::string billboardtextactive;
   Color textcolor = kGreen;

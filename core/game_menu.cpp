@@ -7,8 +7,6 @@
 #include "core/ball_manager.h"
 #include "core/billboard_manager.h"
 #include "core/level_cycle.h"
-#include "core/personal_bests.h"
-#include "core/player_prefs_manager.h"
 #include "frontend/haptics.h"
 #include "platform/core/audio_source.h"
 #include "platform/core/log.h"
@@ -16,6 +14,9 @@
 #include "platform/core/world.h"
 #include "platform/text/text.h"
 #include "platform/ui/widgets.h"
+#include "shared/game_events.h"
+#include "shared/personal_bests.h"
+#include "shared/player_prefs_manager.h"
 
 namespace smash {
 
@@ -446,5 +447,28 @@ void GameMenu::describe(ClassBuilder<GameMenu>& c) {
 }
 
 SMASH_REGISTER(GameMenu)
+
+// What the bricks and the paddle tell the menu: scores and prizes go on the books (and into the
+// store) at once, and the paddle's autopilot asks how long play has stalled.
+namespace {
+template <void (GameMenu::*Op)(int)>
+GameEvents::Answer menuAnswer() {
+  return [](World& w, int amount, const std::string&) {
+    if (GameMenu* m = w.findObjectOfType<GameMenu>()) (m->*Op)(amount);
+    return 0;
+  };
+}
+const bool gameMenuAnswers = [] {
+  GameEvents::answer(GameEvent::Scored, menuAnswer<&GameMenu::AddScore>());
+  GameEvents::answer(GameEvent::LifeWon, menuAnswer<&GameMenu::AddLives>());
+  GameEvents::answer(GameEvent::GunRoundsWon, menuAnswer<&GameMenu::AddGunRounds>());
+  GameEvents::answer(GameEvent::QuarroPointsWon, menuAnswer<&GameMenu::AddQuarroPoints>());
+  GameEvents::answer(GameEvent::StallFramesAsked, [](World& w, int, const std::string&) {
+    const GameMenu* m = w.findObjectOfType<GameMenu>();
+    return m ? m->stallframes : 0;
+  });
+  return true;
+}();
+}  // namespace
 
 }  // namespace smash

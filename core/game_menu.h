@@ -9,6 +9,7 @@
 
 #include "platform/core/behaviour.h"
 #include "platform/core/render_components.h"
+#include "shared/game_state.h"
 
 namespace smash {
 
@@ -18,7 +19,7 @@ class LevelCycle;
 class Paddle;
 class PaddleMix;
 
-class GameMenu : public Behaviour {
+class GameMenu : public Behaviour, public GameMenuState {
   SMASH_BEHAVIOUR(GameMenu)
 
  public:
@@ -40,8 +41,6 @@ class GameMenu : public Behaviour {
   ObjectRef playermover;
   /// The About panel, the maker's page bundled with the game (where the face has no page for it).
   ObjectRef aboutpanel;
-  /// The steering slider's value, copied every frame; the paddle reads it.
-  static inline float playermovementvector = 0;
   float alpha = 1;  // fader opacity
   Color color;      // not used
   int loadscene = 0;
@@ -53,18 +52,12 @@ class GameMenu : public Behaviour {
   Ref<LevelCycle> levelcycle;
   float slidermin = -1.68f;
   float slidermax = 1.68f;
-  /// True while paused; the arena lighting reads it.
-  static inline bool lightadjustment = false;
   AudioSource* audiosource = nullptr;
   std::string beep = "beep";
 
   // Power-up buttons: the twelve ball flags the balls consume, the buttons, the stocks' rewards.
-  static inline bool ballboost1 = false, ballboost2 = false, ballboost3 = false;
   ObjectRef boostbtn;
-  static inline bool ballslow1 = false, ballslow2 = false, ballslow3 = false;
   ObjectRef slowbtn;
-  static inline bool ballmoveleft1 = false, ballmoveleft2 = false, ballmoveleft3 = false;
-  static inline bool ballmoveright1 = false, ballmoveright2 = false, ballmoveright3 = false;
   ObjectRef moveleftbtn;
   ObjectRef moverightbtn;
   Ref<PaddleMix> paddlemix;
@@ -90,9 +83,9 @@ class GameMenu : public Behaviour {
   ObjectRef autopilotimage;
   Color autopilotcolor{1, 0, 0, 1};
 
-  // The stall hint: a ball in play that has cleared nothing and scored nothing for 20 s makes the
-  // push buttons pulse gently, a nudge that they knock a ball out of its loop.
-  static constexpr int kStallHintFrames = 600;
+  // The stall hint: a ball in play that has cleared nothing and scored nothing for 20 s
+  // (kStallHintFrames) makes the push buttons pulse gently, a nudge that they knock a ball out of
+  // its loop.
   int stallframes = 0;     // rendered frames of play since the last point or cleared target
   int stallhint = 0;       // 1 while the push buttons pulse
   int progressmark = -1;   // score plus targets left, as last seen

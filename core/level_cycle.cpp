@@ -5,7 +5,6 @@
 #include "core/ball_manager.h"
 #include "core/billboard_manager.h"
 #include "core/game_menu.h"
-#include "core/player_prefs_manager.h"
 #include "formations/blitz_fighters.h"
 #include "formations/blitz_manager.h"
 #include "formations/falling_bricks.h"
@@ -18,6 +17,7 @@
 #include "platform/core/physics_system.h"
 #include "platform/core/world.h"
 #include "platform/text/text.h"
+#include "shared/player_prefs_manager.h"
 
 namespace smash {
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/behaviour.h"
+#include "shared/game_state.h"
 
 namespace smash {
 
@@ -22,7 +23,7 @@ class StartBrick;
 class StaticBricks;
 class StaticWallManager;
 
-class LevelCycle : public Behaviour {
+class LevelCycle : public Behaviour, public LevelCycleState {
   SMASH_BEHAVIOUR(LevelCycle)
 
  public:
@@ -40,12 +41,6 @@ class LevelCycle : public Behaviour {
   Ref<InvasionBombers> invasionbombers;
   Ref<InvasionFighters> invasionfighters;
 
-  static inline bool levelisactive = false;   // a level is running
-  static inline bool gameisstarted = false;   // the start button was pressed in this scene
-  static inline bool destroystatics = false;  // static, moving and invasion bricks clear themselves
-  static inline bool destroyfalling = false;  // falling bricks, fighters, bombers and ordnance too
-  static inline bool destroyball = false;     // balls and gun shells clear themselves
-
   ObjectRef startgamebtn;
   int numberofbricks = 0;         // count last passed to a dropping spawner
   float frequenceyofbricks = 0;   // frequency last passed to a dropping spawner
@@ -54,9 +49,6 @@ class LevelCycle : public Behaviour {
   bool fallingbricks = false;
   bool movingbricks = false;
   bool snakebricks = false;
-  static inline bool move6 = false;  // moving block 6, 8 or 10 may sink into the arena
-  static inline bool move8 = false;
-  static inline bool move10 = false;
   bool bomberbricks = false;
   bool bomberfallingbricks = false;
   bool invasionbombersbricks = false;

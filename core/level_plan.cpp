@@ -1,13 +1,11 @@
-// The level plan: what each of the forty levels contains, and the random level beyond them.
+// Playing the level plan (shared/level_plan.h): a level's row, or a random one beyond the forty.
 // Two operations of LevelCycle; they only start things (formations, walls, lighting, ambience,
 // the billboard countdown) and schedule the level's tracking operation.
-#include <array>
 #include <cassert>
 
 #include "ballpaddle/static_wall_manager.h"
 #include "core/billboard_manager.h"
 #include "core/level_cycle.h"
-#include "core/player_prefs_manager.h"
 #include "formations/blitz_fighters.h"
 #include "formations/blitz_manager.h"
 #include "formations/falling_bricks.h"
@@ -19,73 +17,12 @@
 #include "frontend/spotlights.h"
 #include "platform/core/random.h"
 #include "platform/core/world.h"
+#include "shared/level_plan.h"
+#include "shared/player_prefs_manager.h"
 
 namespace smash {
 
 namespace {
-
-enum class Formation { Static, Falling, Snake1, Snake3, Snake5, Snake7, Moving, Bombing, Fighters, Invasion, Aliens };
-enum class Ambience { None, Snake, AirRaid, Invasion };
-
-struct LevelRow {
-  Formation formation;
-  std::array<int, 3> counts;  // spawner count by difficulty 0 / 1 / 2, or the moving block number
-  bool wall3, wall4;
-  int light;                  // lightcontroller to set, -1 leaves it
-  Ambience ambience;
-  const char* tracking;
-};
-
-constexpr int kKeep = -1;
-constexpr int kSnakeCount = 20;
-constexpr float kLevelFrequency = 60;
-
-// Row n is level n + 1.
-constexpr LevelRow kPlan[40] = {
-    {Formation::Static, {}, false, false, kKeep, Ambience::None, "TrackStaticBricks"},
-    {Formation::Falling, {20, 40, 60}, false, false, kKeep, Ambience::None, "TrackFallingBricks"},
-    {Formation::Static, {}, true, false, kKeep, Ambience::None, "TrackStaticBricks"},
-    {Formation::Falling, {40, 60, 80}, false, false, kKeep, Ambience::None, "TrackFallingBricks"},
-    {Formation::Static, {}, true, false, kKeep, Ambience::None, "TrackStaticBricks"},
-    {Formation::Falling, {60, 80, 100}, false, false, kKeep, Ambience::None, "TrackFallingBricks"},
-    {Formation::Static, {}, true, true, kKeep, Ambience::None, "TrackStaticBricks"},
-    {Formation::Falling, {80, 100, 120}, false, false, kKeep, Ambience::None, "TrackFallingBricks"},
-    {Formation::Static, {}, true, true, kKeep, Ambience::None, "TrackStaticBricks"},
-    {Formation::Falling, {100, 120, 140}, false, false, kKeep, Ambience::None, "TrackFallingBricks"},
-    // 11-20: snakes and moving blocks
-    {Formation::Snake1, {}, false, false, kKeep, Ambience::Snake, "TrackSnakeBricks"},
-    {Formation::Moving, {2, 2, 2}, false, false, kKeep, Ambience::None, "TrackMovingBricks"},
-    {Formation::Snake3, {}, false, false, kKeep, Ambience::Snake, "TrackSnakeBricks"},
-    {Formation::Moving, {4, 4, 4}, true, false, kKeep, Ambience::None, "TrackMovingBricks"},
-    {Formation::Snake5, {}, false, false, kKeep, Ambience::Snake, "TrackSnakeBricks"},
-    {Formation::Moving, {6, 6, 6}, true, false, kKeep, Ambience::None, "TrackMovingBricks"},
-    {Formation::Snake7, {}, false, false, kKeep, Ambience::Snake, "TrackSnakeBricks"},
-    {Formation::Moving, {8, 8, 8}, true, true, kKeep, Ambience::None, "TrackMovingBricks"},
-    {Formation::Snake7, {}, false, false, kKeep, Ambience::Snake, "TrackSnakeBricks"},
-    {Formation::Moving, {10, 10, 10}, true, true, 0, Ambience::None, "TrackMovingBricks"},
-    // 21-30: air raids and fighter squadrons
-    {Formation::Bombing, {}, false, false, 1, Ambience::AirRaid, "TrackBomberBricks"},
-    {Formation::Fighters, {20, 40, 60}, false, false, 0, Ambience::None, "TrackBomberFallingBricks"},
-    {Formation::Bombing, {}, true, false, 1, Ambience::AirRaid, "TrackBomberBricks"},
-    {Formation::Fighters, {40, 60, 80}, false, false, 0, Ambience::None, "TrackBomberFallingBricks"},
-    {Formation::Bombing, {}, true, false, 1, Ambience::AirRaid, "TrackBomberBricks"},
-    {Formation::Fighters, {60, 80, 100}, false, false, 0, Ambience::None, "TrackBomberFallingBricks"},
-    {Formation::Bombing, {}, true, true, 1, Ambience::AirRaid, "TrackBomberBricks"},
-    {Formation::Fighters, {80, 100, 120}, false, false, 0, Ambience::None, "TrackBomberFallingBricks"},
-    {Formation::Bombing, {}, true, true, 1, Ambience::AirRaid, "TrackBomberBricks"},
-    {Formation::Fighters, {100, 120, 140}, false, false, 0, Ambience::None, "TrackBomberFallingBricks"},
-    // 31-40: alien invasions and alien fighters
-    {Formation::Invasion, {}, false, false, kKeep, Ambience::Invasion, "TrackInvasionBomberbricks"},
-    {Formation::Aliens, {60, 80, 100}, false, false, kKeep, Ambience::None, "TrackInvasionFighterBricks"},
-    {Formation::Invasion, {}, true, false, kKeep, Ambience::Invasion, "TrackInvasionBomberbricks"},
-    {Formation::Aliens, {80, 100, 120}, false, false, kKeep, Ambience::None, "TrackInvasionFighterBricks"},
-    {Formation::Invasion, {}, true, false, kKeep, Ambience::Invasion, "TrackInvasionBomberbricks"},
-    {Formation::Aliens, {100, 120, 140}, false, false, kKeep, Ambience::None, "TrackInvasionFighterBricks"},
-    {Formation::Invasion, {}, true, true, kKeep, Ambience::Invasion, "TrackInvasionBomberbricks"},
-    {Formation::Aliens, {120, 140, 160}, false, false, kKeep, Ambience::None, "TrackInvasionFighterBricks"},
-    {Formation::Invasion, {}, true, true, kKeep, Ambience::Invasion, "TrackInvasionBomberbricks"},
-    {Formation::Aliens, {140, 160, 180}, false, false, kKeep, Ambience::None, "TrackInvasionFighterBricks"},
-};
 
 /// Difficulty 1 and 2 pick their own count; any other value plays as difficulty 0.
 int difficultyIndex() {
@@ -110,7 +47,7 @@ void LevelCycle::LevelSelector() {
     playRow(1);
     return;
   }
-  if (level > 40) {
+  if (level > levelplan::kLevels) {
     Spotlights::lightcontroller = 0;
     RandomLevel();
     return;
@@ -120,18 +57,18 @@ void LevelCycle::LevelSelector() {
 
 void LevelCycle::RandomLevel() {
   // The draw is not stored: pp_level stays 41, and everything that varies by level sees 41.
-  const int r = Random::range(1, 40);
+  const int r = Random::range(1, levelplan::kLevels);
   startCountdown();
   playRow(r);
 }
 
 void LevelCycle::playRow(int level) {
-  assert(level >= 1 && level <= 40);
-  const LevelRow& row = kPlan[level - 1];
+  assert(level >= 1 && level <= levelplan::kLevels);
+  const LevelRow& row = levelplan::row(level);
   const int count = row.counts[size_t(difficultyIndex())];
   auto recordSpawn = [&] {
     numberofbricks = count;
-    frequenceyofbricks = kLevelFrequency;
+    frequenceyofbricks = levelplan::kFrequency;
   };
   switch (row.formation) {
     case Formation::Static:
@@ -142,22 +79,20 @@ void LevelCycle::playRow(int level) {
       if (fallingbricksformation) fallingbricksformation->StartDroppingBricks(numberofbricks, frequenceyofbricks);
       break;
     case Formation::Snake1:
-      if (snakemanager) snakemanager->Master1Count(kSnakeCount);
+      if (snakemanager) snakemanager->Master1Count(levelplan::kSnakeCount);
       break;
     case Formation::Snake3:
-      if (snakemanager) snakemanager->Master3Count(kSnakeCount);
+      if (snakemanager) snakemanager->Master3Count(levelplan::kSnakeCount);
       break;
     case Formation::Snake5:
-      if (snakemanager) snakemanager->Master5Count(kSnakeCount);
+      if (snakemanager) snakemanager->Master5Count(levelplan::kSnakeCount);
       break;
     case Formation::Snake7:
-      if (snakemanager) snakemanager->Master7Count(kSnakeCount);
+      if (snakemanager) snakemanager->Master7Count(levelplan::kSnakeCount);
       break;
     case Formation::Moving:
-      if (movingbrickmanager) movingbrickmanager->MovingManagerInitiatialisation(row.counts[0]);
-      if (row.counts[0] == 6) move6 = true;
-      if (row.counts[0] == 8) move8 = true;
-      if (row.counts[0] == 10) move10 = true;
+      if (movingbrickmanager) movingbrickmanager->MovingManagerInitiatialisation(row.block);
+      if (row.move) *row.move = true;
       break;
     case Formation::Bombing:
       if (blitzmanager) blitzmanager->BombingRunTriggered();
@@ -174,13 +109,13 @@ void LevelCycle::playRow(int level) {
       if (invasionfighters) invasionfighters->StartLaunchingInvasionFighters(numberofbricks, frequenceyofbricks);
       break;
   }
-  invoke(row.tracking, 5.0f);
+  invoke(row.kind->tracking, 5.0f);
   if (wallmanager) {
     if (row.wall3) wallmanager->Wall3ActivateDeactivate(1);
     if (row.wall4) wallmanager->Wall4ActivateDeactivate(1);
   }
-  if (row.light != kKeep) Spotlights::lightcontroller = row.light;
-  switch (row.ambience) {
+  if (row.light != levelplan::kKeepLight) Spotlights::lightcontroller = row.light;
+  switch (row.kind->ambience) {
     case Ambience::None: break;
     case Ambience::Snake:
       if (snakeaudio) snakeaudio->setActive(true);

@@ -8,13 +8,13 @@
 #include "core/ball_manager.h"
 #include "core/game_menu.h"
 #include "core/level_cycle.h"
-#include "core/player_prefs_manager.h"
-#include "core/staticsandvariables.h"
 #include "platform/core/audio_source.h"
 #include "platform/core/log.h"
 #include "platform/core/saturate.h"
 #include "platform/core/world.h"
 #include "platform/ui/widgets.h"
+#include "shared/player_prefs_manager.h"
+#include "shared/staticsandvariables.h"
 
 namespace smash {
 

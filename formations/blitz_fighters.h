@@ -3,15 +3,14 @@
 #pragma once
 
 #include "formations/dropping_spawner.h"
+#include "shared/game_state.h"
 
 namespace smash {
 
-class BlitzFighters final : public DroppingSpawner {
+class BlitzFighters final : public DroppingSpawner, public BlitzFightersState {
   SMASH_BEHAVIOUR(BlitzFighters)
 
  public:
-  /// Fighters still to come in the current run.
-  static inline int blitzfightercounter = 0;
   static const Row row;
   /// The running flag under this member's name.
   int& fighterdrops = running;

@@ -17,9 +17,12 @@ GameObject* spawnPoint(ObjectRef& field, const char* name) {
 void BlitzManager::BombingRunTriggered() {
   const char* names[3] = {"Blitzbomberspawn1", "Blitzbomberspawn2", "Blitzbomberspawn3"};
   ObjectRef* fields[3] = {&bomberspawn1, &bomberspawn2, &bomberspawn3};
-  for (int i = 0; i < 3; ++i)
-    if (GameObject* spawn = spawnPoint(*fields[i], names[i]))
-      world().instantiate(bomber, spawn->position(), Quat::identity());
+  for (size_t i = 0; i < 3; ++i) {
+    GameObject* spawn = spawnPoint(*fields[i], names[i]);
+    if (!spawn) continue;
+    if (spawnhomes.size() == i) spawnhomes.push_back(spawn->position());  // no run has moved it yet
+    world().instantiate(bomber, i < spawnhomes.size() ? spawnhomes[i] : spawn->position(), Quat::identity());
+  }
 }
 
 SMASH_REGISTER(BlitzManager)

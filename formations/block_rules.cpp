@@ -13,7 +13,7 @@ ObjectRef joinSpawn(GameObject& block) {
   return spawn;
 }
 
-void fillRows(std::initializer_list<const ObjectRef*> rows, const std::string& standard, const std::string& reward,
+void fillRows(std::span<const ObjectRef* const> rows, const std::string& standard, const std::string& reward,
               const std::string& joker) {
   for (const ObjectRef* row : rows) {
     if (!*row) continue;
@@ -43,7 +43,7 @@ float advance(float& timecounter, float speed) {
   return std::cos(timecounter);
 }
 
-void moveRows(std::initializer_list<const ObjectRef*> rows, Axis axis, float rest, float offset) {
+void moveRows(std::span<const ObjectRef* const> rows, Axis axis, float rest, float offset) {
   auto place = [&](const ObjectRef& row, float at) {
     if (!row) return;
     Vec3 p = row->localPosition();

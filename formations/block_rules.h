@@ -3,7 +3,7 @@
 // in counter-phase along one axis and the pendulum's swing. Each block is a row of data over these.
 #pragma once
 
-#include <initializer_list>
+#include <span>
 #include <string>
 
 #include "platform/core/object.h"
@@ -25,7 +25,7 @@ ObjectRef joinSpawn(GameObject& block);
 
 /// For each row in order and each direct child of it (a cell) in the template's order: one kind
 /// draw and that brick created at the cell with no rotation, made a child of the cell.
-void fillRows(std::initializer_list<const ObjectRef*> rows, const std::string& standard, const std::string& reward,
+void fillRows(std::span<const ObjectRef* const> rows, const std::string& standard, const std::string& reward,
               const std::string& joker);
 
 /// One physics step of height: down towards kLowest while `sinking`, else back up towards 0.
@@ -36,7 +36,7 @@ float advance(float& timecounter, float speed);
 
 /// Rows 1, 3, 5, 7 to `rest + offset` along `axis`, then rows 2, 4, 6, 8 to `rest - offset`; their
 /// other two coordinates stay.
-void moveRows(std::initializer_list<const ObjectRef*> rows, Axis axis, float rest, float offset);
+void moveRows(std::span<const ObjectRef* const> rows, Axis axis, float rest, float offset);
 
 /// Turns the pendulum to `z` degrees about its local z axis, keeping its x and y angles.
 void swing(const ObjectRef& rootpendulum, float z);

@@ -3,15 +3,14 @@
 #pragma once
 
 #include "formations/dropping_spawner.h"
+#include "shared/game_state.h"
 
 namespace smash {
 
-class FallingBricks final : public DroppingSpawner {
+class FallingBricks final : public DroppingSpawner, public FallingBricksState {
   SMASH_BEHAVIOUR(FallingBricks)
 
  public:
-  /// Bricks still to come in the current run.
-  static inline int fallingbrickscounter = 0;
   static const Row row;
   /// The running flag under this member's name.
   int& brickdrops = running;

@@ -1,11 +1,11 @@
 #include "formations/invasion_bombers.h"
 
-#include "core/player_prefs_manager.h"
 #include "formations/brick_layouts.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
-#include "platform/core/world.h"
 #include "platform/core/saturate.h"
+#include "platform/core/world.h"
+#include "shared/player_prefs_manager.h"
 
 namespace smash {
 

@@ -12,10 +12,11 @@
 
 #include "platform/core/audio_source.h"
 #include "platform/core/behaviour.h"
+#include "shared/game_state.h"
 
 namespace smash {
 
-class InvasionBombers : public Behaviour {
+class InvasionBombers : public Behaviour, public InvasionBombersState {
   SMASH_BEHAVIOUR(InvasionBombers)
 
  public:
@@ -33,8 +34,6 @@ class InvasionBombers : public Behaviour {
   int movercounter = 30;
   /// The march phase, 0 to 7.
   int movermotion = 0;
-  /// 1 while the march runs (the aliens fire), otherwise 0.
-  static inline int invasionmoverint = 0;
   /// The step down at each edge.
   float downmotion = 0.08f;
   /// The most recent kind draw, 0..9.

@@ -4,15 +4,14 @@
 #pragma once
 
 #include "formations/dropping_spawner.h"
+#include "shared/game_state.h"
 
 namespace smash {
 
-class InvasionFighters final : public DroppingSpawner {
+class InvasionFighters final : public DroppingSpawner, public InvasionFightersState {
   SMASH_BEHAVIOUR(InvasionFighters)
 
  public:
-  /// Alien fighters still to come in the current run.
-  static inline int alienfightercounter = 0;
   static const Row row;
   /// The running flag under this member's name.
   int& invasionfighterdrops = running;

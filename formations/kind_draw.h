@@ -2,8 +2,8 @@
 // difficulty picks a standard, reward or joker brick for one step or one cell.
 #pragma once
 
-#include "core/player_prefs_manager.h"
 #include "platform/core/random.h"
+#include "shared/player_prefs_manager.h"
 
 namespace smash::kinddraw {
 

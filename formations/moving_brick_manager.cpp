@@ -1,7 +1,9 @@
 #include "formations/moving_brick_manager.h"
 
+#include "formations/moving_block.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
+#include "shared/level_plan.h"
 
 namespace smash {
 
@@ -40,7 +42,11 @@ void MovingBrickManager::MovingManagerInitiatialisation(int block) {
   }
   blocks_.swap(kept);
   const Vec3 at = movingbrickspawn ? movingbrickspawn->position() : Vec3{};
-  blocks_.push_back(world().instantiate(*chosen, at, Quat::identity()));
+  GameObject* spawned = world().instantiate(*chosen, at, Quat::identity());
+  // The block sinks by the level plan's flag for it, which the level cycle raises and lowers.
+  if (spawned)
+    if (auto* b = spawned->getComponent<MovingBlock>()) b->move = levelplan::moveFlagOf(block);
+  blocks_.push_back(spawned);
 }
 
 SMASH_REGISTER(MovingBrickManager)

@@ -7,10 +7,11 @@
 #include <string>
 
 #include "platform/core/behaviour.h"
+#include "shared/game_state.h"
 
 namespace smash {
 
-class SnakeManager : public Behaviour {
+class SnakeManager : public Behaviour, public SnakeManagerState {
   SMASH_BEHAVIOUR(SnakeManager)
 
  public:
@@ -34,9 +35,6 @@ class SnakeManager : public Behaviour {
   std::string master71joker = "BrickJokerSnake71";
   std::string master72joker = "BrickJokerSnake72";
   std::string master9joker = "BrickJokerSnake9";
-  /// Steps left in the current snake, shared by all five variants. Lowered before it is tested,
-  /// so a start count of N gives N - 1 steps.
-  static inline int snakemanagercount = 0;
 
   /// The longest snake a start operation may ask for (the level plan asks for 20, the dropping
   /// spawners' bound is the same). Snake bricks stay in the arena until they are hit, so a longer

@@ -1,9 +1,9 @@
 #include "formations/static_bricks.h"
 
-#include "core/player_prefs_manager.h"
 #include "formations/brick_layouts.h"
 #include "platform/core/random.h"
 #include "platform/core/world.h"
+#include "shared/player_prefs_manager.h"
 
 namespace smash {
 

@@ -1,9 +1,9 @@
 #include "frontend/audio_manager.h"
 
-#include "core/level_cycle.h"
-#include "core/player_prefs_manager.h"
 #include "platform/core/audio_source.h"
 #include "platform/core/world.h"
+#include "shared/game_state.h"
+#include "shared/player_prefs_manager.h"
 
 namespace smash {
 
@@ -18,7 +18,7 @@ void AudioManager::awake() {
 void AudioManager::update() {
   // The volume set now is the one worked out last frame: the fade reaches the source a frame late.
   if (AudioSource* beat = loopbeataudio.get()) beat->setVolume(beatvolume);
-  if (!LevelCycle::gameisstarted) {
+  if (!LevelCycleState::gameisstarted) {
     if (loopbeat) loopbeat->setActive(true);
     beatvolume = PlayerPrefsManager::pp_volume;
   } else if (beatvolume > 0) {

@@ -1,8 +1,8 @@
 #include "frontend/camera_script.h"
 
-#include "core/player_prefs_manager.h"
 #include "platform/core/render_components.h"
 #include "platform/core/world.h"
+#include "shared/player_prefs_manager.h"
 
 namespace smash {
 

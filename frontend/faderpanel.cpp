@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "core/player_prefs_manager.h"
 #include "platform/core/audio_source.h"
 #include "platform/core/saturate.h"
 #include "platform/core/world.h"
 #include "platform/ui/widgets.h"
+#include "shared/player_prefs_manager.h"
 
 namespace smash {
 

@@ -5,19 +5,20 @@
 #pragma once
 
 #include "platform/core/behaviour.h"
+#include "shared/game_state.h"
 
 namespace smash {
 
-class Haptics : public Behaviour {
+class Haptics : public Behaviour, public HapticsState {
   SMASH_BEHAVIOUR(Haptics)
 
  public:
+  // The switch hides the component's own enabled flag, as it always has.
+  using HapticsState::enabled;
   static constexpr const char* kStoreKey = "Smash_Haptics";
   static constexpr int kBrickKillMs = 15;
   static constexpr int kLifeLostMs = 120;
 
-  /// The player's switch, read from the store when the object is created.
-  static inline bool enabled = true;
   /// The switch's caption label ("Vibration: On" / "Off"), kept in step with `enabled`.
   ObjectRef switchlabel;
 

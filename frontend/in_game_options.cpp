@@ -1,9 +1,9 @@
 #include "frontend/in_game_options.h"
 
-#include "core/player_prefs_manager.h"
 #include "platform/core/audio_source.h"
 #include "platform/core/world.h"
 #include "platform/ui/widgets.h"
+#include "shared/player_prefs_manager.h"
 
 namespace smash {
 

@@ -1,8 +1,8 @@
 #include "frontend/music_audio.h"
 
-#include "core/player_prefs_manager.h"
 #include "platform/core/audio_source.h"
 #include "platform/core/world.h"
+#include "shared/player_prefs_manager.h"
 
 namespace smash {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "core/personal_bests.h"
-#include "core/player_prefs_manager.h"
 #include "platform/core/world.h"
 #include "platform/ui/widgets.h"
+#include "shared/personal_bests.h"
+#include "shared/player_prefs_manager.h"
 
 namespace smash {
 

@@ -1,11 +1,11 @@
 #include "frontend/splash_script.h"
 
-#include "core/player_prefs_manager.h"
 #include "frontend/robot.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/world.h"
 #include "platform/ui/widgets.h"
+#include "shared/player_prefs_manager.h"
 
 namespace smash {
 

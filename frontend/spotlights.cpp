@@ -2,11 +2,10 @@
 
 #include <cmath>
 
-#include "core/game_menu.h"
-#include "core/level_cycle.h"
-#include "core/player_prefs_manager.h"
-#include "platform/core/world.h"
 #include "platform/core/saturate.h"
+#include "platform/core/world.h"
+#include "shared/game_state.h"
+#include "shared/player_prefs_manager.h"
 
 namespace smash {
 
@@ -64,14 +63,14 @@ void Spotlights::update() {
 
 void Spotlights::chooseMode() {
   bool lightShow = false;
-  if (LevelCycle::gameisstarted) {
+  if (LevelCycleState::gameisstarted) {
     mainlightup = true;
     spotlightupceling = true;
     spotlightupwall = true;
     spotlightupfloor = lightcontroller != 1;
     rotatespots = lightcontroller == 1;
     if (lightcontroller == 1 && paddlespotlight && paddlelookat) paddlespotlight->lookAt(*paddlelookat.get());
-  } else if (GameMenu::lightadjustment) {
+  } else if (GameMenuState::lightadjustment) {
     // Paused before play: plain light, so the light setting shows as it is adjusted.
     mainlightup = spotlightupceling = spotlightupfloor = spotlightupwall = true;
     rotatespots = false;

@@ -10,12 +10,13 @@
 
 #include "platform/core/behaviour.h"
 #include "platform/core/render_components.h"
+#include "shared/game_state.h"
 
 namespace smash {
 
 class Light;
 
-class Spotlights : public Behaviour {
+class Spotlights : public Behaviour, public SpotlightsState {
   SMASH_BEHAVIOUR(Spotlights)
 
  public:
@@ -43,8 +44,6 @@ class Spotlights : public Behaviour {
   bool spotlightupceling = false;  // group flags: true fades the group out, false brings it on
   bool spotlightupfloor = false;
   bool spotlightupwall = false;
-  /// Lighting mood chosen by the level plan: 0 normal, 1 air raid.
-  static inline int lightcontroller = 0;
   ObjectRef lookatobjectleft;
   ObjectRef lookatobjectright;
   ObjectRef billboardlight;

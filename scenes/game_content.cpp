@@ -1,7 +1,9 @@
 #include "scenes/game_content.h"
+#include "scenes/replay_ui.h"
 
 #include "platform/core/world.h"
 #include "scenes/demo_scene.h"
+#include "scenes/dump_sections.h"
 #include "scenes/effects.h"
 #include "scenes/game_scene.h"
 #include "scenes/selection_scene.h"
@@ -40,12 +42,14 @@ GameContent registerGameContent() {
     registerGunTemplates();
     registerAirRaidTemplates();
     registerInvasionTemplates();
+    registerReplayTemplates();
     registerSnakeTemplates();
     registerMovingTemplates();
     registerGameScenes();
     registerSplashScene();
     registerSelectionScene();
     registerFallingTemplates();  // after the game scene: it adds the drop points to it
+    registerDumpSections();
   }
   GameContent g;
   g.firstScene = "01-Splash";

@@ -7,6 +7,11 @@
 // every tap outside its card.
 #include "scenes/game_scene.h"
 
+#include "core/replay_buttons.h"
+#include "scenes/replay_ui.h"
+#include "platform/text/text.h"
+#include <memory>
+
 #include <functional>
 #include <tuple>
 #include <string>
@@ -15,8 +20,6 @@
 #include "core/billboard_manager.h"
 #include "core/game_menu.h"
 #include "core/level_cycle.h"
-#include "core/player_prefs_manager.h"
-#include "core/staticsandvariables.h"
 #include "formations/blitz_fighters.h"
 #include "formations/falling_bricks.h"
 #include "formations/invasion_fighters.h"
@@ -40,6 +43,8 @@
 #include "scenes/templates_moving.h"
 #include "scenes/templates_snake.h"
 #include "scenes/ui_build.h"
+#include "shared/player_prefs_manager.h"
+#include "shared/staticsandvariables.h"
 
 namespace smash {
 
@@ -90,8 +95,8 @@ void buildBillboard(World& w) {
 struct PauseGrid {
   static constexpr float kTop = 170, kStep = 160;
   UiRect portrait(int row, int col, int cols) const {
-    const float w = cols == 1 ? 800 : 410;
-    const float x = cols == 1 ? 0 : (col == 0 ? -215 : 215);
+    const float w = cols == 1 ? 800 : cols == 2 ? 410 : 262;
+    const float x = cols == 1 ? 0 : cols == 2 ? (col == 0 ? -215 : 215) : (float(col) - 1) * 269;
     return ui::pinned(0.5f, 1, x, -(kTop + kStep * float(row)), w, row == 0 ? 140 : ui::kTouch);
   }
   UiRect landscape(int row, int col, int cols) const {
@@ -134,34 +139,61 @@ void buildPauseCard(World& w, GameObject* canvas, GameMenu& menu) {
   place(ui::button(w, card, "YouTube", "pause.about", {}, [&menu] { menu.YouTube(); }), 2, 1, 2, 2, 0, 3);
   place(ui::button(w, card, "SaveandExit", "pause.save_exit", {}, [&menu] { menu.SaveandExit(); }), 3, 0, 2, 2, 1, 3);
   place(ui::button(w, card, "ResetButton", "pause.reset", {}, [&menu] { menu.ResetButton(); }), 3, 1, 2, 2, 2, 3);
-  place(ui::button(w, card, "languagebtn", "pause.language", {}, [&w] {
-          if (auto* l = w.findObjectOfType<LanguageChoice>()) l->Open();
-        }),
-        4, 0, 2, 3, 0, 3);
+  // The last row: the Language list, the last level's replay (on faces that keep replays) and the
+  // developer panel, side by side.
+  std::vector<Button*> last;
+  last.push_back(&ui::button(w, card, "languagebtn", "pause.language", {}, [&w] {
+    if (auto* l = w.findObjectOfType<LanguageChoice>()) l->Open();
+  }));
+  const bool replays = bool(w.services().replays);
+  if (replays) {
+    auto& watch = ui::button(w, card, "WatchReplay", "replay.watch", {}, [&w] { w.services().replays.watch("last"); });
+    last.push_back(&watch);
+    watch.gameObject().setActive(false);
+  }
   if (w.services().developerMode) {
     auto& dev = ui::button(w, card, "opentestpanel", "Developer", {}, {}, kDevOrange);
-    place(dev, 4, 1, 2, 3, 2, 3);
+    last.push_back(&dev);
     dev.onClick = [&w] {
       if (GameObject* panel = w.findAny("testpanel")) panel->setActive(true);
     };
   }
+  const int cols = std::max(2, int(last.size()));
+  for (size_t i = 0; i < last.size(); ++i) place(*last[i], 4, int(i), cols, 3, int(i), 3);
   // The sub-panels' cards lie over the arena beside them: the backdrop dims less while one shows.
   canvas->addComponent<PauseBackdrop>();
 }
 
 void buildResetPanel(World& w, GameObject* canvas) {
+  // Where the face keeps replays, the card also asks whether they go too: they stay only if the
+  // player says so.
+  const bool replays = bool(w.services().replays);
+  const float tall = replays ? 160 : 0;
   GameObject* card = nullptr;
-  GameObject* reset = ui::modal(w, canvas, "resetpanel", "resetcard", ui::at(0.5f, 0.5f, 900, 560), 0.5f, 12, card);
-  ui::landscape(card, ui::at(0.5f, 0.5f, 1100, 560));
+  GameObject* reset =
+      ui::modal(w, canvas, "resetpanel", "resetcard", ui::at(0.5f, 0.5f, 900, 560 + tall), 0.5f, 12, card);
+  ui::landscape(card, ui::at(0.5f, 0.5f, 1100, 560 + tall));
   card->getComponent<Panel>()->background = Color{0.22f, 0.04f, 0.04f, 1};
   auto& q = ui::label(w, card, "resetquestion", "reset.question", ui::pinned(0.5f, 1, 0, -50, 820, 200),
                       54);
   ui::landscape(q, ui::pinned(0.5f, 1, 0, -50, 1000, 200));
-  ui::button(w, card, "ResetGame", "reset.reset", ui::pinned(0.5f, 0, -200, 60, 340, 150), [&w] {
+  auto keep = std::make_shared<bool>(false);
+  ui::button(w, card, "ResetGame", "reset.reset", ui::pinned(0.5f, 0, -200, 60, 340, 150), [&w, keep] {
+    if (!*keep && w.services().replays) w.services().replays.clear();
     if (auto* menu = w.findObjectOfType<GameMenu>()) menu->ResetGame();
   }, Color{0.7f, 0.1f, 0.1f, 1}, 50);
   ui::button(w, card, "resetcancel", "reset.keep", ui::pinned(0.5f, 0, 200, 60, 340, 150), [reset] { reset->setActive(false); },
              ui::kButton, 50);
+  if (!replays) return;
+  auto& choice = ui::button(w, card, "resetkeepreplays", "", ui::pinned(0.5f, 0, 0, 240, 740, ui::kTouch), {},
+                            ui::kButton, 40);
+  auto caption = [keep] { return tr("reset.keep_replays", {{"choice", tr(*keep ? "reset.yes" : "reset.no")}}); };
+  choice.text = caption();
+  Button* shown = &choice;
+  choice.onClick = [keep, shown, caption] {
+    *keep = !*keep;
+    shown->text = caption();
+  };
 }
 
 /// The developer panel, built only in developer mode; its operations are the menu's, which the
@@ -273,6 +305,11 @@ void buildHud(World& w, GameMenu& menu, LevelCycle& cycle) {
   plate.sprite = "rounded";
   ui::label(w, result, "gameoverresulttext", "", ui::at(0.5f, 0.725f, 740, 120), 40, ui::kTitle);
   result->setActive(false);
+
+  if (w.services().replays) {
+    buildWatchNowButton(w, canvas);
+    canvas->addComponent<ReplayButtons>();
+  }
 
   // Pause and options: a backdrop behind the pause card that takes every tap outside it.
   ui::backdrop(w, canvas, "blurpanel", Color{0, 0, 0, PauseBackdrop::kDim}, 10, true);

@@ -1,7 +1,7 @@
 #include "scenes/language_panel.h"
 
 #include "core/billboard_manager.h"
-#include "core/personal_bests.h"
+#include "shared/personal_bests.h"
 #include "frontend/haptics.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"

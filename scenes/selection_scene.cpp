@@ -2,10 +2,12 @@
 // list with the world's story, a launch button and a way back. The worlds all play the same game.
 #include "scenes/selection_scene.h"
 
+#include "core/replay_buttons.h"
+#include "scenes/replay_ui.h"
+
 #include <cmath>
 #include <string>
 
-#include "core/player_prefs_manager.h"
 #include "frontend/audio_game_object.h"
 #include "frontend/scene_selector.h"
 #include "platform/core/audio_source.h"
@@ -14,6 +16,7 @@
 #include "platform/text/text.h"
 #include "platform/ui/widgets.h"
 #include "scenes/ui_build.h"
+#include "shared/player_prefs_manager.h"
 
 namespace smash {
 
@@ -141,13 +144,20 @@ void buildScreen(World& w, SceneSelector& selector) {
     auto& go = ui::button(w, card, plan.launch, "worlds.launch", ui::at(0.5f, 0.3f, 600, 170),
                           [&selector, launch] { (selector.*launch)(); }, {0.1f, 0.6f, 0.25f, 1}, 66);
     ui::landscape(go, ui::at(0.5f, 0.33f, 560, 160));
-    ui::button(w, card, "CloseAllPanels", "worlds.back", ui::at(0.5f, 0.1f, 360, ui::kTouch),
-               [&selector] { selector.CloseAllPanels(); });
+    auto& close = ui::button(w, card, "CloseAllPanels", "worlds.back", ui::at(0.5f, 0.1f, 360, ui::kTouch),
+                             [&selector] { selector.CloseAllPanels(); });
+    // Faces that keep replays: the world's best level, beside Back.
+    if (w.services().replays) {
+      close.rect = ui::at(0.28f, 0.1f, 360, ui::kTouch);
+      ui::landscape(close, ui::at(0.3f, 0.1f, 360, ui::kTouch));
+      buildWatchBestButton(w, card, i + 1);
+    }
     *panels[i] = p;
   }
   auto& back = ui::button(w, canvas, "Back", "worlds.back", ui::pinned(0.5f, 0, 0, 40, 480, 140), [&selector] { selector.Back(); });
   ui::landscape(back, ui::pinned(0, 0, 24, 24, 360, ui::kTouch));
 
+  if (w.services().replays) canvas->addComponent<ReplayButtons>();
   auto& fader = ui::backdrop(w, canvas, "faderpanel", Color::black(), 100, true);
   selector.faderpanel = &fader.gameObject();
 }

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <string>
 
-#include "core/player_prefs_manager.h"
 #include "frontend/audio_game_object.h"
 #include "frontend/faderpanel.h"
 #include "frontend/intro_light.h"
@@ -15,8 +14,9 @@
 #include "platform/core/render_components.h"
 #include "platform/core/world.h"
 #include "platform/ui/widgets.h"
-#include "scenes/ui_build.h"
 #include "scenes/robot.h"
+#include "scenes/ui_build.h"
+#include "shared/player_prefs_manager.h"
 
 namespace smash {
 

@@ -22,7 +22,6 @@
 #include "bricks/bomberdestroyed.h"
 #include "bricks/propeller.h"
 #include "bricks/three_d_bomber.h"
-#include "core/player_prefs_manager.h"
 #include "formations/blitz_manager.h"
 #include "platform/core/audio_source.h"
 #include "platform/core/cutscene.h"
@@ -30,6 +29,7 @@
 #include "platform/core/world.h"
 #include "scenes/ordnance_solid.h"
 #include "scenes/templates_parts.h"
+#include "shared/player_prefs_manager.h"
 
 namespace smash {
 
@@ -425,6 +425,7 @@ void buildBombingRun(World& w) {
   run.bomberspawn1 = spawns[0];
   run.bomberspawn2 = spawns[1];
   run.bomberspawn3 = spawns[2];
+  run.spawnhomes.assign(at, at + 3);
   auto& formation = run.gameObject().addComponent<BomberFormation>();
   for (int i = 0; i < 3; ++i) {
     formation.spawns.push_back(spawns[i]);

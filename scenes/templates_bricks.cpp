@@ -6,10 +6,10 @@
 #include "bricks/joker_members.h"
 #include "bricks/reward_members.h"
 #include "bricks/standard_members.h"
-#include "core/player_prefs_manager.h"
 #include "platform/core/audio_source.h"
 #include "platform/core/physics_components.h"
 #include "scenes/templates_parts.h"
+#include "shared/player_prefs_manager.h"
 
 namespace smash {
 

@@ -32,7 +32,7 @@ namespace smash {
 
 namespace {
 
-constexpr Vec3 kBrickSize{0.46f, 0.18f, 0.3f};
+constexpr Vec3 kMovingBrickSize{0.46f, 0.18f, 0.3f};
 /// Where a block's origin rests once sunk: the arena heights below are measured there.
 constexpr float kSunkY = kMovingBricksSpawn.y + blockrules::kLowest;
 constexpr float kPitchX = 0.51f;        // bricks side by side in a row
@@ -42,7 +42,7 @@ constexpr float kDiamondPitch = 0.48f;  // and of Block10, narrower: it swings a
 
 // --- the moving bricks: the static bricks' block and looks ------------------------------------
 
-GameObject* buildStandard(World& w) {
+GameObject* buildMovingStandard(World& w) {
   GameObject* b = brickBlock(w, "MovingBrickStandard", standardBrickMaterial(0));
   parts::hitSound(*b, "brickhit");
   auto& s = b->addComponent<MovingBrickStandard>();
@@ -51,16 +51,16 @@ GameObject* buildStandard(World& w) {
   return b;
 }
 
-GameObject* buildReward(World& w) {
+GameObject* buildMovingReward(World& w) {
   GameObject* b = brickBlock(w, "MovingBrickReward", rewardBrickMaterial());
   b->addComponent<MovingBrickReward>();
   return b;
 }
 
-GameObject* buildJoker(World& w) {
+GameObject* buildMovingJoker(World& w) {
   GameObject* b = brickBlock(w, "MovingBrickJoker", jokerBrickMaterial());
   // The extra balls appear under the joker's lower corners.
-  ballPoints(w, b, b->addComponent<MovingBrickJoker>(), kBrickSize, {0.12f, -0.28f, 0});
+  ballPoints(w, b, b->addComponent<MovingBrickJoker>(), kMovingBrickSize, {0.12f, -0.28f, 0});
   return b;
 }
 
@@ -198,9 +198,9 @@ void registerMovingTemplates() {
   static bool done = false;
   if (done) return;
   done = true;
-  SceneRegistry::addTemplate("MovingBrickStandard", buildStandard);
-  SceneRegistry::addTemplate("MovingBrickReward", buildReward);
-  SceneRegistry::addTemplate("MovingBrickJoker", buildJoker);
+  SceneRegistry::addTemplate("MovingBrickStandard", buildMovingStandard);
+  SceneRegistry::addTemplate("MovingBrickReward", buildMovingReward);
+  SceneRegistry::addTemplate("MovingBrickJoker", buildMovingJoker);
   SceneRegistry::addTemplate("Block2", buildBlock2);
   SceneRegistry::addTemplate("Block4", buildBlock4);
   SceneRegistry::addTemplate("Block6", buildBlock6);

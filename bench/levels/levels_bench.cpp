@@ -10,7 +10,7 @@
 
 #include "core/game_menu.h"
 #include "core/level_cycle.h"
-#include "core/player_prefs_manager.h"
+#include "shared/player_prefs_manager.h"
 #include "platform/audio/audio.h"
 #include "platform/core/random.h"
 #include "platform/core/world.h"

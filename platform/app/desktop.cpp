@@ -2,6 +2,7 @@
 // see gles_window.h), 30 frames a second paced by sleeping, the mouse as pointer 0, the keys and the
 // first gamepad (see play_controls.h; F11 toggles full screen), and a pause when the window loses
 // the focus or is iconified. With --script the window plays a harness script (window_script.h).
+// With --replay FILE it plays that replay over the game's first screen.
 // With --screenshot the window runs as fast as it can (through the script, if any, and then
 // --frames frames), writes the last frame as a PNG and closes.
 #include <GLFW/glfw3.h>
@@ -19,12 +20,29 @@
 #include "platform/app/windowed.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
+#include "platform/replay/replay_file.h"
+#include "platform/text/text.h"
 #include "platform/render/gl.h"
 #include "platform/render/renderer.h"
 
 namespace smash {
 
 void addFaceServices(WorldServices&) {}
+
+// "Save replay": a .smash3d-replay file beside the store, named by its level and the time, that
+// `smash3d --replay FILE` plays (here or on another computer).
+ReplayKeeping faceReplayKeeping() {
+  return {"replay.save", [](const replay::Replay& r, const ReplayShelf& shelf) {
+            const std::string path = shelf.savePath(r.summary);
+            std::string error;
+            if (!replay::writeFile(path, replay::encode(r), error)) {
+              Log::line("Replay: " + error);
+              return tr("replay.save_failed");
+            }
+            Log::line("Replay: saved as " + path);
+            return tr("replay.saved", {{"file", path}});
+          }};
+}
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <GLFW/glfw3.h>
 
-#include "platform/app/play_controls.h"
+#include "platform/input/play_controls.h"
 
 namespace smash {
 

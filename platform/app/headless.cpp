@@ -3,12 +3,12 @@
 
 #include "platform/app/launch.h"
 #include "platform/app/launch_language.h"
+#include "platform/app/replay_run.h"
 #include "platform/audio/audio.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/world.h"
 #include "platform/harness/harness.h"
-#include "platform/harness/replay_run.h"
 #include "platform/replay/replay_file.h"
 #include "platform/replay/replay_recorder.h"
 #include "platform/store/store.h"

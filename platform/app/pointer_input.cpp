@@ -1,11 +1,13 @@
 #include "platform/app/pointer_input.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/app/input_recorder.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/render/ui_painter.h"
+#include "platform/replay/replay_recorder.h"
 
 namespace smash {
 namespace {
@@ -29,8 +31,17 @@ UiInput::Held* UiInput::find(int id) {
 
 void UiInput::dragTo(Slider& s, float x, const CanvasLayout& layout) {
   float v = render::sliderValueAt(s, layout.rectOf(s), x);
+  // On the nearest of the range's steps (a step is far below a pixel on any phone).
+  int step = 0;
+  if (s.maxValue > s.minValue && std::isfinite(v)) {
+    const float share = std::clamp((v - s.minValue) / (s.maxValue - s.minValue), 0.0f, 1.0f);
+    step = int(std::lround(share * float(replay::kSliderSteps)));
+    v = replay::sliderStepValue(s.minValue, s.maxValue, step);
+  }
   float before = s.value();
-  if (s.drag(v) && s.value() != before && recorder_) {
+  if (!s.drag(v) || s.value() == before) return;
+  if (replays_) replays_->sliderStep(s.gameObject(), step);
+  if (recorder_) {
     checkReplayable(world_, s.gameObject());
     recorder_->slider(s.gameObject().name(), v);
   }
@@ -69,7 +80,9 @@ void UiInput::pointer(int id, PointerPhase phase, float x, float y, const Canvas
   if (!o || isSlider) return;
   auto* b = o->getComponent<Button>();
   if (!b || hitTest(x, y, layout) != b) return;
-  if (b->press() && recorder_) {
+  if (!b->press()) return;
+  if (replays_) replays_->press(*o);
+  if (recorder_) {
     checkReplayable(world_, *o);
     recorder_->press(o->name());
   }
@@ -79,6 +92,7 @@ bool UiInput::pressNamed(std::string_view name) {
   GameObject* o = world_.find(name);
   Button* b = o ? o->getComponent<Button>() : nullptr;
   if (!b || !b->press()) return false;
+  if (replays_) replays_->press(*o);
   if (recorder_) {
     checkReplayable(world_, *o);
     recorder_->press(o->name());
@@ -93,6 +107,7 @@ bool UiInput::nudgeSlider(std::string_view name, float fraction) {
   float v = s->value() + (s->maxValue - s->minValue) * fraction;
   float before = s->value();
   if (!s->drag(v)) return false;
+  if (s->value() != before && replays_) replays_->slider(*o, v);
   if (s->value() != before && recorder_) {
     checkReplayable(world_, *o);
     recorder_->slider(o->name(), v);

@@ -20,12 +20,19 @@ namespace smash {
 
 class World;
 class InputRecorder;
+namespace replay {
+class Recorder;
+}
 
 enum class PointerPhase { Down, Move, Up };
 
 class UiInput {
  public:
-  explicit UiInput(World& world, InputRecorder* recorder = nullptr) : world_(world), recorder_(recorder) {}
+  /// `recorder` writes a --record script; `replays` records the game scene's sessions. A finger
+  /// on a slider lands on one of replay::kSliderSteps steps of its range, so that a frame of
+  /// steering is one small number in a replay.
+  explicit UiInput(World& world, InputRecorder* recorder = nullptr, replay::Recorder* replays = nullptr)
+      : world_(world), recorder_(recorder), replays_(replays) {}
 
   /// One pointer event on the screen `layout` lays out.
   void pointer(int id, PointerPhase phase, float x, float y, const CanvasLayout& layout);
@@ -59,6 +66,7 @@ class UiInput {
 
   World& world_;
   InputRecorder* recorder_;
+  replay::Recorder* replays_;
   WidgetOrder order_;
   std::vector<Held> held_;
   std::vector<Button*> buttons_;

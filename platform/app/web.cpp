@@ -6,6 +6,7 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <memory>
@@ -18,6 +19,8 @@
 #include "platform/app/windowed.h"
 #include "platform/core/world.h"
 #include "platform/harness/harness.h"
+#include "platform/replay/replay_format.h"
+#include "platform/text/text.h"
 #include "platform/store/store.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/widgets.h"
@@ -63,7 +66,56 @@ EM_JS(void, smash_web_show_failure, (const char* message), {
   if (Module["smash3dFailed"]) Module["smash3dFailed"](UTF8ToString(message));
 });
 
+// "Share": the page's address with the replay in its fragment, handed to the device's share sheet
+// where there is one (1), else copied to the clipboard (2); 0 when neither can take it.
+EM_JS(int, smash_web_share_replay, (const char* text), {
+  var url = location.origin + location.pathname + location.search + "#replay=" + UTF8ToString(text);
+  if (navigator.share) {
+    navigator.share({title: "Smash3D replay", url: url}).catch(function () {});
+    return 1;
+  }
+  if (navigator.clipboard && navigator.clipboard.writeText) {
+    navigator.clipboard.writeText(url).catch(function () {});
+    window.smash3dLastShared = url;
+    return 2;
+  }
+  return 0;
+});
+
+// The replay in the page's address ("#replay=..."), once: a malloc'd copy, or null. The address
+// keeps the page's own part only, so a reload opens the game, not the replay again.
+EM_JS(char*, smash_web_take_replay_link, (), {
+  var hash = location.hash || "";
+  if (hash.indexOf("#replay=") !== 0) return 0;
+  try {
+    history.replaceState(null, "", location.pathname + location.search);
+  } catch (e) {
+  }
+  var size = lengthBytesUTF8(hash) + 1;
+  var out = _malloc(size);
+  stringToUTF8(hash, out, size);
+  return out;
+});
+
 namespace smash {
+
+/// The longest replay link's text the page makes: links longer than a few KB are cut by some
+/// messengers.
+constexpr size_t kMaxLinkText = 3 * 1024;
+
+
+// "Share": the link of the replay, at most 3 KB of text; the note says what became of it.
+ReplayKeeping faceReplayKeeping() {
+  return {"replay.share", [](const replay::Replay& r, const ReplayShelf&) {
+            const std::string text = replay::toBase64Url(replay::encode(r));
+            if (text.size() > kMaxLinkText) return tr("replay.too_long");
+            switch (smash_web_share_replay(text.c_str())) {
+              case 1: return std::string();  // the device's share sheet shows
+              case 2: return tr("replay.copied");
+              default: return tr("replay.save_failed");
+            }
+          }};
+}
 
 void addFaceServices(WorldServices& services) {
   services.openAboutPage = [] { return smash_web_open_about() != 0; };
@@ -74,6 +126,15 @@ namespace {
 
 /// Where the page's data puts the fonts (see platform/app/web.cmake).
 constexpr const char* kFontDir = "/assets/fonts";
+
+/// Opens a replay the page's address carries (a link a friend sent, opened now or while the page
+/// runs).
+void openReplayLink(WindowedGame& game) {
+  char* link = smash_web_take_replay_link();
+  if (!link) return;
+  game.watchReplay(std::string_view(link));
+  std::free(link);
+}
 
 /// Everything the page keeps for its lifetime (the browser's main loop never returns).
 struct WebGame {
@@ -194,6 +255,7 @@ int runWindowed(const LaunchOptions& opts, const GameContent& content) {
     followScreenShape();  // rotation, a notch's inset that the browser reports late
     web->game->pad(pollPad());
     web->game->renderer().setSceneScale(web->resolution.frame(emscripten_get_now()));
+    openReplayLink(*web->game);
     web->game->tick(w, h);
     static bool first = true;
     if (first) {
@@ -218,6 +280,13 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* smash3d_dump() {
   using smash::web;
   if (!web || !web->harness) return "null";
+  if (web->game->watching()) {
+    // A replay playing: its world, as a harness over it dumps it.
+    smash::Harness watched(web->game->shownWorld(), web->game->store(), web->hookOut, web->hookErr);
+    watched.setScreen(web->game->layout().screen);
+    web->reply = watched.dump();
+    return web->reply.c_str();
+  }
   web->harness->setScreen(web->game->layout().screen);
   web->reply = web->harness->dump();
   return web->reply.c_str();

@@ -7,6 +7,7 @@
 #endif
 
 #include <chrono>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -17,8 +18,11 @@
 #include "platform/core/random.h"
 #include "platform/core/object.h"
 #include "platform/core/world.h"
+#include "platform/replay/replay_file.h"
 #include "platform/store/store.h"
 #include "platform/text/languages.h"
+#include "platform/text/text.h"
+#include "platform/ui/widgets.h"
 
 namespace smash {
 namespace {
@@ -55,6 +59,7 @@ std::unique_ptr<audio::Device> makeAudioDevice(bool verbose) {
 WindowedGame::WindowedGame(const LaunchOptions& opts, const GameContent& game) : opts_(opts), game_(game) {}
 
 WindowedGame::~WindowedGame() {
+  watch_.reset();  // gives the game's process-wide fields back
   bench_.reset();  // its harness holds the world
   recorder_.reset();  // writes the last frames
   input_.reset();
@@ -85,6 +90,24 @@ bool WindowedGame::start(const std::string& fontDir, int fbWidth, int fbHeight) 
   services.findClip = game_.findClip;
   services.developerMode = opts_.developer;
   addFaceServices(services);
+  // Replays beside the store (in memory with a memory store); not in the bench mode, which
+  // measures the game alone.
+  std::string storePath = opts_.storePath.empty() ? defaultStorePath() : opts_.storePath;
+  shelf_ = std::make_unique<ReplayShelf>(opts_.memoryStore ? std::string()
+                                                            : std::filesystem::path(storePath).parent_path().string());
+  if (opts_.benchLevel == 0) {
+    services.sceneLoading = [this](World& w, const std::string& scene) { replayRecorder_.sceneLoading(w, scene); };
+    replayRecorder_.levelEnded = [this](const replay::Replay& r) { shelf_->levelEnded(r); };
+    services.replays.has = [this](std::string_view which) { return shelf_->has(which); };
+    services.replays.watch = [this](std::string_view which) {
+      auto r = std::make_unique<replay::Replay>();
+      std::string error;
+      if (!shelf_->load(which, *r, error)) return false;
+      nextWatch_ = std::move(r);
+      return true;
+    };
+    services.replays.clear = [this] { shelf_->clear(); };
+  }
   world_ = std::make_unique<World>(services);
 
   if (!renderer_.init(fontDir)) {
@@ -106,8 +129,9 @@ bool WindowedGame::start(const std::string& fontDir, int fbWidth, int fbHeight) 
     recorder_ = std::make_unique<InputRecorder>(recordFile_);
     recorder_->begin(seed, scene);
   }
-  input_ = std::make_unique<UiInput>(*world_, recorder_.get());
+  input_ = std::make_unique<UiInput>(*world_, recorder_.get(), &replayRecorder_);
   controls_ = std::make_unique<PlayControls>(*world_);
+  replayRecorder_.watchControls(controls_.get());
   if (recorder_) {
     InputRecorder* r = recorder_.get();
     controls_->pressed = [r](GameObject& b) { r->press(b.name()); };
@@ -118,7 +142,50 @@ bool WindowedGame::start(const std::string& fontDir, int fbWidth, int fbHeight) 
     return bench_->prepare(*world_, *store_);
   }
   world_->loadScene(scene);
+  if (!opts_.replay.empty()) {
+    replay::Replay r;
+    std::string error;
+    if (replay::readFile(opts_.replay, r, error)) watchReplay(std::move(r));
+    else showNote(error);
+  }
   return true;
+}
+
+namespace {
+// A refusal's sentence in the player's language.
+std::string refusalText(const std::string& error) {
+  if (error.find("another version") != std::string::npos) return tr("replay.other_version");
+  if (error.find("too large") != std::string::npos) return tr("replay.too_large");
+  if (error.find("not a Smash3D") != std::string::npos) return tr("replay.not_replay");
+  return tr("replay.damaged");
+}
+}  // namespace
+
+void WindowedGame::watchReplay(std::string_view source) {
+  replay::Replay r;
+  std::string error;
+  if (replay::decodeAny(source, r, error)) watchReplay(std::move(r));
+  else showNote(error);
+}
+
+void WindowedGame::watchReplay(replay::Replay r) { nextWatch_ = std::make_unique<replay::Replay>(std::move(r)); }
+
+void WindowedGame::showNote(const std::string& text) {
+  Log::line("Replay: " + text);
+  std::cerr << "smash3d: replay: " << text << "\n";
+  const std::string shown = refusalText(text);
+  if (watch_) {
+    watch_->note(shown);
+    return;
+  }
+  GameObject* root = world_->findAny("replaynoteui");
+  if (!root) root = world_->instantiate("ReplayNote", {});
+  if (!root) return;
+  root->setActive(true);
+  if (GameObject* t = world_->findAny("replaynotetext"))
+    if (auto* l = t->getComponent<Label>()) l->text = shown;
+  if (GameObject* ok = world_->findAny("replaynoteok"))
+    if (auto* b = ok->getComponent<Button>()) b->onClick = [root] { root->setActive(false); };
 }
 
 void WindowedGame::setScreenShape(float pixelRatio, const SafeInsets& insets) {
@@ -127,24 +194,57 @@ void WindowedGame::setScreenShape(float pixelRatio, const SafeInsets& insets) {
 }
 
 void WindowedGame::pointer(int id, PointerPhase phase, float x, float y) {
-  input_->pointer(id, phase, x, screen_.height - y, layout());
+  if (watch_) watch_->pointer(id, phase, x, screen_.height - y, layout());
+  else input_->pointer(id, phase, x, screen_.height - y, layout());
 }
 
 void WindowedGame::key(std::string_view code, bool down) {
   PlayKey k;
-  if (playKeyFromCode(code, k)) controls_->key(k, down);
+  if (!playKeyFromCode(code, k)) return;
+  if (watch_) return watch_->key(k, down);
+  controls_->key(k, down);
+  replayRecorder_.key(k, down);
+}
+
+void WindowedGame::pad(const PadState& state) {
+  if (watch_) return;
+  controls_->pad(state);
+  replayRecorder_.pad(state);
 }
 
 void WindowedGame::focusLost() {
+  if (watch_) return watch_->pause();
   input_->cancelAll();
   controls_->focusLost();
+  replayRecorder_.focusLost();
 }
 
 void WindowedGame::tick(int fbWidth, int fbHeight) {
   screen_.width = float(fbWidth);
   screen_.height = float(fbHeight);
+  if (nextWatch_) {
+    // The game waits where it is (what it holds let go, as a pause would) while the replay plays.
+    input_->cancelAll();
+    watch_.reset();
+    ReplayKeeping keeping = faceReplayKeeping();
+    ReplayShelf* shelf = shelf_.get();
+    auto keep = keeping.keep;
+    watch_ = std::make_unique<ReplayWatch>(world_->services(), std::move(*nextWatch_), keeping.caption,
+                                           [keep, shelf](const replay::Replay& r) { return keep ? keep(r, *shelf) : std::string(); });
+    nextWatch_.reset();
+  }
+  if (watch_) {
+    watch_->tick();
+    renderer_.render(watch_->world(), fbWidth, fbHeight, layout());
+    if (watch_->exited()) {
+      watch_.reset();
+      world_->makeCurrent();
+    }
+    return;
+  }
   controls_->beforeFrame();
   world_->frame();
+  replayRecorder_.frameDone(*world_);
   if (recorder_) recorder_->frameDone();
   input_->frameDone();
   // Every frame: a frame that changed something saves it, and in the page another tab's save is

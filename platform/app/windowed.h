@@ -12,9 +12,12 @@
 #include "platform/app/bench_run.h"
 #include "platform/app/input_recorder.h"
 #include "platform/app/launch.h"
-#include "platform/app/play_controls.h"
 #include "platform/app/pointer_input.h"
+#include "platform/app/replay_shelf.h"
+#include "platform/app/replay_watch.h"
+#include "platform/input/play_controls.h"
 #include "platform/render/renderer.h"
+#include "platform/replay/replay_recorder.h"
 
 namespace smash {
 
@@ -28,6 +31,16 @@ class Device;
 /// Fills in the services only this face has (desktop.cpp, web.cpp): the web build's About page
 /// and the phone's vibration. The desktop has neither.
 void addFaceServices(WorldServices& services);
+
+/// What the replay bar's third button does on this face (desktop.cpp: "Save replay" writes a
+/// file beside the store; web.cpp: "Share" hands the replay's link to the device or the clipboard):
+/// its caption's text key, and the doing, which returns the sentence the bar's note shows (empty:
+/// none).
+struct ReplayKeeping {
+  std::string caption;
+  std::function<std::string(const replay::Replay&, const ReplayShelf&)> keep;
+};
+ReplayKeeping faceReplayKeeping();
 
 class WindowedGame {
  public:
@@ -56,13 +69,24 @@ class WindowedGame {
   /// game does not answer to are ignored.
   void key(std::string_view code, bool down);
   /// The gamepad's state now, once a frame.
-  void pad(const PadState& state) { controls_->pad(state); }
+  void pad(const PadState& state);
   /// The window lost the focus or was iconified, the page was hidden: let go and pause.
   void focusLost();
 
   /// One rendered frame: the held keys' and the pad's steering, World::frame(), the store flushed if it
   /// changed, then the picture drawn into the bound framebuffer.
   void tick(int fbWidth, int fbHeight);
+
+  /// Plays a replay over the game (the game waits where it is until Exit), or shows why it
+  /// cannot: `source` is a file's bytes, a link's text or a whole link.
+  void watchReplay(std::string_view source);
+  void watchReplay(replay::Replay r);
+  /// Shows one sentence on screen, with OK, and writes it as one log line.
+  void showNote(const std::string& text);
+  bool watching() const { return watch_ != nullptr; }
+  /// The world on screen: the replay's while one plays, else the game's.
+  World& shownWorld() { return watch_ ? watch_->world() : *world_; }
+  ReplayShelf& replays() { return *shelf_; }
 
   /// True when the game wants its window closed (the bench mode's seconds are over).
   bool finished() const { return bench_ && bench_->finished(); }
@@ -85,6 +109,12 @@ class WindowedGame {
   std::unique_ptr<BenchRun> bench_;
   ScreenMetrics screen_;  // the framebuffer's size is the last tick's
   std::unique_ptr<PlayControls> controls_;
+  // Replays: every session in the game scene is recorded; the shelf keeps the last level and
+  // each world's best; `watch_` plays one over the game.
+  std::unique_ptr<ReplayShelf> shelf_;
+  replay::Recorder replayRecorder_;
+  std::unique_ptr<ReplayWatch> watch_;
+  std::unique_ptr<replay::Replay> nextWatch_;  // asked for during a frame: started before the next
 };
 
 }  // namespace smash

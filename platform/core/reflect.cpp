@@ -98,4 +98,9 @@ const ClassInfo* ClassRegistry::find(std::string_view name) {
 
 const std::vector<const ClassInfo*>& ClassRegistry::all() { return registry(); }
 
+void ClassRegistry::resetStatics() {
+  for (const ClassInfo* c : registry())
+    for (const StaticInfo& s : c->statics) s.var.set(s.initial);
+}
+
 }  // namespace smash

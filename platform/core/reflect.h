@@ -60,6 +60,8 @@ struct StaticInfo {
   VarRef var;
   /// Called after the harness writes the field, so that a stored mirror is written through.
   std::function<void()> afterSet;
+  /// The value the field had when its class was described (at start-up: the declaration's).
+  Value initial;
 };
 
 struct OpInfo {
@@ -96,6 +98,9 @@ class ClassRegistry {
   static void add(const ClassInfo& info);
   static const ClassInfo* find(std::string_view name);
   static const std::vector<const ClassInfo*>& all();
+  /// Every registered class's process-wide fields back to their initial values (nothing is
+  /// written through to a store): a fresh process's state, for tests that make many worlds.
+  static void resetStatics();
 };
 
 namespace detail {
@@ -157,7 +162,8 @@ class ClassBuilder {
 
   template <typename T>
   ClassBuilder& statics(const char* name, T* var, std::function<void()> afterSet = {}) {
-    info_.statics.push_back({name, VarRef{detail::fieldTypeOf<T>(), var}, std::move(afterSet)});
+    const VarRef ref{detail::fieldTypeOf<T>(), var};
+    info_.statics.push_back({name, ref, std::move(afterSet), ref.get()});
     return *this;
   }
 

@@ -64,6 +64,15 @@ struct WorldServices {
   std::function<void(int milliseconds)> vibrate;
   /// The developer button and panel are built (--developer on the desktop, ?developer on the web).
   bool developerMode = false;
+  /// The replays the face keeps ("last": the last level played; "best1" .. "best5": each world's
+  /// highest-scoring level): whether one is kept, watching it (false when it cannot), and letting
+  /// them all go. Empty where the face keeps none (the harness).
+  struct Replays {
+    std::function<bool(std::string_view which)> has;
+    std::function<bool(std::string_view which)> watch;
+    std::function<void()> clear;
+    explicit operator bool() const { return bool(has); }
+  } replays;
   /// A scene is about to be built: the last one is gone, the new one not made yet (the replay
   /// recorder takes the session's start here).
   std::function<void(World&, const std::string& scene)> sceneLoading;

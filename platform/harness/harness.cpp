@@ -25,6 +25,12 @@ namespace {
 
 constexpr long kMaxFramesPerCommand = 10'000'000;
 
+/// The game's sections of the dump, in the order they were first registered.
+std::vector<std::pair<std::string, Harness::DumpSection>>& dumpSections() {
+  static std::vector<std::pair<std::string, Harness::DumpSection>> sections;
+  return sections;
+}
+
 void writeValue(JsonWriter& j, const Value& v) {
   if (auto* i = std::get_if<int64_t>(&v)) j.value(*i);
   else if (auto* d = std::get_if<double>(&v)) j.value(*d);
@@ -285,6 +291,15 @@ bool Harness::padCommand(const std::vector<std::string>& w, const std::vector<bo
   return true;
 }
 
+void Harness::addDumpSection(const std::string& key, DumpSection write) {
+  for (auto& [k, w] : dumpSections())
+    if (k == key) {
+      w = std::move(write);
+      return;
+    }
+  dumpSections().emplace_back(key, std::move(write));
+}
+
 std::string Harness::dump(bool scene) {
   JsonWriter j;
   j.beginObject();
@@ -353,17 +368,9 @@ std::string Harness::dump(bool scene) {
 
   dumpUi(j);
 
-  j.key("billboard");
-  GameObject* bb = world_.findAny("Billboard");
-  WorldText* bt = bb ? bb->getComponentInChildren<WorldText>() : nullptr;
-  if (bt) {
-    j.beginObject();
-    j.key("text").value(bt->text);
-    j.key("color");
-    writeColor(j, bt->color);
-    j.endObject();
-  } else {
-    j.null();
+  for (const auto& [key, write] : dumpSections()) {
+    j.key(key);
+    write(world_, j);
   }
 
   j.key("store").beginObject();

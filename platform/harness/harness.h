@@ -10,17 +10,19 @@
 // safe area, as --viewport and --safe-area give it) and reports where each shown widget is.
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
 
-#include "platform/app/play_controls.h"
 #include "platform/core/reflect.h"
+#include "platform/input/play_controls.h"
 #include "platform/ui/layout.h"
 
 namespace smash {
 
 class World;
+class JsonWriter;
 class KeyValueStore;
 namespace replay {
 class Recorder;
@@ -44,6 +46,12 @@ class Harness {
   void setRecorder(replay::Recorder* recorder);
   /// Plays `player`'s replay instead of taking inputs: the script may only run frames and dump.
   void setPlayer(replay::Player* player) { player_ = player; }
+
+  /// A section the game adds to every dump, after the UI: its key, and what it writes there (one
+  /// JSON value; null when the world has nothing to show). The harness itself knows none of the
+  /// game's objects. Registering a key again replaces its writer.
+  using DumpSection = std::function<void(const World& world, JsonWriter& j)>;
+  static void addDumpSection(const std::string& key, DumpSection write);
 
   /// Splits a command line into words; double-quoted words keep their spaces (\" and \\ escape).
   /// False when a quote is left open.

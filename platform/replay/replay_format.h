@@ -16,8 +16,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/app/play_controls.h"
 #include "platform/core/reflect.h"
+#include "platform/input/play_controls.h"
 #include "platform/store/store.h"
 
 namespace smash::replay {

@@ -3,7 +3,7 @@
 // and the pad steer exactly as they did. Nothing else reaches that world.
 #pragma once
 
-#include "platform/app/play_controls.h"
+#include "platform/input/play_controls.h"
 #include "platform/replay/replay_format.h"
 
 namespace smash {

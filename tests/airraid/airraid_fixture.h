@@ -8,8 +8,8 @@
 
 #include "core/game_menu.h"
 #include "core/level_cycle.h"
-#include "core/player_prefs_manager.h"
-#include "core/staticsandvariables.h"
+#include "shared/player_prefs_manager.h"
+#include "shared/staticsandvariables.h"
 #include "formations/invasion_bombers.h"
 #include "platform/core/physics_components.h"
 #include "tests/common/game_world_test.h"

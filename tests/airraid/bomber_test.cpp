@@ -1,6 +1,9 @@
 // The air-raid bomber: hits by difficulty, crippling, the kill and its score, the approach and
 // the bays, "Bomber Destroyed!" for all but the last of a run, the clear-all flag, the drone; the
-// bombing run's three spawn points and the formation that hunts the paddle.
+// bombing run's three spawn points, the formation that hunts the paddle, and a second run
+// started while one is under way.
+#include <algorithm>
+
 #include "airraid_fixture.h"
 #include "bricks/propeller.h"
 #include "bricks/three_d_bomber.h"
@@ -285,6 +288,37 @@ TEST_F(BomberTest, AFailedAirRaidReplaysWithThreeFreshBombersInPlace) {
   EXPECT_EQ(bombers[1]->parent(), world->find("Blitzbomberspawn2"));
   EXPECT_EQ(bombers[2]->parent(), world->find("Blitzbomberspawn3"));
   EXPECT_EQ(bombers[0]->localPosition().x, 0.0f);
+}
+
+TEST_F(BomberTest, ASecondRunUnderWayTakesThreeParentsAndTheirHeights) {
+  // A second run while the first one's formation has drifted after the paddle: its bombers still
+  // join the three points in order, the leader made at x = 0, and each settles at its own
+  // point's station, the leader above the wingmen; the formation keeps drifting.
+  load(21, 2);  // 49 hits a bomber: none goes down on its own
+  world->findAny("playermover")->getComponent<Slider>()->setValue(1.2f);
+  the<BlitzManager>().BombingRunTriggered();
+  frames(240);  // on station, drifted right
+  GameObject* points[3] = {world->find("Blitzbomberspawn1"), world->find("Blitzbomberspawn2"),
+                           world->find("Blitzbomberspawn3")};
+  const float drifted = points[0]->position().x;
+  ASSERT_GT(drifted, 0.1f) << "the formation should have drifted towards the paddle (as far as the wall lets it)";
+  std::vector<GameObject*> firstRun = named("BomberBrick");
+  ASSERT_EQ(firstRun.size(), 3u);
+  firstRun[0]->getComponent<ThreeDBomber>()->DestroySelf();  // the first run's leader is down
+  frames(2);
+  the<BlitzManager>().BombingRunTriggered();
+  std::vector<GameObject*> secondRun;
+  for (GameObject* b : named("BomberBrick"))
+    if (std::find(firstRun.begin(), firstRun.end(), b) == firstRun.end()) secondRun.push_back(b);
+  ASSERT_EQ(secondRun.size(), 3u);
+  EXPECT_EQ(secondRun[0]->position().x, 0.0f) << "the leader is made at its point's home";
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(secondRun[i]->parent(), points[i]) << "bomber " << i;
+  frames(150);  // 3 units down at 1 a second: every new bomber is on station
+  for (int i = 0; i < 3; ++i)
+    EXPECT_NEAR(secondRun[i]->position().y, points[i]->position().y - 3.0f, 0.05f) << "bomber " << i;
+  EXPECT_GT(secondRun[0]->position().y, secondRun[1]->position().y + 0.3f) << "the leader flies above its wingmen";
+  EXPECT_NEAR(secondRun[1]->position().y, firstRun[1]->position().y, 0.05f);
+  EXPECT_NE(points[0]->position().x, 0.0f) << "the formation still hunts the paddle";
 }
 
 TEST_F(BomberTest, PropellersSpinOnlyWhileTheGameRuns) {

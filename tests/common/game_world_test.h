@@ -19,6 +19,7 @@
 #include "platform/core/world.h"
 #include "platform/store/store.h"
 #include "scenes/game_content.h"
+#include "shared/game_state.h"
 
 namespace smash::test {
 
@@ -29,7 +30,8 @@ class GameWorldTest : public ::testing::Test {
   std::unique_ptr<World> world;
 
   /// A fresh world: an empty store and log, the random generator at `seed`, the game registered,
-  /// the group's statics reset, then the world. With `clips`, audio sources really play their
+  /// every process-wide field back at its start value (and the group's own settings), then the
+  /// world. With `clips`, audio sources really play their
   /// clips (on the null device's clock) instead of staying silent.
   void makeWorld(uint64_t seed, bool clips = false) {
     world.reset();
@@ -37,6 +39,7 @@ class GameWorldTest : public ::testing::Test {
     Log::clear();
     Random::seed(seed);
     const GameContent content = registerGameContent();
+    resetGameState();
     resetStatics();
     WorldServices s;
     s.store = &store;
@@ -44,7 +47,8 @@ class GameWorldTest : public ::testing::Test {
     if (clips) s.findClip = content.findClip;
     world = std::make_unique<World>(s);
   }
-  /// The process-wide fields the group's rules read, back to where a new game starts them.
+  /// What a group sets up in the process-wide fields before its world is made (after they are all
+  /// back at their start values).
   virtual void resetStatics() {}
   void TearDown() override { world.reset(); }
 

@@ -16,7 +16,7 @@
 #include "core/billboard_manager.h"
 #include "core/game_menu.h"
 #include "core/level_cycle.h"
-#include "core/player_prefs_manager.h"
+#include "shared/player_prefs_manager.h"
 #include "formations/blitz_fighters.h"
 #include "formations/falling_bricks.h"
 #include "formations/invasion_bombers.h"

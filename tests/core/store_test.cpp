@@ -2,7 +2,7 @@
 // tuning values of Staticsandvariables.
 #include <set>
 
-#include "core/staticsandvariables.h"
+#include "shared/staticsandvariables.h"
 #include "game_fixture.h"
 
 namespace smash::test {

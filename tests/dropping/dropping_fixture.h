@@ -10,8 +10,8 @@
 
 #include "core/game_menu.h"
 #include "core/level_cycle.h"
-#include "core/player_prefs_manager.h"
-#include "core/staticsandvariables.h"
+#include "shared/player_prefs_manager.h"
+#include "shared/staticsandvariables.h"
 #include "formations/blitz_fighters.h"
 #include "formations/falling_bricks.h"
 #include "formations/invasion_fighters.h"

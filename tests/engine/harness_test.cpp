@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/harness/harness.h"
+#include "platform/harness/json.h"
 #include "platform/ui/widgets.h"
 #include "scenes/game_content.h"
 #include "tests/engine/fixture.h"
@@ -71,6 +72,28 @@ TEST_F(HarnessInProcess, PressSliderSetCallAndDumpReachTheScene) {
   EXPECT_NE(d.find("\"billboard\": {\"text\": \"Engine test\""), std::string::npos) << d;
   EXPECT_NE(d.find("\"panels\": {\"testpanel\": false}"), std::string::npos) << d;
   EXPECT_TRUE(err.str().empty());
+}
+
+// The dump's game sections are what the game registers: the billboard where the scene has one
+// (null where not), and any section added after it, in order; a key registered again is replaced.
+TEST_F(HarnessInProcess, TheGameRegistersTheDumpsSections) {
+  ASSERT_TRUE(h.runLine("load 00-EngineTest"));
+  Harness::addDumpSection("probe", [](const World& world, JsonWriter& j) { j.value(int(world.objects().size() > 0)); });
+  std::string d = h.dump();
+  const size_t board = d.find("\"billboard\": {\"text\": \"Engine test\"");
+  const size_t probe = d.find("\"probe\": 1");
+  ASSERT_NE(board, std::string::npos) << d;
+  ASSERT_NE(probe, std::string::npos) << d;
+  EXPECT_LT(board, probe);
+  EXPECT_LT(probe, d.find("\"store\": {"));
+  Harness::addDumpSection("probe", [](const World&, JsonWriter& j) { j.value("again"); });
+  d = h.dump();
+  EXPECT_NE(d.find("\"probe\": \"again\""), std::string::npos) << d;
+  EXPECT_EQ(d.find("\"probe\": 1"), std::string::npos) << d;
+  w->destroy(w->findAny("Billboard"));
+  ASSERT_TRUE(h.runLine("frames 1"));
+  EXPECT_NE(h.dump().find("\"billboard\": null"), std::string::npos);
+  Harness::addDumpSection("probe", [](const World&, JsonWriter& j) { j.null(); });
 }
 
 TEST_F(HarnessInProcess, AHiddenButtonIgnoresThePress) {

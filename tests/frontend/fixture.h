@@ -9,7 +9,7 @@
 
 #include "core/game_menu.h"
 #include "core/level_cycle.h"
-#include "core/player_prefs_manager.h"
+#include "shared/player_prefs_manager.h"
 #include "frontend/spotlights.h"
 #include "platform/audio/audio.h"
 #include "platform/core/log.h"

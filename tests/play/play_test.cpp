@@ -7,10 +7,10 @@
 #include <sstream>
 
 #include "core/billboard_manager.h"
-#include "core/personal_bests.h"
-#include "platform/app/play_controls.h"
 #include "platform/core/physics_components.h"
 #include "platform/harness/harness.h"
+#include "platform/input/play_controls.h"
+#include "shared/personal_bests.h"
 #include "tests/powerups/powerup_fixture.h"
 
 namespace smash::test {

@@ -14,8 +14,8 @@
 #include "core/ball_manager.h"
 #include "core/game_menu.h"
 #include "core/level_cycle.h"
-#include "core/player_prefs_manager.h"
-#include "core/staticsandvariables.h"
+#include "shared/player_prefs_manager.h"
+#include "shared/staticsandvariables.h"
 #include "platform/ui/widgets.h"
 #include "tests/common/game_world_test.h"
 

@@ -1,4 +1,4 @@
-#include "core/player_prefs_manager.h"
+#include "shared/player_prefs_manager.h"
 
 #include "platform/core/log.h"
 #include "platform/core/world.h"

@@ -1,4 +1,4 @@
-#include "platform/harness/replay_run.h"
+#include "platform/app/replay_run.h"
 
 #include <fstream>
 #include <iostream>

@@ -1,9 +1,9 @@
-#include "core/staticsandvariables.h"
+#include "shared/staticsandvariables.h"
 
 #include <cmath>
 
-#include "core/player_prefs_manager.h"
 #include "platform/core/world.h"
+#include "shared/player_prefs_manager.h"
 
 namespace smash {
 

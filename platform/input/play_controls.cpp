@@ -1,4 +1,4 @@
-#include "platform/app/play_controls.h"
+#include "platform/input/play_controls.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "core/personal_bests.h"
+#include "shared/personal_bests.h"
 
 #include <algorithm>
 #include <cstdio>
