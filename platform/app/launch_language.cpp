@@ -16,12 +16,14 @@ void useLaunchLanguage(const LaunchOptions& opts, const KeyValueStore& store, st
     return all;
   };
   if (!opts.language.empty()) {
-    if (!text::byTag(opts.language)) {
+    // A tag as we write it, or as a device does ("pt", "de-AT").
+    const text::Language* asked = text::match(opts.language);
+    if (!asked) {
       err << "smash3d: --lang " << opts.language << " is no language of the game (" << tags() << "); playing in English\n";
       text::use("en");
       return;
     }
-    if (!text::use(opts.language)) err << "smash3d: the " << opts.language << " texts cannot be read; playing in English\n";
+    if (!text::use(asked->tag)) err << "smash3d: the " << asked->tag << " texts cannot be read; playing in English\n";
     return;
   }
   if (store.hasKey(text::kStoreKey)) {

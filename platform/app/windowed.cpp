@@ -82,6 +82,15 @@ bool WindowedGame::start(const std::string& fontDir, int fbWidth, int fbHeight) 
   if (device.empty()) device = text::fromEnvironment().tag;
 #endif
   useLaunchLanguage(opts_, *store_, device, std::cerr);
+#ifdef __EMSCRIPTEN__
+  // The page downloaded the files of the language it picked; when the player's stored choice is
+  // another, the game starts in the page's and fetches the chosen one's.
+  if (const text::Language* picked = text::match(device); picked && picked != &text::current()) {
+    const std::string chosen(text::current().tag);
+    text::use(picked->tag);
+    text::choose(chosen);
+  }
+#endif
   audio_ = makeAudioDevice(opts_.verbose);
 
   WorldServices services;

@@ -52,7 +52,7 @@ uint32_t nextCodepoint(std::string_view s, size_t& i);
 class FontAtlas {
  public:
   /// Em size the glyphs are baked at, in atlas pixels, and the distance field's reach around them.
-  static constexpr float kBakeEm = 30.0f;
+  static constexpr float kBakeEm = 28.0f;
   static constexpr int kPadding = 4;
   static constexpr int kAtlasWidth = 1024;
 
@@ -70,8 +70,8 @@ class FontAtlas {
   static std::vector<uint32_t> baseCodepoints();
   /// CJK glyphs are baked smaller and in one weight for both faces: they are many, in a file a
   /// first visit downloads, and their strokes hold up at a smaller field.
-  static constexpr float kCjkBakeEm = 22.0f;
-  static constexpr int kCjkPadding = 3;
+  static constexpr float kCjkBakeEm = 20.0f;
+  static constexpr int kCjkPadding = 2;
   /// Adds a language's own glyphs (an atlas baked without the base) to the loaded atlas: the
   /// common atlas every language shares plus the language's, in one texture. False, with one log
   /// line, when it is damaged or does not fit.

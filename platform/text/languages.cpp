@@ -141,7 +141,7 @@ bool use(std::string_view tag) {
 void setFetcher(std::function<void(std::string_view tag)> fetch) { fetcherSlot() = std::move(fetch); }
 
 void choose(std::string_view tag) {
-  if (fetcherSlot() && byTag(tag) && byTag(tag) != &english()) fetcherSlot()(tag);
+  if (fetcherSlot() && byTag(tag)) fetcherSlot()(byTag(tag)->tag);
   else use(tag);
 }
 

@@ -28,6 +28,7 @@ TEST(LaunchLanguage, TheCommandLineThenTheStoreThenTheDevice) {
       {"", 9, "de_DE.UTF-8", "ru", ""},          // the player's choice over the device's
       {"ja", 9, "de_DE.UTF-8", "ja", ""},        // --lang over both
       {"pt-br", 0, "", "pt-BR", ""},
+      {"de-AT", 0, "", "de", ""},                // a device's tag finds its language here too
       {"xx", 9, "de", "en", "--lang xx is no language of the game (en, es, pt-BR, fr, de, it, pl, tr, ru, ja, zh-Hans, ko); playing in English"},
       {"", 999, "de", "en", "the stored language choice (Smash_Language 999) is no language of the game; playing in English"},
       {"", -3, "", "en", "(Smash_Language -3)"},
