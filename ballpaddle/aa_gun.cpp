@@ -1,6 +1,7 @@
 #include "ballpaddle/aa_gun.h"
 
 #include "ballpaddle/paddle.h"
+#include "ballpaddle/paddle_wear.h"
 #include "platform/core/saturate.h"
 #include "platform/core/world.h"
 #include "shared/game_events.h"
@@ -103,23 +104,7 @@ void AAGun::OutofAmmoSwapBack() {
   GameEvents::tell(world(), GameEvent::ServeWanted);
 }
 
-void AAGun::PaddleHits() {
-  const int hits = Paddle::paddlehits;
-  MaterialRef wear;
-  if (hits < 100) wear = one;
-  else if (hits < 200) wear = two;
-  else if (hits < 300) wear = three;
-  else if (hits < 400) wear = four;
-  else if (hits < 500) wear = five;
-  else return;  // about to be destroyed: keep the last look
-  if (!wear) return;
-  for (const ObjectRef& ref : materialswapper) {
-    GameObject* part = ref.get();
-    if (!part) continue;
-    if (auto* r = part->getComponent<MeshRenderer>())
-      if (r->material != wear) r->material = wear;
-  }
-}
+void AAGun::PaddleHits() { paddlewear::show(Paddle::paddlehits, {&one, &two, &three, &four, &five}, materialswapper); }
 
 SMASH_REGISTER(AAGun)
 

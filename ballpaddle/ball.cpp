@@ -57,19 +57,12 @@ SMASH_REGISTER(Ball3)
 
 void PlayerBall::awake() {
   const Row& r = row();
-  rb = gameObject().getComponent<Rigidbody>();
-  boing = gameObject().getComponent<AudioSource>();
-  destroy = 0;
   const float d = PlayerPrefsManager::pp_difficulty;
   const float speed = d == 1.0f ? 5.0f : d == 2.0f ? 7.0f : 3.0f;
-  if (rb) rb->setVelocity({r.launchX * speed, r.launchY * speed, 0});
-  gameObject().setName(r.objectName);
+  launch({r.launchX * speed, r.launchY * speed, 0}, r.objectName);
   ballboostcounter = ballslowcounter = ballboostleftcounter = ballboostrightcounter = 1;
   boostfor = slowfor = leftfor = rightfor = ballrules::kModifierFrames;
-  if (r.looksByLevel) {
-    meshrenderer = gameObject().getComponent<MeshRenderer>();
-    ballrules::wearLevelLook(meshrenderer, defaultmaterial, airraidmaterial, halo.get(), PlayerPrefsManager::pp_level);
-  }
+  if (r.looksByLevel) wearLevelLook();
   if (r.instantiationdelay != kTemplateDelay) instantiationdelay = r.instantiationdelay;
   if (r.takesOver) {
     randomap = Random::range(r.waitFrom, r.waitTo);
@@ -98,7 +91,7 @@ void PlayerBall::update() {
     boing->clip = ballrules::bounceClip(band);
     boing->setVolume(ballrules::playerBallVolume(band, PlayerPrefsManager::pp_volumesound));
   }
-  if (instantiationdelay > 0) --instantiationdelay;
+  hush();
 }
 
 void PlayerBall::takeOver() {
@@ -129,14 +122,6 @@ void PlayerBall::stepModifiers() {
   else if (a == ModifierAction::Push) RightStart();
 }
 
-void PlayerBall::onTriggerEnter(Collider& other) {
-  if (ballrules::soundsBounce(other.gameObject().tag(), instantiationdelay) && boing && !boing->isPlaying()) boing->play();
-}
-
-void PlayerBall::DestroySelf() {
-  world().instantiate(explosion, gameObject().position(), Quat::identity());
-  world().destroy(&gameObject());
-}
 
 void PlayerBall::BoostballStart() {
   if (!rb) return;

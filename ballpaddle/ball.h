@@ -10,15 +10,12 @@
 
 #include <string>
 
+#include "ballpaddle/bouncing_ball.h"
 #include "shared/family_member.h"
-#include "platform/core/audio_source.h"
-#include "platform/core/behaviour.h"
-#include "platform/core/physics_components.h"
-#include "platform/core/render_components.h"
 
 namespace smash {
 
-class PlayerBall : public Behaviour {
+class PlayerBall : public BouncingBall {
  public:
   /// `instantiationdelay` left as the template set it.
   static constexpr int kTemplateDelay = -1;
@@ -45,10 +42,6 @@ class PlayerBall : public Behaviour {
     int instantiationdelay = kTemplateDelay;
   };
 
-  Rigidbody* rb = nullptr;
-  /// Latch: the ball has removed itself with an explosion.
-  int destroy = 0;
-  std::string explosion = "explosion";
   /// The four modifiers' gates (always 1) and countdowns (10 when idle).
   int ballboostcounter = 1;
   int boostfor = 10;
@@ -58,22 +51,12 @@ class PlayerBall : public Behaviour {
   int leftfor = 10;
   int ballboostrightcounter = 1;
   int rightfor = 10;
-  /// The looks by level (rows with looksByLevel).
-  MaterialRef defaultmaterial;
-  MaterialRef airraidmaterial;
-  MeshRenderer* meshrenderer = nullptr;
-  /// Glow child shown on the bombing-run levels (set by the template).
-  ObjectRef halo;
-  AudioSource* boing = nullptr;
-  /// Frames left during which contacts make no sound.
-  int instantiationdelay = 0;
   /// The take-over (rows with takesOver): no object named "Ball" existed on the last frame; this
   /// ball has taken over the name; frames still to wait.
   bool ballchooser = false;
   bool activeball = false;
   int randomap = 0;
 
-  void DestroySelf();
   void BoostballStart();
   void BoostBallStop();
   void SlowballStart();
@@ -85,7 +68,6 @@ class PlayerBall : public Behaviour {
 
   void awake() override;
   void update() override;
-  void onTriggerEnter(Collider& other) override;
 
   const Row& row() const { return *row_; }
 

@@ -7,6 +7,7 @@
 #include "platform/core/render_components.h"
 #include "platform/core/saturate.h"
 #include "platform/math/vec.h"
+#include "shared/level_plan.h"
 
 namespace smash::ballrules {
 
@@ -17,9 +18,9 @@ constexpr float kPushForce = 20.0f;
 /// Below this height a player ball is lost.
 constexpr float kLostBelowY = -4.5f;
 
-/// The bombing-run levels, where a ball wears its air-raid look and its halo.
+/// The bombing-run levels (the plan's bombers), where a ball wears its air-raid look and its halo.
 inline bool isBombingRunLevel(int level) {
-  return level == 21 || level == 23 || level == 25 || level == 27 || level == 29;
+  return level >= 1 && level <= levelplan::kLevels && levelplan::row(level).kind == &levelkinds::kBombers;
 }
 
 /// A ball's look on `level`: the air-raid material with the halo shown on the bombing-run levels,

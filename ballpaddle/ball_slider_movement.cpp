@@ -1,5 +1,6 @@
 #include "ballpaddle/ball_slider_movement.h"
 
+#include "shared/comfort.h"
 #include <memory>
 
 #include "platform/core/physics_components.h"
@@ -13,6 +14,7 @@ constexpr float kClosedZ = -0.5f;
 constexpr float kOpenZ = -0.76f;
 constexpr float kCoverStep = 0.01f;
 constexpr float kPulseStep = 0.1f;
+constexpr float kCalmPulseStep = 0.04f;  // reduced motion: a pulse of 1.7 s, not 0.7 s
 }  // namespace
 
 void BallSliderMovement::awake() {
@@ -41,11 +43,12 @@ void BallSliderMovement::update() {
 
   if (!material) return;
   if (ballwarning) {
+    const float step = Comfort::reducedMotion ? kCalmPulseStep : kPulseStep;
     if (updown == 1) {
-      if (metallic > 0) metallic -= kPulseStep;
+      if (metallic > 0) metallic -= step;
       else updown = 0;
     } else {
-      if (metallic < 1) metallic += kPulseStep;
+      if (metallic < 1) metallic += step;
       else updown = 1;
     }
     material->setFloat("_Metallic", metallic);

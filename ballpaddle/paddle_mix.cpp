@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ballpaddle/paddle.h"
+#include "ballpaddle/paddle_wear.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 
@@ -71,22 +72,7 @@ void PaddleMix::KeepChangingShape() {
   invoke("KeepChangingShape", 5.0f);
 }
 
-void PaddleMix::PaddleHits() {
-  int hits = Paddle::paddlehits;
-  MaterialRef wear;
-  if (hits < 100) wear = one;
-  else if (hits < 200) wear = two;
-  else if (hits < 300) wear = three;
-  else if (hits < 400) wear = four;
-  else if (hits < 500) wear = five;
-  else return;  // past 500 the paddle is about to be destroyed: keep the last look
-  if (!wear) return;
-  for (const ObjectRef& ref : materialswapper) {
-    GameObject* part = ref.get();
-    if (!part) continue;
-    if (auto* r = part->getComponent<MeshRenderer>()) r->material = wear;
-  }
-}
+void PaddleMix::PaddleHits() { paddlewear::show(Paddle::paddlehits, {&one, &two, &three, &four, &five}, materialswapper); }
 
 void PaddleMix::CentreMover() { ease(actualcy, cy); }
 void PaddleMix::R1yMover() { ease(actualr1y, r1y); }

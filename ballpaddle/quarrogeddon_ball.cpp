@@ -9,15 +9,10 @@
 namespace smash {
 
 void Quarrogeddonballs::awake() {
-  rb = gameObject().getComponent<Rigidbody>();
-  boing = gameObject().getComponent<AudioSource>();
-  destroy = 0;
-  float a = float(Random::range(5, 7));
-  float b = float(Random::range(5, 7));
-  if (rb) rb->setVelocity({a, b, 0});
-  gameObject().setName("Quarrogeddonball");
-  meshrenderer = gameObject().getComponent<MeshRenderer>();
-  ballrules::wearLevelLook(meshrenderer, defaultmaterial, airraidmaterial, halo.get(), PlayerPrefsManager::pp_level);
+  const float a = float(Random::range(5, 7));
+  const float b = float(Random::range(5, 7));
+  launch({a, b, 0}, "Quarrogeddonball");
+  wearLevelLook();
 }
 
 void Quarrogeddonballs::update() {
@@ -29,16 +24,7 @@ void Quarrogeddonballs::update() {
     int band = ballrules::bounceBand(rb->velocity());
     boing->setVolume(ballrules::quarroBallVolume(band, PlayerPrefsManager::pp_volumesound));
   }
-  if (instantiationdelay > 0) --instantiationdelay;
-}
-
-void Quarrogeddonballs::onTriggerEnter(Collider& other) {
-  if (ballrules::soundsBounce(other.gameObject().tag(), instantiationdelay) && boing && !boing->isPlaying()) boing->play();
-}
-
-void Quarrogeddonballs::DestroySelf() {
-  world().instantiate(explosion, gameObject().position(), Quat::identity());
-  world().destroy(&gameObject());
+  hush();
 }
 
 SMASH_REGISTER(Quarrogeddonballs)

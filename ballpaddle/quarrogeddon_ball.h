@@ -2,42 +2,24 @@
 // like a player ball (it breaks bricks too) and bursting when the power ends. It is never lost.
 #pragma once
 
-#include <string>
-
-#include "platform/core/audio_source.h"
-#include "platform/core/behaviour.h"
-#include "platform/core/physics_components.h"
-#include "platform/core/render_components.h"
+#include "ballpaddle/bouncing_ball.h"
 
 namespace smash {
 
-class Quarrogeddonballs : public Behaviour {
+class Quarrogeddonballs : public BouncingBall {
   SMASH_BEHAVIOUR(Quarrogeddonballs)
 
  public:
-  Rigidbody* rb = nullptr;
-  /// Latch: the ball is already bursting.
-  int destroy = 0;
-  std::string explosion = "explosion";
-  MaterialRef defaultmaterial;
-  MaterialRef airraidmaterial;
-  MeshRenderer* meshrenderer = nullptr;
-  ObjectRef halo;
-  AudioSource* boing = nullptr;
-  /// Frames during which contacts make no sound (a template value; the code never sets it).
-  int instantiationdelay = 0;
-
-  void DestroySelf();
-
+  // Its hush (`instantiationdelay`) is a template value; the code never sets it.
   void awake() override;
   void update() override;
-  void onTriggerEnter(Collider& other) override;
 
   static void describe(ClassBuilder<Quarrogeddonballs>& c) {
-    c.field("destroy", &Quarrogeddonballs::destroy);
-    c.field("explosion", &Quarrogeddonballs::explosion);
-    c.field("instantiationdelay", &Quarrogeddonballs::instantiationdelay);
-    c.op("DestroySelf", &Quarrogeddonballs::DestroySelf);
+    using B = BouncingBall;
+    c.field<int>("destroy", &B::destroy);
+    c.field<std::string>("explosion", &B::explosion);
+    c.field<int>("instantiationdelay", &B::instantiationdelay);
+    c.op("DestroySelf", static_cast<void (Quarrogeddonballs::*)()>(&B::DestroySelf));
   }
 };
 

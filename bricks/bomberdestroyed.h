@@ -21,6 +21,9 @@ class Bomberdestroyed : public Behaviour {
   void update() override;
 
   static void describe(ClassBuilder<Bomberdestroyed>& /*c*/) {}
+
+ private:
+  void calmFlashes();
 };
 
 }  // namespace smash

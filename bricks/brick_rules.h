@@ -131,6 +131,7 @@ class BrickFamily : public Behaviour {
 
   const Row& row() const { return *row_; }
   void update() override {
+    showMark();  // every rendered frame, paused too: a switch of colour help shows at once
     if (row_->place.tick == brickrules::Tick::Frame) tick();
   }
   void fixedUpdate() override {
@@ -141,6 +142,8 @@ class BrickFamily : public Behaviour {
   explicit BrickFamily(const Row& row) : row_(&row) {}
   /// The family's rules of one tick (a rendered frame or a physics step, by the row).
   virtual void tick() = 0;
+  /// The brick's colour-help mark (bricks/colour_help.h), kept in step with the setting.
+  virtual void showMark() = 0;
   bool isFighter() const { return row_->place.motion == brickrules::Motion::Fighter; }
 
   /// Lists the family's operation `fn` in the class table of the member class C.
@@ -151,6 +154,57 @@ class BrickFamily : public Behaviour {
 
  private:
   const Row* row_;
+};
+
+/// What the reward and joker families share: a brick that takes its effect once (the first
+/// qualifying touch), is cleared with the level under its row's once-guard, and goes with an
+/// explosion; as a fighter it cruises, dives once hit and ends on the next touch. `RowT` has a
+/// `brickrules::OnceGuard guard` too.
+template <class RowT>
+class OnceBrickFamily : public BrickFamily<RowT> {
+ public:
+  /// Set by the first qualifying contact so that the effect fires once.
+  int triggeronce = 0;
+  /// Once-guard of the clear-all removal (the rows that name it).
+  int destroyself = 0;
+  std::string explosion = "explosion";
+  ObjectRef parent;
+
+  // Of the fighter (Motion::Fighter):
+  /// The child whose renderer is `meshrenderer`.
+  ObjectRef plane;
+  Ref<MeshRenderer> meshrenderer;
+  /// Worn while diving.
+  MaterialRef five;
+  /// Set by the first touch: diving from then on.
+  bool criticalhit = false;
+  Ref<AudioSource> diveaudio;
+  /// Shown exactly while diving.
+  ObjectRef dive;
+
+  /// Removes the brick with an explosion.
+  void DestroySelf() { brickrules::removeWithExplosion(this->gameObject(), explosion, true); }
+
+ protected:
+  explicit OnceBrickFamily(const RowT& row) : BrickFamily<RowT>(row) {}
+
+  /// The start every member makes after its draw: nothing taken yet, placed, a fighter wired.
+  void startOnce() {
+    triggeronce = 0;
+    destroyself = 0;
+    criticalhit = false;
+    parent = brickrules::place(this->gameObject(), this->row().place);
+    if (this->isFighter()) brickrules::wireFighter(plane, meshrenderer, dive, diveaudio);
+  }
+
+  /// One tick: the motion, the clear-all check, and a fighter's dive shown.
+  void tick() override {
+    const RowT& r = this->row();
+    brickrules::move(this->gameObject(), r.place.motion, criticalhit);
+    if (brickrules::clearNow(this->gameObject(), r.place, brickrules::guardOf(r.guard, destroyself, triggeronce)))
+      DestroySelf();
+    if (this->isFighter()) brickrules::showDive(dive, diveaudio, criticalhit);
+  }
 };
 
 }  // namespace smash

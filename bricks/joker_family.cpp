@@ -1,5 +1,8 @@
 #include "bricks/joker_family.h"
 
+#include "bricks/colour_help.h"
+#include "shared/comfort.h"
+
 #include <algorithm>
 
 #include "ballpaddle/static_wall_manager.h"
@@ -13,19 +16,15 @@ namespace br = brickrules;
 
 void JokerFamily::awake() {
   jokerselected = Random::range(1, row().drawUpTo);
-  triggeronce = 0;
-  destroyself = 0;
-  criticalhit = false;
-  parent = br::place(gameObject(), row().place);
   wallmanager = world().findObjectOfType<StaticWallManager>();
-  if (isFighter()) br::wireFighter(plane, meshrenderer, dive, diveaudio);
+  startOnce();
+  showMark();
 }
 
-void JokerFamily::tick() {
-  const Row& r = row();
-  br::move(gameObject(), r.place.motion, criticalhit);
-  if (br::clearNow(gameObject(), r.place, br::guardOf(r.guard, destroyself, triggeronce))) DestroySelf();
-  if (isFighter()) br::showDive(dive, diveaudio, criticalhit);
+void JokerFamily::showMark() {
+  const auto* look = gameObject().getComponent<MeshRenderer>();
+  const Color shade = look && look->material ? look->material->color : Color::white();
+  colourhelp::show(gameObject(), Comfort::colourHelp ? colourhelp::kJokerMark : "", colourhelp::inkOn(shade));
 }
 
 void JokerFamily::onTriggerEnter(Collider& other) {
@@ -91,6 +90,5 @@ void JokerFamily::HigherWall() {
   }
 }
 
-void JokerFamily::DestroySelf() { br::removeWithExplosion(gameObject(), explosion, true); }
 
 }  // namespace smash

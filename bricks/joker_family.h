@@ -25,14 +25,10 @@ struct JokerRow {
   std::array<int, 5> higherWallLevels{1, 3, 5, 7, 9};
 };
 
-class JokerFamily : public BrickFamily<JokerRow> {
+class JokerFamily : public OnceBrickFamily<JokerRow> {
  public:
   /// The effect, drawn at creation: 1 new balls, 2 (and 5) exploding brick, 3 player wall, 4 higher wall.
   int jokerselected = 0;
-  /// Set by the first qualifying contact so that the effect fires once.
-  int triggeronce = 0;
-  /// Once-guard of the clear-all removal (the rows that name it).
-  int destroyself = 0;
   Ref<StaticWallManager> wallmanager;
   /// The two extra balls' templates.
   std::string ballholes = "Ball2";
@@ -40,19 +36,6 @@ class JokerFamily : public BrickFamily<JokerRow> {
   /// Child points where the two extra balls appear.
   ObjectRef instantiate1, instantiate2;
   std::string explodingbrick = "ExplodingBrick";
-  std::string explosion = "explosion";
-  ObjectRef parent;
-
-  // Of the fighter (Motion::Fighter):
-  /// The child whose renderer is `meshrenderer`.
-  ObjectRef plane;
-  Ref<MeshRenderer> meshrenderer;
-  /// Worn while diving.
-  MaterialRef five;
-  bool criticalhit = false;
-  Ref<AudioSource> diveaudio;
-  /// Shown exactly while diving.
-  ObjectRef dive;
 
   void NewBalls();
   /// Places the blast at the joker and destroys the joker at once, without an explosion.
@@ -60,13 +43,12 @@ class JokerFamily : public BrickFamily<JokerRow> {
   void PlayerWall();
   /// Wall 2 on the higher-wall levels; an exploding brick (the joker gone) on every other level.
   void HigherWall();
-  void DestroySelf();
 
   void awake() override;
   void onTriggerEnter(Collider& other) override;
 
  protected:
-  explicit JokerFamily(const Row& row) : BrickFamily(row) {}
+  explicit JokerFamily(const Row& row) : OnceBrickFamily(row) {}
 
   /// The member's class table: the family's fields and operations that its row uses.
   template <class C>
@@ -88,7 +70,7 @@ class JokerFamily : public BrickFamily<JokerRow> {
   }
 
  private:
-  void tick() override;
+  void showMark() override;
   /// Runs the effect of `jokerselected`; true when the joker is to be removed 0.1 s on.
   bool takeEffect();
 };

@@ -1,9 +1,11 @@
 #include "bricks/reward_family.h"
 
+#include "bricks/colour_help.h"
 #include "platform/core/log.h"
 #include "platform/core/physics_components.h"
 #include "platform/core/random.h"
 #include "platform/text/text.h"
+#include "shared/comfort.h"
 #include "shared/game_events.h"
 #include "shared/player_prefs_manager.h"
 #include "shared/staticsandvariables.h"
@@ -14,18 +16,14 @@ namespace br = brickrules;
 
 void RewardFamily::awake() {
   randomreward = Random::range(1, 19);
-  triggeronce = 0;
-  destroyself = 0;
-  criticalhit = false;
-  parent = br::place(gameObject(), row().place);
-  if (isFighter()) br::wireFighter(plane, meshrenderer, dive, diveaudio);
+  startOnce();
+  showMark();
 }
 
-void RewardFamily::tick() {
-  const Row& r = row();
-  br::move(gameObject(), r.place.motion, criticalhit);
-  if (br::clearNow(gameObject(), r.place, br::guardOf(r.guard, destroyself, triggeronce))) DestroySelf();
-  if (isFighter()) br::showDive(dive, diveaudio, criticalhit);
+void RewardFamily::showMark() {
+  const auto* look = gameObject().getComponent<MeshRenderer>();
+  const Color shade = look && look->material ? look->material->color : Color::white();
+  colourhelp::show(gameObject(), Comfort::colourHelp ? colourhelp::kRewardMark : "", colourhelp::inkOn(shade));
 }
 
 void RewardFamily::onTriggerEnter(Collider& other) {
@@ -69,6 +67,5 @@ void RewardFamily::Reward() {
   GameEvents::tell(world(), GameEvent::Cheered, 0, text);
 }
 
-void RewardFamily::DestroySelf() { br::removeWithExplosion(gameObject(), explosion, true); }
 
 }  // namespace smash

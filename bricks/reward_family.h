@@ -11,46 +11,27 @@
 
 namespace smash {
 
-
 /// A row of the reward family's member table: what sets one member apart.
 struct RewardRow {
   brickrules::Placement place;
   brickrules::OnceGuard guard = brickrules::OnceGuard::Destroyself;
 };
 
-class RewardFamily : public BrickFamily<RewardRow> {
+class RewardFamily : public OnceBrickFamily<RewardRow> {
  public:
   /// The prize, drawn at creation: 1..6 a life, 7..13 gun rounds, 14..19 Quarrogeddon points.
   int randomreward = 0;
-  /// Set by the first qualifying contact so that the prize is granted once.
-  int triggeronce = 0;
-  /// Once-guard of the clear-all removal (the rows that name it).
-  int destroyself = 0;
-  std::string explosion = "explosion";
-  ObjectRef parent;
-
-  // Of the fighter (Motion::Fighter):
-  /// The child whose renderer is `meshrenderer`.
-  ObjectRef plane;
-  Ref<MeshRenderer> meshrenderer;
-  /// Worn once the prize is taken.
-  MaterialRef five;
-  /// Set by the first touch: diving from then on.
-  bool criticalhit = false;
-  Ref<AudioSource> diveaudio;
-  /// Shown exactly while diving.
-  ObjectRef dive;
+  // `triggeronce` grants the prize once; a fighter wears `five` once the prize is taken.
 
   /// Grants the prize and shows its text: the grant first, then the text, which reads the amount
   /// from the same field after the grant.
   void Reward();
-  void DestroySelf();
 
   void awake() override;
   void onTriggerEnter(Collider& other) override;
 
  protected:
-  explicit RewardFamily(const Row& row) : BrickFamily(row) {}
+  explicit RewardFamily(const Row& row) : OnceBrickFamily(row) {}
 
   /// The member's class table: the family's fields and operations that its row uses.
   template <class C>
@@ -66,7 +47,7 @@ class RewardFamily : public BrickFamily<RewardRow> {
   }
 
  private:
-  void tick() override;
+  void showMark() override;
 };
 
 }  // namespace smash

@@ -1,8 +1,12 @@
 #include "bricks/standard_family.h"
 
+#include <algorithm>
+
+#include "bricks/colour_help.h"
 #include "platform/core/log.h"
 #include "platform/core/physics_components.h"
 #include "platform/core/random.h"
+#include "shared/comfort.h"
 #include "shared/game_events.h"
 #include "shared/game_state.h"
 #include "shared/player_prefs_manager.h"
@@ -55,6 +59,18 @@ void StandardFamily::awake() {
   }
   if (!startHits(PlayerPrefsManager::pp_level, PlayerPrefsManager::pp_difficulty, r.startLevels, hits))
     Log::line("Issue here with difficulty");
+  showMark();
+}
+
+// The brick breaks on the hit that finds the counter above 3: hits left = 5 - hits.
+void StandardFamily::showMark() {
+  const int left = 5 - hits;
+  const Color shade = colourhelp::palette()[size_t(std::clamp(left, 1, 5) - 1)];
+  colourhelp::show(gameObject(), Comfort::colourHelp ? colourhelp::standardMark(left) : std::string(),
+                   colourhelp::inkOn(shade));
+  if (Comfort::colourHelp) dress(colourhelp::material(left));
+  else if (helped_ && worn_) dress(worn_);
+  helped_ = Comfort::colourHelp;
 }
 
 // The order within a tick is each placement's own: the falling members move before the check,
@@ -130,6 +146,12 @@ void StandardFamily::BrickHit() {
 
 void StandardFamily::wear(const MaterialRef& look) {
   if (!look) return;
+  worn_ = look;
+  if (Comfort::colourHelp) showMark();
+  else dress(look);
+}
+
+void StandardFamily::dress(const MaterialRef& look) {
   if (row().swap != Swap::AllOfMaterialswap) {
     if (meshrenderer) meshrenderer->material = look;
     return;

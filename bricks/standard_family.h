@@ -117,11 +117,16 @@ class StandardFamily : public BrickFamily<StandardRow> {
 
  private:
   void tick() override;
+  void showMark() override;
+  /// Puts `look` on the renderers that show the hits.
+  void dress(const MaterialRef& look);
   void coolDown();
   /// Below the firing height: count down to the next rocket, fire when it runs out.
   void fireInArena();
   void fireOnceMarching();
   void wear(const MaterialRef& look);
+  MaterialRef worn_;     // the look the hits gave it, under colour help's palette
+  bool helped_ = false;  // colour help's palette is on its renderers
 };
 
 }  // namespace smash

@@ -1,5 +1,7 @@
 #include "core/billboard_manager.h"
 
+#include "shared/comfort.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -61,8 +63,9 @@ void BillboardManager::fixedUpdate() {
     --transitiontimer;
     textcolor.a = alpha;
     if (nonflashing == 1) {
+      // Reduced motion: the message stays lit instead of blinking (its time on the board is the same).
       const bool hidden = transitiontimer >= 46 || (transitiontimer >= 16 && transitiontimer <= 30);
-      alpha = hidden ? 0.0f : 1.0f;
+      alpha = hidden && !Comfort::reducedMotion ? 0.0f : 1.0f;
     } else {
       alpha = 1;
     }

@@ -5,6 +5,7 @@
 #include "platform/core/random.h"
 #include "platform/core/world.h"
 #include "platform/ui/widgets.h"
+#include "shared/comfort.h"
 #include "shared/player_prefs_manager.h"
 
 namespace smash {
@@ -24,8 +25,12 @@ void SplashScript::start() {
       default: robot->whatgives = true; break;
     }
   }
+  // The texts grow in from nothing; with reduced motion they stand at their size from the start.
+  const bool calm = Comfort::reducedMotion;
+  const float sizes[3] = {kPresentingSize, kTitleSize, kArcadeSize};
+  int i = 0;
   for (ObjectRef* text : {&presenting, &title, &arcade})
-    if (Label* l = labelOf(*text)) l->fontSize = 0;
+    if (Label* l = labelOf(*text); i++, l) l->fontSize = calm ? sizes[i - 1] : 0;
   FirstRunInitiated();
 }
 

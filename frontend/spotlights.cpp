@@ -1,5 +1,7 @@
 #include "frontend/spotlights.h"
 
+#include "shared/comfort.h"
+
 #include <cmath>
 
 #include "platform/core/saturate.h"
@@ -69,7 +71,7 @@ void Spotlights::chooseMode() {
     spotlightupwall = true;
     spotlightupfloor = lightcontroller != 1;
     rotatespots = lightcontroller == 1;
-    if (lightcontroller == 1 && paddlespotlight && paddlelookat) paddlespotlight->lookAt(*paddlelookat.get());
+    if (lightcontroller == 1 && paddlespotlight && paddlelookat) aimAtPaddle();
   } else if (GameMenuState::lightadjustment) {
     // Paused before play: plain light, so the light setting shows as it is adjusted.
     mainlightup = spotlightupceling = spotlightupfloor = spotlightupwall = true;
@@ -80,6 +82,20 @@ void Spotlights::chooseMode() {
     lightShow = true;
   }
   if (billboardlight) billboardlight->setActive(lightShow);
+}
+
+// The air raid's spotlight on the paddle. Reduced motion: it glides after the paddle instead of
+// snapping to it, so a paddle that darts (or swaps its body) does not sweep its pool of light
+// across the arena in a frame.
+void Spotlights::aimAtPaddle() {
+  const Vec3 paddle = paddlelookat->position();
+  if (!Comfort::reducedMotion || !calmAimSet_) {
+    calmAim_ = paddle;
+    calmAimSet_ = true;
+  } else {
+    calmAim_ = calmAim_ + (paddle - calmAim_) * kCalmAimShare;
+  }
+  paddlespotlight->lookAt(Comfort::reducedMotion ? calmAim_ : paddle);
 }
 
 void Spotlights::fadeMain() {
@@ -103,7 +119,8 @@ void Spotlights::fadeGroups() {
 }
 
 void Spotlights::sweep() {
-  const float dt = world().deltaTime();
+  // Reduced motion: the light show's and the air raid's spotlights sweep at half their pace.
+  const float dt = world().deltaTime() * (Comfort::reducedMotion ? kCalmShare : 1.0f);
   timecounterfloor += dt * speedfloor;
   cosfloor = std::cos(timecounterfloor) * widthfloor;
   sinfloor = std::sin(timecounterfloor) * heightfloor;
@@ -131,12 +148,14 @@ void Spotlights::sweep() {
 // channel is at its bound changes nothing and hands over to the next. Each step stops at the
 // bound, so the colours the cycle visits are exact (fifty steps of 0.02 in floats are not).
 void Spotlights::cycleColour() {
-  auto lower = [this](float& channel) {
-    if (channel > 0) channel = std::fmax(channel - kColourStep, 0.0f);
+  // Reduced motion: the colours change at half their pace.
+  const float step = Comfort::reducedMotion ? kColourStep * kCalmShare : kColourStep;
+  auto lower = [this, step](float& channel) {
+    if (channel > 0) channel = std::fmax(channel - step, 0.0f);
     else colormix = satAdd(colormix, 1) % 6;
   };
-  auto raise = [this](float& channel) {
-    if (channel < 1) channel = std::fmin(channel + kColourStep, 1.0f);
+  auto raise = [this, step](float& channel) {
+    if (channel < 1) channel = std::fmin(channel + step, 1.0f);
     else colormix = satAdd(colormix, 1) % 6;
   };
   switch (colormix) {

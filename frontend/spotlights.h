@@ -27,6 +27,11 @@ class Spotlights : public Behaviour, public SpotlightsState {
   static constexpr float kCeilingOn = 2, kCeilingUp = 0.2f, kCeilingDown = 5;
   static constexpr float kPaddleLightOn = 100, kPaddleLightUp = 2, kPaddleLightDown = 50;
   static constexpr float kColourStep = 0.02f;
+  /// Reduced motion: the share of their pace the sweeps and the colour cycle keep.
+  static constexpr float kCalmShare = 0.5f;
+  /// Reduced motion: the share of the way to the paddle the air raid's paddle spotlight turns
+  /// each frame.
+  static constexpr float kCalmAimShare = 0.08f;
 
   std::vector<Ref<Light>> spotlights;  // every spotlight (scene reference)
   std::vector<Ref<Light>> floorlighting;
@@ -82,6 +87,9 @@ class Spotlights : public Behaviour, public SpotlightsState {
   void sweep();
   void cycleColour();
   void paddleLight();
+  void aimAtPaddle();
+  Vec3 calmAim_;  // reduced motion: where the paddle's spotlight points, gliding after the paddle
+  bool calmAimSet_ = false;
 };
 
 }  // namespace smash

@@ -1,5 +1,6 @@
 #include "scenes/effects.h"
 
+#include "shared/comfort.h"
 #include <algorithm>
 
 #include "platform/core/audio_source.h"
@@ -17,19 +18,27 @@ class ExplosionEffect : public Behaviour {
   float flashTime = 0.35f;  // seconds the flash takes to fade out
   float flashPeak = 4.0f;   // the flash light's intensity at the start
 
+  void awake() override {
+    // Reduced motion: dark from its first frame (it is drawn before its first update).
+    if (auto* flash = gameObject().getComponent<Light>(); flash && Comfort::reducedMotion) flash->enabled = false;
+  }
   void start() override {
     startedAt_ = world().time();
     invoke("Expire", lifetime);
   }
   void update() override {
     float age = float(world().time() - startedAt_);
-    float k = flashTime > 0 ? std::clamp(1.0f - age / flashTime, 0.0f, 1.0f) : 0.0f;
+    // Reduced motion: no flash of light (bricks falling in a row would strobe the arena), and a
+    // glow that fades gently over the effect's whole life; the sparks fly as ever.
+    const bool calm = Comfort::reducedMotion;
+    const float fade = calm ? lifetime : flashTime;
+    float k = fade > 0 ? std::clamp(1.0f - age / fade, 0.0f, 1.0f) : 0.0f;
     if (auto* flash = gameObject().getComponent<Light>()) {
-      flash->intensity = flashPeak * k * k;
-      flash->enabled = k > 0;
+      flash->intensity = calm ? 0.0f : flashPeak * k * k;
+      flash->enabled = !calm && k > 0;
     }
     if (auto* glow = gameObject().getComponent<Halo>()) {
-      glow->color.a = 0.5f * k;
+      glow->color.a = (calm ? 0.2f : 0.5f) * k;
       glow->enabled = k > 0;
     }
   }

@@ -15,6 +15,7 @@
 #include <functional>
 #include <tuple>
 #include <string>
+#include <vector>
 
 #include "core/ball_manager.h"
 #include "core/billboard_manager.h"
@@ -33,6 +34,7 @@
 #include "scenes/about_panel.h"
 #include "scenes/ambient_audio.h"
 #include "scenes/arena.h"
+#include "scenes/comfort_ui.h"
 #include "scenes/howto_card.h"
 #include "scenes/language_panel.h"
 #include "scenes/lighting.h"
@@ -85,6 +87,7 @@ void buildBillboard(World& w) {
   text.color = BillboardManager::kGreen;
   text.height = 0.42f;
   text.maxWidth = 4.4f;  // between the arena's side walls
+  text.announced = true;
   bb->addComponent<AudioSource>();
   GameObject* beeps = ui::child(w, bb, "countdownbeeps");
   beeps->addComponent<AudioSource>().clip = "countdown";
@@ -94,14 +97,23 @@ void buildBillboard(World& w) {
 /// The pause card's grid: `row` rows down from the top, in column `col` of `cols`.
 struct PauseGrid {
   static constexpr float kTop = 170, kStep = 160;
-  UiRect portrait(int row, int col, int cols) const {
-    const float w = cols == 1 ? 800 : cols == 2 ? 410 : 262;
-    const float x = cols == 1 ? 0 : cols == 2 ? (col == 0 ? -215 : 215) : (float(col) - 1) * 269;
-    return ui::pinned(0.5f, 1, x, -(kTop + kStep * float(row)), w, row == 0 ? 140 : ui::kTouch);
+  /// Large text: the card grows, the rows start lower (under a taller title) and spread wider.
+  static constexpr float kLargeTop = 280, kLargeStep = 170;
+  UiRect portrait(int row, int col, int cols, bool large = false) const {
+    if (cols == 3) return ui::pinned(0.5f, 1, (float(col) - 1) * (large ? 330 : 290), -top(row, large), large ? 320 : 280,
+                                     ui::kTouch);
+    if (cols == 4)
+      return ui::pinned(0.5f, 1, (float(col) - 1.5f) * (large ? 250 : 214), -top(row, large), large ? 240 : 204, ui::kTouch);
+    const float w = cols == 1 ? 800 : (large ? 470 : 410);
+    const float x = cols == 1 ? 0 : (col == 0 ? -1 : 1) * (large ? 245 : 215);
+    return ui::pinned(0.5f, 1, x, -top(row, large), w, row == 0 ? 140 : ui::kTouch);
+  }
+  static float top(int row, bool large) {
+    return large ? kLargeTop + kLargeStep * float(row) : kTop + kStep * float(row);
   }
   UiRect landscape(int row, int col, int cols) const {
-    const float w = cols == 1 ? 700 : 540;
-    const float x = cols == 1 ? 0 : (float(col) - 1) * 570;
+    const float w = cols == 1 ? 700 : cols == 4 ? 400 : 540;
+    const float x = cols == 1 ? 0 : cols == 2 ? (col == 0 ? -285 : 285) : cols == 4 ? (float(col) - 1.5f) * 420 : (float(col) - 1) * 570;
     return ui::pinned(0.5f, 1, x, -(140 + 156 * float(row)), w, ui::kTouch);
   }
 };
@@ -115,19 +127,29 @@ void buildPauseCard(World& w, GameObject* canvas, GameMenu& menu) {
   GameObject* card = nullptr;
   GameObject* opts = ui::modal(w, canvas, "options", "pausecard", ui::at(0.5f, 0.5f, 960, 1180), 0, 11, card);
   ui::landscape(card, ui::at(0.5f, 0.5f, 1760, 1000));
+  // Large text: a taller card (wider in landscape), room under the title and for the legend.
+  auto* cardPanel = card->getComponent<Panel>();
+  cardPanel->largeTextRect = ui::at(0.5f, 0.5f, 1040, 1760);
+  cardPanel->largeTextLandscapeRect = ui::at(0.5f, 0.5f, 1880, 1060);
   auto& title = ui::label(w, card, "optionstitle", "pause.title", ui::pinned(0.5f, 1, 0, -40, 600, 90), 70, ui::kTitle);
   ui::landscape(title, ui::pinned(0.5f, 1, 0, -30, 600, 80));
+  title.largeTextRect = ui::pinned(0.5f, 1, 0, -30, 800, 130);
   // The world's personal best under the title (the menu writes it on each pause; beside the title
   // on a landscape screen), and the keys and the pad in the legend at the foot of the card.
   auto& best = ui::label(w, card, "pausebest", tr("best.none"), ui::pinned(0.5f, 1, 0, -126, 760, 44), ui::kCaption,
                          ui::kTitle);
   ui::landscape(best, ui::pinned(1, 1, -40, -36, 560, 60));
+  best.largeTextRect = ui::pinned(0.5f, 1, 0, -170, 900, 70);
+  best.largeTextLandscapeRect = ui::pinned(1, 1, -40, -30, 600, 80);
   auto& keys = ui::label(w, card, "keylegend", "pause.keys", ui::pinned(0.5f, 0, 0, 30, 920, 190), ui::kCaption, Color{0.75f, 0.8f, 0.95f, 1}, false);
   ui::landscape(keys, ui::pinned(0.5f, 0, 0, 30, 1600, 190));
+  keys.largeTextRect = ui::pinned(0.5f, 0, 0, 30, 1000, 480);
+  keys.largeTextLandscapeRect = ui::pinned(0.5f, 0, 0, 24, 1800, 270);
   const PauseGrid g;
   auto place = [&](Button& b, int row, int col, int cols, int landRow, int landCol, int landCols) {
     b.rect = g.portrait(row, col, cols);
     ui::landscape(b, g.landscape(landRow, landCol, landCols));
+    b.largeTextRect = g.portrait(row, col, cols, true);
   };
   auto& go = ui::button(w, card, "ContinueGame", "pause.continue", {}, [&menu] { menu.ContinueGame(); }, ui::kGo, 56);
   place(go, 0, 0, 1, 0, 0, 1);
@@ -139,27 +161,27 @@ void buildPauseCard(World& w, GameObject* canvas, GameMenu& menu) {
   place(ui::button(w, card, "YouTube", "pause.about", {}, [&menu] { menu.YouTube(); }), 2, 1, 2, 2, 0, 3);
   place(ui::button(w, card, "SaveandExit", "pause.save_exit", {}, [&menu] { menu.SaveandExit(); }), 3, 0, 2, 2, 1, 3);
   place(ui::button(w, card, "ResetButton", "pause.reset", {}, [&menu] { menu.ResetButton(); }), 3, 1, 2, 2, 2, 3);
-  // The last row: the Language list, the last level's replay (on faces that keep replays) and the
-  // developer panel, side by side.
-  std::vector<Button*> last;
-  last.push_back(&ui::button(w, card, "languagebtn", "pause.language", {}, [&w] {
+  // The last row: Comfort, the Language list, the last level's replay on faces that keep replays
+  // (shown once there is one), and the developer button in developer mode, side by side.
+  std::vector<Button*> lastRow{&buildComfortUi(w, canvas, opts, card)};
+  lastRow.push_back(&ui::button(w, card, "languagebtn", "pause.language", {}, [&w] {
     if (auto* l = w.findObjectOfType<LanguageChoice>()) l->Open();
   }));
   const bool replays = bool(w.services().replays);
   if (replays) {
     auto& watch = ui::button(w, card, "WatchReplay", "replay.watch", {}, [&w] { w.services().replays.watch("last"); });
-    last.push_back(&watch);
+    lastRow.push_back(&watch);
     watch.gameObject().setActive(false);
   }
   if (w.services().developerMode) {
     auto& dev = ui::button(w, card, "opentestpanel", "Developer", {}, {}, kDevOrange);
-    last.push_back(&dev);
+    lastRow.push_back(&dev);
     dev.onClick = [&w] {
       if (GameObject* panel = w.findAny("testpanel")) panel->setActive(true);
     };
   }
-  const int cols = std::max(2, int(last.size()));
-  for (size_t i = 0; i < last.size(); ++i) place(*last[i], 4, int(i), cols, 3, int(i), 3);
+  const int cols = int(lastRow.size());
+  for (int i = 0; i < cols; ++i) place(*lastRow[size_t(i)], 4, i, cols, 3, i, cols);
   // The sub-panels' cards lie over the arena beside them: the backdrop dims less while one shows.
   canvas->addComponent<PauseBackdrop>();
 }
@@ -264,14 +286,21 @@ void buildHud(World& w, GameMenu& menu, LevelCycle& cycle) {
   const Count counts[3] = {{"score", tr("hud.score", 0), 24, 300},
                            {"lives", tr("hud.lives", 3), 340, 270},
                            {"level", tr("hud.level", 1), 626, 270}};
+  // A left-handed player has the pause button in the top-left corner and the counts beside it.
+  constexpr float kPauseSide = 16 + ui::kTouch;
   for (int i = 0; i < 3; ++i) {
     auto& l = ui::label(w, canvas, counts[i].name, counts[i].text, ui::pinned(0, 1, counts[i].x, -48, counts[i].w, 70), 38);
     l.align = TextAlign::Left;
+    l.announced = true;
     ui::landscape(l, ui::pinned(0, 1, 24, -24 - 72 * float(i), 560, 64));
+    l.leftRect = ui::pinned(0, 1, counts[i].x + kPauseSide - 16, -48, counts[i].w, 70);
+    l.leftLandscapeRect = ui::pinned(0, 1, 24 + kPauseSide, -24 - 72 * float(i), 560, 64);
   }
   auto& pause = ui::button(w, canvas, "PauseGame", "", ui::pinned(1, 1, -16, -16, ui::kTouch, ui::kTouch),
                            [&menu] { menu.PauseGame(); });
   pause.icon = "pause";
+  pause.spokenName = "hud.pause";
+  ui::mirrorForLeftHand(pause);
 
   auto& play = ui::button(w, canvas, "startgamebtn", "hud.play", ui::at(0.5f, 0.42f, 420, 150), [&cycle] { cycle.StartGame(); },
                           Color{0.05f, 0.55f, 0.2f, 1}, 72);
@@ -283,6 +312,7 @@ void buildHud(World& w, GameMenu& menu, LevelCycle& cycle) {
   auto& slider = ui::child(w, canvas, "playermover")->addComponent<Slider>();
   slider.minValue = -1.68f;
   slider.maxValue = 1.68f;
+  slider.spokenName = "hud.steer";
   slider.rect = ui::pinned(0.5f, 0, 0, 60, 1000, 120);
   ui::landscape(slider, ui::pinned(0.5f, 0, 0, 40, 1000, 120));
   for (auto [name, x, icon] : {std::tuple{"playerleft", 0.2f, "<"}, std::tuple{"playerright", 0.8f, ">"}}) {

@@ -29,12 +29,14 @@ void PauseBackdrop::start() {
   card_ = world().findAny("pausecard");
   sound_ = world().findAny("soundsoptions");
   camera_ = world().findAny("cameraoptions");
+  comfort_ = world().findAny("comfortpanel");
 }
 
 void PauseBackdrop::update() {
   Image* image = backdrop_ ? backdrop_->getComponent<Image>() : nullptr;
   if (!image) return;
-  const bool beside = (sound_ && sound_->activeInHierarchy()) || (camera_ && camera_->activeInHierarchy());
+  const bool beside = (sound_ && sound_->activeInHierarchy()) || (camera_ && camera_->activeInHierarchy()) ||
+                      (comfort_ && comfort_->activeInHierarchy());
   image->color.a = beside ? kDimBesideCard : kDim;
   // The pause card steps aside for a sub-panel's card, and is back once the sub-panel closes.
   if (card_ && card_->activeSelf() == beside) card_->setActive(!beside);
@@ -54,7 +56,8 @@ Button& button(World& w, GameObject* parent, const char* name, const char* capti
   return ui::button(w, parent, name, caption, {}, [&options, op] { (options.*op)(); }, c);
 }
 
-/// A sub-panel: the scrim `name` over the pause card, and its card with a title.
+}  // namespace
+
 GameObject* subPanel(World& w, GameObject* parent, const char* name, const char* title, float portraitH) {
   GameObject* card = nullptr;
   const std::string cardName = std::string(name) + "card";
@@ -66,6 +69,8 @@ GameObject* subPanel(World& w, GameObject* parent, const char* name, const char*
   ui::landscape(l, ui::pinned(0.5f, 1, 0, -24, 740, 70));
   return scrim;
 }
+
+namespace {
 
 struct SliderPlan {
   const char* name;

@@ -32,11 +32,16 @@ class PauseBackdrop : public Behaviour {
   static void describe(ClassBuilder<PauseBackdrop>&) {}
 
  private:
-  ObjectRef backdrop_, card_, sound_, camera_;
+  ObjectRef backdrop_, card_, sound_, camera_, comfort_;
 };
 
 /// Puts an InGameOptions on `options` (the game menu's options panel) and builds its widgets: the
 /// two opener buttons on `pauseCard`, the sub-panels under `options`.
 OptionsButtons buildOptionsUi(World& w, GameObject* options, GameObject* pauseCard);
+
+/// A sub-panel of the pause screen: the scrim `name` over the pause card (which steps aside), its
+/// card `name` + "card" low on a portrait screen (`portraitH` tall) and at the left on a landscape
+/// one, and its title.
+GameObject* subPanel(World& w, GameObject* parent, const char* name, const char* title, float portraitH);
 
 }  // namespace smash

@@ -121,6 +121,9 @@ void buildPowerUpRow(World& w, GameObject* canvas, GameMenu& menu) {
     const float x = kMargin + float(right ? 1 - col : col) * kGridStepX;
     ui::landscape(b, ui::pinned(right ? 1.0f : 0.0f, 0, right ? -x : x, kMargin + float(row) * kGridStepY, kGridW,
                                 kGridH));
+    // Left-handed: the row runs from Auto at the left to Fast at the right, and the two corner
+    // blocks change sides.
+    ui::mirrorForLeftHand(b);
     b.fontSize = 40;  // the gun's round count, which the menu writes as the caption
     b.color = s.color;
     b.interactable = false;  // until play starts

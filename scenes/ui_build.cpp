@@ -92,4 +92,16 @@ void landscape(GameObject* o, UiRect rect) {
   if (auto* widget = o->getComponent<Widget>()) widget->landscapeRect = rect;
 }
 
+UiRect mirrored(UiRect r) {
+  r.anchor.x = 1 - r.anchor.x;
+  r.pivot.x = 1 - r.pivot.x;
+  r.offset.x = -r.offset.x;
+  return r;
+}
+
+void mirrorForLeftHand(Widget& widget) {
+  widget.leftRect = mirrored(widget.rect);
+  if (widget.landscapeRect) widget.leftLandscapeRect = mirrored(*widget.landscapeRect);
+}
+
 }  // namespace smash::ui

@@ -62,5 +62,9 @@ W& landscape(W& widget, UiRect rect) {
 }
 /// The same for the widget on `o`.
 void landscape(GameObject* o, UiRect rect);
+/// A rect mirrored left for right within its parent.
+UiRect mirrored(UiRect r);
+/// Gives a widget its left-handed places: its rects mirrored.
+void mirrorForLeftHand(Widget& widget);
 
 }  // namespace smash::ui

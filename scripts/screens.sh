@@ -38,6 +38,11 @@ frames 2"
 press PauseGame
 press YouTube
 frames 2"
+  [comfort]="$start
+press PauseGame
+frames 1
+press ComfortOptions
+frames 30"
 )
 for size in 360x640:0,0,0,0 390x844:47,0,34,0 540x960:0,0,0,0 844x390:0,47,21,47; do
   viewport=${size%%:*}

@@ -1,5 +1,7 @@
 #include "shared/player_prefs_manager.h"
 
+#include "shared/comfort.h"
+
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/store/store.h"
@@ -85,6 +87,8 @@ void P::awake() {
   world().setVSyncCount(0);
   world().setTargetFrameRate(30);
   loadAll();
+  // The comfort settings are the game's own keys: neither the first run nor a reset touches them.
+  Comfort::load(world().store(), world().services().prefersReducedMotion);
   if (pp_firstRun == 0) {
     applyFirstRunDefaults();
     // The first-run flag stays 0: only the splash scene marks the first run done.

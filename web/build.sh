@@ -29,7 +29,7 @@ fi
 
 rm -rf "$page.new"
 mkdir -p "$page.new/icons"
-cp web/index.html web/about.html web/page.css web/shell.js web/manifest.webmanifest "$page.new/"
+cp web/index.html web/about.html web/page.css web/shell.js web/mirror.js web/manifest.webmanifest "$page.new/"
 cp "$icons"/*.png "$page.new/icons/"
 cp "$out/smash3d.js" "$out/smash3d.wasm" "$page.new/"
 # The data the page preloads, when the link made one (a stale one from an older build is older

@@ -90,6 +90,8 @@
     if (seed && /^\d{1,19}$/.test(seed)) args.push("--seed", seed);
     if (query.has("verbose")) args.push("--verbose");
     if (query.has("developer")) args.push("--developer");
+    // The system's wish for less motion starts the game's reduced motion, until the player chooses.
+    if (window.matchMedia && window.matchMedia("(prefers-reduced-motion: reduce)").matches) args.push("--reduced-motion");
     return args;
   }
 
@@ -121,7 +123,9 @@
   function fetchWithProgress(url, slot) {
     return fetch(url, { credentials: "same-origin" }).then(function (response) {
       if (!response.ok) throw new Error(url + ": HTTP " + response.status);
-      slot.total = Number(response.headers.get("Content-Length")) || 0;
+      // A compressed answer's length is not the bytes the body gives: the server says both.
+      slot.total = Number(response.headers.get("X-Uncompressed-Length") ||
+                          (response.headers.get("Content-Encoding") ? 0 : response.headers.get("Content-Length"))) || 0;
       if (!response.body || !slot.total) return response.arrayBuffer();
       var reader = response.body.getReader();
       var chunks = [];
@@ -154,7 +158,7 @@
       /** The harness's dump of the running game, as an object (its log and sounds are those since
           the last dump). */
       dump: function () { return JSON.parse(ccall("smash3d_dump", "string", [], [])); },
-      /** Game frames run so far. */
+      /** Frames drawn so far (the game's, and a replay's while one plays). */
       frame: function () { return ccall("smash3d_frame", "number", [], []); },
       /** Milliseconds from the page's start (its navigation) to the game's first drawn frame. */
       firstFrameMs: function () { return firstFrameAt; },
@@ -232,6 +236,7 @@
       fill.style.width = "100%";
       loader.classList.add("done");
       exposeHook();
+      registerOfflineCache();
     },
   };
 
@@ -267,8 +272,11 @@
     return;
   }
 
-  // Offline play: the service worker keeps every file of the page once it has loaded.
-  if ("serviceWorker" in navigator && window.isSecureContext) {
+  // Offline play: the service worker keeps every file of the page. It is registered once the game
+  // runs (smash3dReady), when the page's own downloads are done and in the browser's cache, so
+  // that the worker does not download them a second time (sw.js).
+  function registerOfflineCache() {
+    if (!("serviceWorker" in navigator) || !window.isSecureContext) return;
     navigator.serviceWorker.register("sw.js").catch(function (e) {
       console.warn("Smash3D: offline play unavailable (" + e.message + ")");
     });

@@ -1,5 +1,10 @@
 // The offline cache: every file of the page, stored when the page first loads and served from the
 // cache from then on, so the game starts with no network (and from a phone's home screen).
+// The page registers this worker once the game runs, so that what it has loaded by then is in the
+// browser's own cache: the worker asks for each file with "no-cache", which sends the server only
+// a question (has it changed since?) for a file the page already has, and downloads only the ones
+// it has not (the larger icons, the About page) or that changed. A first visit then moves each
+// file once.
 // web/build.sh writes this build's version and file list into the two constants below; a new
 // build is a new cache, and the old one is dropped once the new one is complete.
 const BUILD = "@SMASH_BUILD@";
@@ -9,7 +14,7 @@ const CACHE = "smash3d-" + BUILD;
 self.addEventListener("install", (event) => {
   event.waitUntil(
     caches.open(CACHE)
-      .then((cache) => cache.addAll(FILES.map((f) => new Request(f, { cache: "reload" }))))
+      .then((cache) => cache.addAll(FILES.map((f) => new Request(f, { cache: "no-cache" }))))
       .then(() => self.skipWaiting()));
 });
 

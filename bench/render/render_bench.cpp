@@ -95,6 +95,7 @@ void reportStats(benchmark::State& state, const render::Renderer& renderer) {
   const render::FrameStats& s = renderer.stats();
   state.counters["meshes"] = s.meshes;
   state.counters["vertexLit"] = s.vertexLit;
+  state.counters["rimLit"] = s.rimLit;
   state.counters["lights"] = s.lights;
   state.counters["lightSets"] = s.lightSets;
   state.counters["draws"] = s.drawCalls;

@@ -37,6 +37,7 @@ double peakResidentMb() {
 BenchRun::BenchRun(const LaunchOptions& opts)
     : level_(opts.benchLevel),
       difficulty_(opts.benchDifficulty),
+      intro_(opts.benchIntro),
       seconds_(opts.benchSeconds),
       measure_(opts.screenshot.empty()) {}
 
@@ -72,10 +73,12 @@ void BenchRun::frameDone(UiInput& input, int fbWidth, int fbHeight) {
   height_ = fbHeight;
   // A game without the card has nothing to close: its refusal is no fault of the bench's.
   if (framesSeen_ == kCardFrame) harness_->runLine("call HowToCard.Close");
-  if (framesSeen_ == kStartFrame && !input.pressNamed("startgamebtn"))
+  // The light show plays until Play is pressed: its bench presses nothing.
+  if (framesSeen_ == kStartFrame && !intro_ && !input.pressNamed("startgamebtn"))
     std::cerr << "smash3d: --bench found no start button to press\n";
   if (framesSeen_ == kAutopilotFrame) {
-    if (!input.pressNamed("autopilotbtn")) std::cerr << "smash3d: --bench found no autopilot button to press\n";
+    if (!intro_ && !input.pressNamed("autopilotbtn"))
+      std::cerr << "smash3d: --bench found no autopilot button to press\n";
     // The measured seconds start now, with the level under way.
     timing_ = true;
     start_ = end_ = Clock::now();
@@ -96,9 +99,9 @@ std::string BenchRun::report() const {
   char line[320];
   std::snprintf(line, sizeof line,
                 "{\"level\":%d,\"difficulty\":%d,\"width\":%d,\"height\":%d,\"frames\":%lld,\"seconds\":%.3f,"
-                "\"fps\":%.2f,\"cpu_ms_per_frame\":%.2f,\"peak_rss_mb\":%.1f}",
+                "\"fps\":%.2f,\"cpu_ms_per_frame\":%.2f,\"peak_rss_mb\":%.1f%s}",
                 level_, difficulty_, width_, height_, static_cast<long long>(framesTimed_), seconds, fps, cpuMs,
-                peakResidentMb());
+                peakResidentMb(), intro_ ? ",\"intro\":true" : "");
   return line;
 }
 

@@ -9,6 +9,8 @@
 // the picture of frame N is written instead):
 //   {"level":1,"difficulty":2,"width":540,"height":960,"frames":600,"seconds":20.0,"fps":30.0,
 //    "cpu_ms_per_frame":8.1,"peak_rss_mb":92.4}
+// With --bench intro the start button is never pressed: the seconds measure level 1's light show,
+// which plays until Play is pressed, and the line ends with "intro":true.
 #pragma once
 
 #include <chrono>
@@ -48,6 +50,7 @@ class BenchRun {
   std::unique_ptr<Harness> harness_;
   int level_;
   int difficulty_;
+  bool intro_;  // the light show: nothing is pressed
   double seconds_;
   bool measure_;             // false with --screenshot: the bench only sets the level up
   int64_t framesSeen_ = 0;   // every frame since start-up

@@ -216,7 +216,7 @@ int runWindowed(const LaunchOptions& opts, const GameContent& content) {
       rc = 1;
     } else if (!opts.script.empty() &&
                (script = std::make_unique<WindowScript>(game.world(), game.store(), std::cout, std::cerr),
-                !script->open(opts.script))) {
+                script->harness().setRecorder(&game.replayRecorder(), false), !script->open(opts.script))) {
       rc = 2;
     } else {
       using Clock = std::chrono::steady_clock;

@@ -44,6 +44,7 @@ int runHeadless(const LaunchOptions& opts, const GameContent& game) {
   services.audio = device.get();
   services.findClip = game.findClip;
   services.developerMode = opts.developer;
+  services.prefersReducedMotion = opts.reducedMotion;
   replay::Recorder recorder;
   if (!opts.saveReplay.empty())
     services.sceneLoading = [&recorder](World& w, const std::string& scene) { recorder.sceneLoading(w, scene); };

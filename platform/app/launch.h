@@ -35,9 +35,14 @@ struct LaunchOptions {
   bool developer = false; // the developer button and panel are built
   std::string language;   // --lang: the language to play in, over the stored and the device's
   std::string deviceLanguage;  // --device-lang: the page's pick from navigator.languages
+  // Every light at every pixel of the walls too (no rim pass): the picture the rim pass is
+  // compared with, and its cost (bench, tests).
+  bool lightsPerPixel = false;
+  bool reducedMotion = false;  // the system asks for less motion (the page's prefers-reduced-motion)
   // Bench mode (windowed faces): play level `benchLevel` (0: off) at `benchDifficulty` with the
   // autopilot on, from a memory store, for `benchSeconds` of real time, then print one JSON line.
   int benchLevel = 0;
+  bool benchIntro = false;  // --bench intro: level 1's light show, Play not pressed
   double benchSeconds = 20;
   int benchDifficulty = 2;
 };

@@ -52,18 +52,20 @@ bool parseInsets(const std::string& v, SafeInsets& out) {
 }  // namespace
 
 std::string usageText() {
-  return "usage: smash3d [--verbose] [--seed N] [--store PATH | --memory-store] [--developer]\n"
+  return "usage: smash3d [--verbose] [--seed N] [--store PATH | --memory-store] [--developer] [--reduced-motion]\n"
          "               [--scene NAME] [--record FILE] [--script FILE] [--screenshot FILE.png --frames N]\n"
-         "               [--viewport WxH] [--safe-area TOP,RIGHT,BOTTOM,LEFT] [--lang TAG]\n"
-         "       smash3d --bench LEVEL [--bench-seconds S] [--difficulty D] [--seed N]\n"
-         "       smash3d --headless [--seed N] [--store PATH | --memory-store] [--developer]\n"
+         "               [--viewport WxH] [--safe-area TOP,RIGHT,BOTTOM,LEFT] [--lights-per-pixel] [--lang TAG]\n"
+         "       smash3d --bench LEVEL|intro [--bench-seconds S] [--difficulty D] [--seed N]\n"
+         "       smash3d --headless [--seed N] [--store PATH | --memory-store] [--developer] [--reduced-motion]\n"
          "               [--viewport WxH] [--safe-area TOP,RIGHT,BOTTOM,LEFT] [--lang TAG] --script FILE|-\n"
          "               [--save-replay FILE]\n"
          "       smash3d [--headless [--script FILE|-]] --replay FILE.smash3d-replay\n"
          "  --save-replay writes the script's session in the game scene as a replay; --replay plays\n"
          "  one (headless: to its end, or as a script of frames and dump lines says, then one dump).\n"
          "  --viewport and --safe-area are CSS pixels: the window's (or the harness's) screen and\n"
-         "  the insets of a phone's notch and home bar, laid out as a phone's browser would.\n";
+         "  the insets of a phone's notch and home bar, laid out as a phone's browser would.\n"
+         "  --reduced-motion: the system asks for less motion; the game starts with reduced motion on\n"
+         "  until the player chooses on the Comfort panel.\n";
 }
 
 bool parseLaunchOptions(const std::vector<std::string>& args, LaunchOptions& o, std::string& error) {
@@ -82,6 +84,8 @@ bool parseLaunchOptions(const std::vector<std::string>& args, LaunchOptions& o, 
     if (a == "--headless") o.headless = true;
     else if (a == "--verbose") o.verbose = true;
     else if (a == "--developer") o.developer = true;
+    else if (a == "--lights-per-pixel") o.lightsPerPixel = true;
+    else if (a == "--reduced-motion") o.reducedMotion = true;
     else if (a == "--memory-store") o.memoryStore = true;
     else if (a == "--store") {
       if (!needValue(i, o.storePath)) return false;
@@ -123,12 +127,17 @@ bool parseLaunchOptions(const std::vector<std::string>& args, LaunchOptions& o, 
       }
       o.benchSeconds = sec;
       benchSecondsGiven = true;
+    } else if (a == "--bench" && i + 1 < args.size() && args[i + 1] == "intro") {
+      // The light show before Play is pressed, on level 1.
+      ++i;
+      o.benchLevel = 1;
+      o.benchIntro = true;
     } else if (a == "--seed" || a == "--frames" || a == "--width" || a == "--height" || a == "--bench" ||
                a == "--difficulty") {
       if (!needValue(i, v)) return false;
       unsigned long long n = 0;
       if (!parseWhole(v, n)) {
-        error = a + " needs a whole number, got \"" + v + "\"";
+        error = a + (a == "--bench" ? " needs a level number or intro" : " needs a whole number") + ", got \"" + v + "\"";
         return false;
       }
       if (a == "--seed") { o.seed = n; o.seedGiven = true; }

@@ -23,6 +23,7 @@
 #include "platform/text/languages.h"
 #include "platform/text/text.h"
 #include "platform/store/store.h"
+#include "platform/app/accessible.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/widgets.h"
 
@@ -249,6 +250,8 @@ int runWindowed(const LaunchOptions& opts, const GameContent& content) {
   followScreenShape();
   web->game->renderer().setSceneSamples(sceneSamples());
   web->harness = std::make_unique<Harness>(web->game->world(), web->game->store(), web->hookOut, web->hookErr);
+  // What the hook presses and drags is in the game's replays, as a finger's would be.
+  web->harness->setRecorder(&web->game->replayRecorder(), false);
 
   PageHooks hooks;
   hooks.pointer = [](PagePhase phase, const PagePointer& p) {
@@ -308,10 +311,11 @@ EMSCRIPTEN_KEEPALIVE double smash3d_scene_scale() {
   return web ? double(web->game->renderer().sceneScale()) : 1.0;
 }
 
-/// The number of game frames run so far (cheap to poll, and unlike a dump it takes nothing away).
+/// The number of frames drawn so far, the game's and a replay's (cheap to poll, and unlike a dump
+/// it takes nothing away).
 EMSCRIPTEN_KEEPALIVE double smash3d_frame() {
   using smash::web;
-  return web ? double(web->game->world().frameCount()) : -1.0;
+  return web ? double(web->game->framesDrawn()) : -1.0;
 }
 
 /// Runs one harness command; "" when it ran, else its error message.
@@ -343,7 +347,7 @@ EMSCRIPTEN_KEEPALIVE int smash3d_press(const char* name) {
 /// top-left corner, or null when there is no such widget.
 EMSCRIPTEN_KEEPALIVE const char* smash3d_widget_rect(const char* name) {
   using namespace smash;
-  GameObject* o = web && name ? web->game->world().findAny(name) : nullptr;
+  GameObject* o = web && name ? web->game->shownWorld().findAny(name) : nullptr;
   Widget* w = o ? o->getComponent<Widget>() : nullptr;
   if (!w) return "null";
   const CanvasLayout layout = web->game->layout();
@@ -352,6 +356,28 @@ EMSCRIPTEN_KEEPALIVE const char* smash3d_widget_rect(const char* name) {
   json << "{\"x\":" << r.x << ",\"y\":" << r.y << ",\"width\":" << r.w << ",\"height\":" << r.h << "}";
   web->reply = json.str();
   return web->reply.c_str();
+}
+
+/// The screen as a screen reader is told of it (platform/ui/accessible.h): the reachable controls in
+/// reading order with their captions, and the announced texts.
+EMSCRIPTEN_KEEPALIVE const char* smash3d_accessible() {
+  using namespace smash;
+  if (!web) return "null";
+  web->reply = accessibleJson(web->game->world(), web->game->layout());
+  return web->reply.c_str();
+}
+
+/// A press of the mirror's button `name`, through the game's own controls (as a tap, recorded as
+/// one); 1 when it reached a shown, usable button.
+EMSCRIPTEN_KEEPALIVE int smash3d_mirror_press(const char* name) {
+  using smash::web;
+  return web && name && web->game->pressButton(name) ? 1 : 0;
+}
+
+/// The mirror's slider `name` moved to `value`, as a drag of it.
+EMSCRIPTEN_KEEPALIVE int smash3d_mirror_slide(const char* name, double value) {
+  using smash::web;
+  return web && name && web->game->dragSlider(name, float(value)) ? 1 : 0;
 }
 
 /// Writes an integer into the store as the game would (saved at the end of the next frame).

@@ -3,6 +3,8 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
+#include <cstring>
+
 #include <algorithm>
 #include <cassert>
 #include <cmath>
@@ -89,13 +91,30 @@ EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void*) {
   return EM_TRUE;
 }
 
+// With one of the page's mirror controls focused (web/shell.js), Enter and Space press that control
+// and the arrows move a mirrored slider: the game does not take them as its own keys too.
+bool mirrorTakesKey(const char* code) {
+  const bool confirm = !std::strcmp(code, "Enter") || !std::strcmp(code, "NumpadEnter") || !std::strcmp(code, "Space");
+  const bool arrow = !std::strncmp(code, "Arrow", 5);
+  if (!confirm && !arrow) return false;
+  return EM_ASM_INT({
+    var el = document.activeElement;
+    if (!el || !el.closest || !el.closest("#a11y-mirror")) return 0;
+    return $0 || el.getAttribute("role") === "slider" ? 1 : 0;
+  }, confirm ? 1 : 0) != 0;
+}
+
 EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* e, void*) {
   if (!page->hooks.key || e->repeat) return EM_FALSE;
+  if (mirrorTakesKey(e->code)) return EM_FALSE;
   page->hooks.key(e->code, type == EMSCRIPTEN_EVENT_KEYDOWN);
   return EM_FALSE;  // the browser's own keys (reload, zoom, full screen) keep working
 }
 
-EM_BOOL onBlur(int, const EmscriptenFocusEvent*, void*) {
+EM_BOOL onBlur(int, const EmscriptenFocusEvent* e, void*) {
+  // The window's blur listener also hears each element of the page losing the focus: the focus
+  // moving between the mirror's controls (Tab) is not the page losing it.
+  if (std::strcmp(e->nodeName, "#window") != 0 && std::strcmp(e->nodeName, "CANVAS") != 0) return EM_FALSE;
   page->mouseDown = false;
   if (page->hooks.blurred) page->hooks.blurred();
   return EM_FALSE;

@@ -20,6 +20,7 @@ class WindowScript {
   /// Before each shown frame: runs the commands due now. False at a bad line (reported).
   bool beforeFrame(const ScreenMetrics& screen);
   bool finished() const { return finished_; }
+  Harness& harness() { return harness_; }
 
  private:
   Harness harness_;

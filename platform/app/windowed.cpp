@@ -98,6 +98,7 @@ bool WindowedGame::start(const std::string& fontDir, int fbWidth, int fbHeight) 
   services.audio = audio_.get();
   services.findClip = game_.findClip;
   services.developerMode = opts_.developer;
+  services.prefersReducedMotion = opts_.reducedMotion;
   addFaceServices(services);
   // Replays beside the store (in memory with a memory store); not in the bench mode, which
   // measures the game alone.
@@ -107,11 +108,16 @@ bool WindowedGame::start(const std::string& fontDir, int fbWidth, int fbHeight) 
   if (opts_.benchLevel == 0) {
     services.sceneLoading = [this](World& w, const std::string& scene) { replayRecorder_.sceneLoading(w, scene); };
     replayRecorder_.levelEnded = [this](const replay::Replay& r) { shelf_->levelEnded(r); };
-    services.replays.has = [this](std::string_view which) { return shelf_->has(which); };
+    // "last" is the level being played, up to now, while there is one: a player who pauses to
+    // watch means the run they just saw.
+    services.replays.has = [this](std::string_view which) {
+      return shelf_->has(which) || (which == "last" && replayRecorder_.levelBegun());
+    };
     services.replays.watch = [this](std::string_view which) {
       auto r = std::make_unique<replay::Replay>();
       std::string error;
-      if (!shelf_->load(which, *r, error)) return false;
+      if (which == "last" && replayRecorder_.levelBegun()) *r = replayRecorder_.snapshot();
+      else if (!shelf_->load(which, *r, error)) return false;
       nextWatch_ = std::move(r);
       return true;
     };
@@ -124,6 +130,7 @@ bool WindowedGame::start(const std::string& fontDir, int fbWidth, int fbHeight) 
     for (const std::string& l : Log::all()) std::cerr << "  " << l << "\n";
     return false;
   }
+  renderer_.setRimPass(!opts_.lightsPerPixel);
   std::string scene = opts_.scene.empty() ? game_.firstScene : opts_.scene;
   if (!SceneRegistry::findScene(scene)) {
     std::cerr << "smash3d: no scene named \"" << scene << "\"\n";
@@ -231,6 +238,7 @@ void WindowedGame::focusLost() {
 void WindowedGame::tick(int fbWidth, int fbHeight) {
   screen_.width = float(fbWidth);
   screen_.height = float(fbHeight);
+  ++framesDrawn_;
   if (nextWatch_) {
     // The game waits where it is (what it holds let go, as a pause would) while the replay plays.
     input_->cancelAll();

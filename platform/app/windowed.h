@@ -70,6 +70,10 @@ class WindowedGame {
   void key(std::string_view code, bool down);
   /// The gamepad's state now, once a frame.
   void pad(const PadState& state);
+  /// A press or a drag from outside the canvas (the page's mirror for screen readers), as a
+  /// finger's: false when no such control is shown and usable.
+  bool pressButton(std::string_view name) { return controls_->pressNamed(name); }
+  bool dragSlider(std::string_view name, float value) { return controls_->dragNamed(name, value); }
   /// The window lost the focus or was iconified, the page was hidden: let go and pause.
   void focusLost();
 
@@ -84,9 +88,14 @@ class WindowedGame {
   /// Shows one sentence on screen, with OK, and writes it as one log line.
   void showNote(const std::string& text);
   bool watching() const { return watch_ != nullptr; }
+  /// Frames drawn so far: the game's, and the replay's while one plays.
+  int64_t framesDrawn() const { return framesDrawn_; }
   /// The world on screen: the replay's while one plays, else the game's.
   World& shownWorld() { return watch_ ? watch_->world() : *world_; }
   ReplayShelf& replays() { return *shelf_; }
+  /// What records the game scene's sessions: a script run on the live game (desktop --script,
+  /// the page's hook) gives it its inputs too, so that they are in the replay.
+  replay::Recorder& replayRecorder() { return replayRecorder_; }
 
   /// True when the game wants its window closed (the bench mode's seconds are over).
   bool finished() const { return bench_ && bench_->finished(); }
@@ -115,6 +124,7 @@ class WindowedGame {
   replay::Recorder replayRecorder_;
   std::unique_ptr<ReplayWatch> watch_;
   std::unique_ptr<replay::Replay> nextWatch_;  // asked for during a frame: started before the next
+  int64_t framesDrawn_ = 0;
 };
 
 }  // namespace smash

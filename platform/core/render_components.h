@@ -94,8 +94,21 @@ class WorldText : public Component {
   Color color;
   float height = 0.5f;  // world units of one line
   float maxWidth = 0;   // world units; a longer line is drawn smaller to fit (0: no limit)
+  bool wrap = false;    // a line longer than maxWidth first breaks at its spaces, then shrinks
+  bool announced = false;  // a screen reader hears it as it changes (the arena's billboard)
   bool bold = true;
   enum class Align : uint8_t { Left, Center, Right } align = Align::Center;
+};
+
+/// A sign drawn on the face of a brick that turns to the camera (its hits left, a heart, a
+/// question mark), so that the brick says what it is by shape as well as by colour. Empty draws
+/// nothing.
+class BrickMark : public Component {
+ public:
+  std::string text;
+  Color color{0.04f, 0.04f, 0.06f, 1};
+  float height = 0.16f;  // world units of the sign
+  float front = 0.16f;   // world units from the object's centre towards the camera
 };
 
 /// A soft glow sprite that always faces the camera (halos of balls and lights).

@@ -64,6 +64,9 @@ struct WorldServices {
   std::function<void(int milliseconds)> vibrate;
   /// The developer button and panel are built (--developer on the desktop, ?developer on the web).
   bool developerMode = false;
+  /// The system asks for less motion (the page's prefers-reduced-motion, --reduced-motion): the
+  /// game's reduced motion starts on until the player chooses.
+  bool prefersReducedMotion = false;
   /// The replays the face keeps ("last": the last level played; "best1" .. "best5": each world's
   /// highest-scoring level): whether one is kept, watching it (false when it cannot), and letting
   /// them all go. Empty where the face keeps none (the harness).

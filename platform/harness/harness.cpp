@@ -88,9 +88,9 @@ bool Harness::parseValue(const std::string& word, bool quoted, Value& out) {
   return script::parseValue(word, quoted, out);
 }
 
-void Harness::setRecorder(replay::Recorder* recorder) {
+void Harness::setRecorder(replay::Recorder* recorder, bool controlsToo) {
   recorder_ = recorder;
-  if (recorder_) recorder_->watchControls(&controls_);
+  if (recorder_ && controlsToo) recorder_->watchControls(&controls_);
 }
 
 void Harness::frames(long n) {
@@ -361,6 +361,7 @@ std::string Harness::dump(bool scene) {
       j.key("vel");
       writeVec(j, rb->velocity());
     }
+    if (auto* mark = o->getComponent<BrickMark>()) j.key("mark").value(mark->text);
     if (scene) writeObjectLook(j, *o);
     j.endObject();
   }
@@ -435,14 +436,14 @@ void Harness::dumpUi(JsonWriter& j) {
       if (p->getComponent<Panel>()) j.value(p->name());
     j.endArray();
   };
-  auto textPx = [&](float fontSize) { j.key("px").value(css(fontSize * layout.cssPerUnit())); };
+  auto textPx = [&](float fontSize) { j.key("px").value(css(layout.textCss(fontSize))); };
   // Whether a shown text does not fit its box even once shrunk to 11 CSS px, as the screen draws it.
   const render::FontAtlas* font = measuringFont();
   auto clipped = [&](const Widget& w, const std::string& s, float fontSize, bool bold) {
     bool out = false;
     if (font && !s.empty()) {
       const ScreenRect r = layout.rectOf(w);
-      out = !font->fit(s, fontSize * layout.scale, bold ? render::FontFace::Bold : render::FontFace::Regular, r.w, r.h,
+      out = !font->fit(s, layout.textPixels(fontSize), bold ? render::FontFace::Bold : render::FontFace::Regular, r.w, r.h,
                        render::kSmallestTextCss * layout.screen.pixelRatio, true)
                  .fits;
     }

@@ -43,7 +43,9 @@ class Harness {
   /// The screen the dump lays the UI out on (default: 540 x 960 CSS pixels, no insets).
   void setScreen(const ScreenMetrics& screen) { screen_ = screen; }
   /// Hands every input the script gives to `recorder` (--save-replay).
-  void setRecorder(replay::Recorder* recorder);
+  /// With `controlsToo`, the recorder also reads what the harness's own controls hold when a
+  /// session starts (headless); a window's script shares the recorder with the window's controls.
+  void setRecorder(replay::Recorder* recorder, bool controlsToo = true);
   /// Plays `player`'s replay instead of taking inputs: the script may only run frames and dump.
   void setPlayer(replay::Player* player) { player_ = player; }
 

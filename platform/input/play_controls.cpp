@@ -16,7 +16,7 @@ constexpr std::string_view kPowerUps[8] = {"boostbtn", "slowbtn",  "leftbtn",   
 // cards over the pause panel come first (their Done, Close or Keep: never Reset), then Continue
 // before Play, as the pause panel covers the start button without hiding it.
 constexpr std::string_view kFocusOrder[] = {
-    "howtoclose",   "aboutclose",   "SoundsOptionsClose", "CameraOptionsClose", "resetcancel",
+    "howtoclose",   "aboutclose",   "SoundsOptionsClose", "CameraOptionsClose", "comfortclose", "resetcancel",
     "closetestpanel", "SkipButton", "ContinueGame",       "startgamebtn",       "LaunchRetro",
     "LaunchBlitz",  "LaunchNam",    "LaunchAsteroids",    "LaunchAlienInvasion", "Retro"};
 constexpr std::string_view kPauseButton = "PauseGame";
@@ -81,6 +81,14 @@ bool PlayControls::pressNamed(std::string_view name) {
   Button* b = o ? o->getComponent<Button>() : nullptr;
   if (!b || !b->press()) return false;
   if (pressed) pressed(*o);
+  return true;
+}
+
+bool PlayControls::dragNamed(std::string_view name, float value) {
+  GameObject* o = world_.find(name);
+  Slider* s = o ? o->getComponent<Slider>() : nullptr;
+  if (!s || !s->drag(value)) return false;
+  if (slid) slid(*o, s->value());
   return true;
 }
 

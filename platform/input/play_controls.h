@@ -80,8 +80,13 @@ class PlayControls {
   /// Stick deflection ignored around the centre.
   static constexpr float kStickDeadZone = 0.2f;
 
- private:
+  /// Presses the shown, usable button `name` as a tap would (and tells `pressed`); false when
+  /// there is none.
   bool pressNamed(std::string_view name);
+  /// Drags the shown, usable slider `name` to `value` as a finger would (and tells `slid`).
+  bool dragNamed(std::string_view name, float value);
+
+ private:
   bool pressFocused();
   void steer(float share);
   void releaseAll();

@@ -64,12 +64,12 @@ int FrameLights::setFor(const Mat4& model) {
     if (sets_[size_t(s)] == chosen_) return s;
   if (setCount_ == int(sets_.size())) {
     sets_.emplace_back();
-    setBroad_.push_back(true);
+    setNarrow_.push_back(0);
   }
   sets_[size_t(setCount_)] = chosen_;  // keeps the slot's capacity
-  bool broad = true;
-  for (int id : chosen_) broad = broad && lights_[size_t(id)].broad;
-  setBroad_[size_t(setCount_)] = broad;
+  int narrow = 0;
+  for (int id : chosen_) narrow += !lights_[size_t(id)].broad;
+  setNarrow_[size_t(setCount_)] = narrow;
   return setCount_++;
 }
 
@@ -82,14 +82,19 @@ void FrameLights::cutLights(int s, std::vector<CutLight>& out) const {
 }
 
 void FrameLights::upload(int set, const LightUniforms& u) {
-  const std::vector<int>& ids = sets_[size_t(set)];
-  int n = 0;
-  for (int id : ids) {
+  const bool apart = u.apart;
+  int n = 0, rims = 0;
+  for (int id : sets_[size_t(set)]) {
     const Shining& f = lights_[size_t(id)];
-    std::copy(f.pos, f.pos + 4, &pos_[n * 4]);
-    std::copy(f.dir, f.dir + 4, &dir_[n * 4]);
-    std::copy(f.color, f.color + 4, &color_[n * 4]);
-    ++n;
+    bool rim = apart && !f.broad;
+    if (rim && rims == kMaxRimLights) continue;
+    float* pos = rim ? &rimPos_[rims * 4] : &pos_[n * 4];
+    float* dir = rim ? &rimDir_[rims * 4] : &dir_[n * 4];
+    float* color = rim ? &rimColor_[rims * 4] : &color_[n * 4];
+    std::copy(f.pos, f.pos + 4, pos);
+    std::copy(f.dir, f.dir + 4, dir);
+    std::copy(f.color, f.color + 4, color);
+    ++(rim ? rims : n);
   }
   if (n > 0) {
     glUniform4fv(u.pos, n, pos_);
@@ -97,6 +102,13 @@ void FrameLights::upload(int set, const LightUniforms& u) {
     glUniform4fv(u.color, n, color_);
   }
   glUniform1i(u.count, n);
+  if (u.rimCount < 0) return;
+  if (rims > 0) {
+    glUniform4fv(u.rimPos, rims, rimPos_);
+    glUniform4fv(u.rimDir, rims, rimDir_);
+    glUniform4fv(u.rimColor, rims, rimColor_);
+  }
+  glUniform1i(u.rimCount, rims);
 }
 
 }  // namespace smash::render

@@ -25,6 +25,10 @@ namespace smash::render {
 /// Where a mesh program takes its lights.
 struct LightUniforms {
   GLint pos = -1, dir = -1, color = -1, count = -1;
+  // The rim-lit program's own for the set's narrow lights (spots, small lamps), which it then
+  // leaves out of the others.
+  GLint rimPos = -1, rimDir = -1, rimColor = -1, rimCount = -1;
+  bool apart = false;  // the narrow lights go to the rim uniforms (when the program has them) or nowhere
 };
 
 class FrameLights {
@@ -33,7 +37,7 @@ class FrameLights {
   void gather(const World& world);
   /// The light set of a mesh whose unit box `model` places in the world.
   int setFor(const Mat4& model);
-  /// Hands light set `set` to the bound program.
+  /// Hands light set `set` to the bound program (the rim-lit one takes its narrow lights apart).
   void upload(int set, const LightUniforms& u);
   int lightCount() const { return int(lights_.size()); }
   int setCount() const { return setCount_; }
@@ -42,7 +46,9 @@ class FrameLights {
   /// True when every light of the set is broad: directional, or a point light reaching at least
   /// kBroadRange. Such light changes slowly across a surface, so it may be worked out at the
   /// vertices of a mesh cut into cells; a spot's cone edge or a small lamp's pool needs every pixel.
-  bool broad(int s) const { return setBroad_[size_t(s)]; }
+  bool broad(int s) const { return narrow(s) == 0; }
+  /// How many lights of set `s` are not broad (spots, small lamps).
+  int narrow(int s) const { return setNarrow_[size_t(s)]; }
   /// The lights of set `s` as the cuts of a vertex-lit surface see them.
   void cutLights(int s, std::vector<CutLight>& out) const;
   static constexpr float kBroadRange = 4.0f;
@@ -64,10 +70,11 @@ class FrameLights {
   std::vector<Pick> picks_;
   std::vector<int> chosen_;
   std::vector<std::vector<int>> sets_;  // the first setCount_ are this frame's; the rest keep capacity
-  std::vector<bool> setBroad_;
+  std::vector<int> setNarrow_;
   int setCount_ = 0;
   std::vector<const Light*> scratch_;
   float pos_[4 * kMaxLights], dir_[4 * kMaxLights], color_[4 * kMaxLights];
+  float rimPos_[4 * kMaxRimLights], rimDir_[4 * kMaxRimLights], rimColor_[4 * kMaxRimLights];
 };
 
 }  // namespace smash::render

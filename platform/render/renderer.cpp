@@ -14,6 +14,7 @@
 #include "platform/render/gl_programs.h"
 #include "platform/render/mesh_cache.h"
 #include "platform/render/particles.h"
+#include "platform/render/rim_picture.h"
 #include "platform/render/scene_buffer.h"
 #include "platform/render/shaders.h"
 #include "platform/render/sprite_batch.h"
@@ -38,8 +39,10 @@ constexpr float kSmallBelowPx = 64.0f;
 // A plain box (or quad) at least kVertexLitSide long on one side, lit only by broad lights
 // (FrameLights::broad), is lit at the vertices of a mesh cut to follow those lights
 // (surface_cuts.h): the arena's walls, floor and ceiling in play. The main light's fall-off and
-// highlights then read as they do lit per pixel (the pictures in docs/ compare the two). A spot's
-// cone or a small lamp reaching it puts it back on the per-pixel path for as long as it shines.
+// highlights then read as they do lit per pixel (the pictures in docs/ compare the two). Spots and
+// small lamps reaching it make it rim-lit (shaders.h): their light comes from the rim pass's
+// picture, drawn per pixel at a sixteenth of the scene's pixels (docs/render/ compares the
+// pictures). A blended one, or one under more of them than the rim pass takes, is lit per pixel.
 constexpr float kVertexLitSide = 2.0f;
 
 // How finely a curved shape is cut, from its size on the screen: a sphere, cylinder, cone or
@@ -97,6 +100,7 @@ struct DrawItem {
   int lightSet;
   bool cw;      // front faces wind clockwise (a mirrored object turns that round)
   bool occluder = false;  // a large opaque box, which hides what lies wholly inside it
+  const GpuMesh* plain = nullptr;  // a rim-lit wall's mesh uncut, which the rim pass draws
   float volume = 0;       // of its unit box in the world
 };
 
@@ -118,6 +122,7 @@ struct Batch {
 struct MeshProgram {
   GLuint program = 0;
   GLint viewProj = -1, cameraPos = -1, ambientSky = -1, ambientGround = -1, shading = -1;
+  GLint rimLight = -1, rimScale = -1;  // the rim-lit program's
   LightUniforms lights;
   int shadingSet = -1, lightSetUploaded = -1;  // what the program holds now, this frame
 };
@@ -230,7 +235,11 @@ bool isSoftwareRasteriser(std::string_view name) {
 }
 
 struct Renderer::Impl {
-  MeshProgram mesh[2];  // by MeshPath
+  MeshProgram mesh[kMeshPathCount];  // by MeshPath
+  MeshProgram rimPass;
+  RimPicture rimPicture;
+  bool rimReady = true;  // false when asked, or once the rim picture could not be made: such walls are lit per pixel
+  bool rimFailed = false;
   SpriteProgramGl sprite[kSpriteProgramCount];
   MeshCache meshes;
   SceneBuffer sceneBuffer;
@@ -268,6 +277,7 @@ struct Renderer::Impl {
   std::vector<InstanceData> instances;
   std::vector<const Halo*> halos;
   std::vector<const WorldText*> texts;
+  std::vector<const BrickMark*> marks;
   std::vector<std::string_view> lines;
   std::vector<GlyphQuad> quads;
   bool frontIsCw = true;
@@ -281,9 +291,11 @@ struct Renderer::Impl {
                      float nearZ);
   void dropHidden();
   void layOutBatches();
-  void drawBatch(const Batch& b, const std::vector<DrawItem>& items);
+  void drawBatch(const Batch& b, const std::vector<DrawItem>& items, MeshProgram* program = nullptr);
+  void drawRimPass(int width, int height);
   void drawScene(const World& world, const Camera& cam, int width, int height);
   void drawWorldSprites(const World& world, const Mat4& viewProj, Vec3 camRight, Vec3 camUp);
+  void drawBrickMarks(const World& world, Vec3 camRight, Vec3 camUp);
 };
 
 void Renderer::Impl::uploadSprites() {
@@ -418,8 +430,12 @@ void Renderer::Impl::collectMeshes(const World& world, const Mat4& viewProj, Vec
     float largestPx = std::max({side.x, side.y, side.z}) * pixelsPerUnitAtOne / std::max(depth, nearZ);
     if (largestPx < kSmallBelowPx) path = MeshPath::PerVertex;
     const GpuMesh* gpu = nullptr;
-    if (flat && std::max({side.x, side.y, side.z}) >= kVertexLitSide && (lightSet < 0 || lights.broad(lightSet))) {
-      path = MeshPath::PerVertex;
+    bool large = flat && std::max({side.x, side.y, side.z}) >= kVertexLitSide;
+    bool broad = lightSet < 0 || lights.broad(lightSet);
+    bool rimLit = !broad && shading == 0 && r->material->blend == BlendMode::Opaque && rimReady &&
+                  lights.narrow(lightSet) <= kMaxRimLights;
+    if (large && (broad || rimLit)) {
+      path = broad ? MeshPath::PerVertex : MeshPath::RimLit;
       if (lightSet >= 0) lights.cutLights(lightSet, cutLights);
       else cutLights.clear();
       float shininess = std::exp2(10.0f * std::clamp(r->material->smoothness, 0.0f, 1.0f) + 1.0f);
@@ -441,6 +457,7 @@ void Renderer::Impl::collectMeshes(const World& world, const Mat4& viewProj, Vec
     float nm[9];
     if (!gpu) gpu = &meshes.get(r->mesh, detail);
     DrawItem item{r, gpu, model, depth, path, shading, lightSet, normalMatrix(model, nm)};
+    if (path == MeshPath::RimLit) item.plain = &meshes.get(r->mesh, MeshDetail{});
     item.occluder = opaqueItem && shape == MeshShape::Box && std::max({side.x, side.y, side.z}) >= kVertexLitSide;
     item.volume = side.x * side.y * side.z;
     (opaqueItem ? opaque : blended).push_back(item);
@@ -526,9 +543,9 @@ void Renderer::Impl::layOutBatches() {
                 GL_STREAM_DRAW);
 }
 
-void Renderer::Impl::drawBatch(const Batch& b, const std::vector<DrawItem>& items) {
+void Renderer::Impl::drawBatch(const Batch& b, const std::vector<DrawItem>& items, MeshProgram* program) {
   const DrawItem& item = items[b.firstItem];
-  MeshProgram& p = mesh[int(item.path)];
+  MeshProgram& p = program ? *program : mesh[int(item.path)];
   glUseProgram(p.program);
   if (p.shadingSet != item.shading) {
     p.shadingSet = item.shading;
@@ -542,11 +559,32 @@ void Renderer::Impl::drawBatch(const Batch& b, const std::vector<DrawItem>& item
     frontIsCw = item.cw;
     glFrontFace(item.cw ? GL_CW : GL_CCW);
   }
-  MeshCache::bind(*item.mesh, instanceVbo, b.firstInstance);
-  glDrawElementsInstanced(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(b.count));
+  // The rim pass shades its small picture at every pixel: it needs no cells.
+  const GpuMesh& gpu = program && item.plain ? *item.plain : *item.mesh;
+  MeshCache::bind(gpu, instanceVbo, b.firstInstance);
+  glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(b.count));
   ++stats.drawCalls;
+  if (program) return;
   stats.meshes += int(b.count);
-  if (item.path == MeshPath::PerVertex) stats.vertexLit += int(b.count);
+  if (item.path != MeshPath::PerPixel) stats.vertexLit += int(b.count);
+  if (item.path == MeshPath::RimLit) stats.rimLit += int(b.count);
+}
+
+// The rim-lit walls' spots and lamps, into the rim picture, before the walls themselves are drawn.
+void Renderer::Impl::drawRimPass(int width, int height) {
+  bool any = false;
+  for (const Batch& b : batches) any = any || (!b.blended && opaque[b.firstItem].path == MeshPath::RimLit);
+  if (!any) return;
+  if (!rimPicture.begin(width, height)) {
+    rimReady = false;  // from the next frame on, such walls go the per-pixel way
+    rimFailed = true;
+    return;
+  }
+  for (const Batch& b : batches)
+    if (!b.blended && opaque[b.firstItem].path == MeshPath::RimLit) drawBatch(b, opaque, &rimPass);
+  rimPicture.end();
+  glUseProgram(mesh[int(MeshPath::RimLit)].program);
+  glUniform2f(mesh[int(MeshPath::RimLit)].rimScale, 1.0f / float(width), 1.0f / float(height));
 }
 
 void Renderer::Impl::drawScene(const World& world, const Camera& cam, int width, int height) {
@@ -567,13 +605,13 @@ void Renderer::Impl::drawScene(const World& world, const Camera& cam, int width,
   stats.lightSets = lights.setCount();
 
   Color sky = cam.ambient, ground = cam.ambientGround;
-  for (MeshProgram& p : mesh) {
-    glUseProgram(p.program);
-    glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, viewProj.m);
-    glUniform3f(p.cameraPos, camPos.x, camPos.y, camPos.z);
-    glUniform3f(p.ambientSky, toLinear(sky.r), toLinear(sky.g), toLinear(sky.b));
-    glUniform3f(p.ambientGround, toLinear(ground.r), toLinear(ground.g), toLinear(ground.b));
-    p.lightSetUploaded = -1;
+  for (MeshProgram* p : {&mesh[0], &mesh[1], &mesh[2], &rimPass}) {
+    glUseProgram(p->program);
+    glUniformMatrix4fv(p->viewProj, 1, GL_FALSE, viewProj.m);
+    glUniform3f(p->cameraPos, camPos.x, camPos.y, camPos.z);
+    glUniform3f(p->ambientSky, toLinear(sky.r), toLinear(sky.g), toLinear(sky.b));
+    glUniform3f(p->ambientGround, toLinear(ground.r), toLinear(ground.g), toLinear(ground.b));
+    p->lightSetUploaded = -1;
   }
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -581,6 +619,7 @@ void Renderer::Impl::drawScene(const World& world, const Camera& cam, int width,
   glCullFace(GL_BACK);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
+  drawRimPass(width, height);
   size_t next = 0;
   for (; next < batches.size() && !batches[next].blended; ++next) drawBatch(batches[next], opaque);
 
@@ -644,7 +683,7 @@ void Renderer::Impl::drawWorldSprites(const World& world, const Mat4& viewProj, 
     Mat4 m = o.localToWorld();
     Vec3 origin = m.transformPoint({0, 0, 0}), right = m.transformDir({1, 0, 0}), up = m.transformDir({0, 1, 0});
     lines.clear();
-    font.wrap(t->text, em, face, 0, lines);
+    font.wrap(t->text, em, face, t->wrap ? t->maxWidth : 0, lines);
     float lh = t->height;
     if (t->maxWidth > 0) {
       // Long messages shrink to the width they have rather than run off the arena.
@@ -667,6 +706,7 @@ void Renderer::Impl::drawWorldSprites(const World& world, const Mat4& viewProj, 
     }
     batch.worldGlyphs(quads, origin, right, up, t->color);
   }
+  drawBrickMarks(world, camRight, camUp);
   batch.setBlend(SpriteBlend::Additive);
   halos.clear();
   world.componentsOfType(halos);
@@ -676,6 +716,24 @@ void Renderer::Impl::drawWorldSprites(const World& world, const Mat4& viewProj, 
   particles.draw(batch, camRight, camUp);
   stats.particles = int(particles.liveParticles());
   drawSprites(viewProj, true);
+}
+
+// Each mark stands on its brick's face towards the camera, upright on the screen, centred.
+void Renderer::Impl::drawBrickMarks(const World& world, Vec3 camRight, Vec3 camUp) {
+  marks.clear();
+  world.componentsOfType(marks);
+  if (marks.empty() || !font.loaded()) return;
+  const Vec3 toCamera = cross(camUp, camRight);  // the camera looks along camRight x camUp
+  for (const BrickMark* m : marks) {
+    const GameObject& o = m->gameObject();
+    if (m->text.empty() || !o.activeInHierarchy() || !(m->height > 0)) continue;
+    const float em = m->height / font.lineHeight(1);
+    const Vec3 origin = o.position() + toCamera * m->front;
+    const float capMiddle = (font.ascent(em) + font.descent(em)) * 0.5f;
+    quads.clear();
+    font.layoutLine(m->text, em, FontFace::Bold, -font.measure(m->text, em, FontFace::Bold) * 0.5f, -capMiddle, quads);
+    batch.worldGlyphs(quads, origin, camRight, camUp, m->color);
+  }
 }
 
 Renderer::Renderer() : impl_(std::make_unique<Impl>()) {}
@@ -689,6 +747,7 @@ Renderer::~Renderer() {
   glDeleteBuffers(1, &s.instanceVbo);
   glDeleteTextures(1, &s.atlasTexture);
   for (MeshProgram& p : s.mesh) glDeleteProgram(p.program);
+  glDeleteProgram(s.rimPass.program);
   for (SpriteProgramGl& p : s.sprite) glDeleteProgram(p.program);
 }
 
@@ -696,6 +755,7 @@ bool Renderer::ready() const {
   const Impl& s = *impl_;
   for (const MeshProgram& p : s.mesh)
     if (!p.program) return false;
+  if (!s.rimPass.program) return false;
   for (const SpriteProgramGl& p : s.sprite)
     if (!p.program) return false;
   return true;
@@ -704,20 +764,22 @@ const FrameStats& Renderer::stats() const { return impl_->stats; }
 const FontAtlas& Renderer::font() const { return impl_->font; }
 void Renderer::setSceneScale(float scale) { impl_->sceneScale = std::isfinite(scale) ? std::clamp(scale, 0.25f, 1.0f) : 1.0f; }
 float Renderer::sceneScale() const { return impl_->sceneScale; }
+void Renderer::setRimPass(bool on) { impl_->rimReady = on && !impl_->rimFailed; }
 void Renderer::setSceneSamples(int samples) { impl_->sceneSamples = std::clamp(samples, 0, 16); }
 int Renderer::sceneSamples() const { return impl_->sceneSamples; }
 
 bool Renderer::init(const std::string& fontDir) {
   Impl& s = *impl_;
   std::vector<ProgramSource> sources;
-  for (MeshPath path : {MeshPath::PerPixel, MeshPath::PerVertex})
-    sources.push_back({path == MeshPath::PerPixel ? "mesh (per pixel)" : "mesh (per vertex)", meshVertexShader(path),
-                       meshFragmentShader(path)});
+  const char* const names[kMeshPathCount] = {"mesh (per pixel)", "mesh (per vertex)", "mesh (rim-lit)"};
+  for (int path = 0; path < kMeshPathCount; ++path)
+    sources.push_back({names[path], meshVertexShader(MeshPath(path)), meshFragmentShader(MeshPath(path))});
+  sources.push_back({"mesh (rim pass)", rimPassVertexShader(), rimPassFragmentShader()});
   for (int p = 0; p < kSpriteProgramCount; ++p)
     sources.push_back({"sprite", kSpriteVertexShader, spriteFragmentShader(SpriteProgram(p))});
   std::vector<GLuint> programs = buildPrograms(sources);
-  for (int i = 0; i < 2; ++i) {
-    MeshProgram& p = s.mesh[i];
+  for (int i = 0; i <= kMeshPathCount; ++i) {  // the paths' programs, then the rim pass's
+    MeshProgram& p = i < kMeshPathCount ? s.mesh[i] : s.rimPass;
     p.program = programs[size_t(i)];
     auto u = [&](const char* name) { return glGetUniformLocation(p.program, name); };
     p.viewProj = u("uViewProj");
@@ -725,11 +787,19 @@ bool Renderer::init(const std::string& fontDir) {
     p.ambientSky = u("uAmbientSky");
     p.ambientGround = u("uAmbientGround");
     p.shading = u("uShading");
-    p.lights = {u("uLightPos"), u("uLightDir"), u("uLightColor"), u("uLightCount")};
+    p.lights = {u("uLightPos"), u("uLightDir"), u("uLightColor"), u("uLightCount"),
+                u("uRimPos"),   u("uRimDir"),   u("uRimColor"),   u("uRimCount")};
+    p.lights.apart = i >= int(MeshPath::RimLit);
+    p.rimLight = u("uRimLight");
+    p.rimScale = u("uRimScale");
+    if (p.rimLight >= 0) {
+      glUseProgram(p.program);
+      glUniform1i(p.rimLight, RimPicture::kRimPictureUnit);
+    }
   }
   for (int i = 0; i < kSpriteProgramCount; ++i) {
     SpriteProgramGl& p = s.sprite[i];
-    p.program = programs[size_t(2 + i)];
+    p.program = programs[size_t(kMeshPathCount + 1 + i)];
     p.matrix = glGetUniformLocation(p.program, "uMatrix");
     p.atlas = glGetUniformLocation(p.program, "uAtlas");
   }

@@ -33,6 +33,7 @@ namespace smash::render {
 struct FrameStats {
   int meshes = 0;         // mesh renderers drawn
   int vertexLit = 0;      // of those, lit at their vertices
+  int rimLit = 0;         // of those, with their spots and small lamps from the rim pass
   int lights = 0;         // shining lights
   int lightSets = 0;      // distinct sets of lights the meshes were shaded by
   int drawCalls = 0;
@@ -72,6 +73,9 @@ class Renderer {
   /// Multisampling of the 3D at full scale: 0 (none) or the samples asked for.
   void setSceneSamples(int samples);
   int sceneSamples() const;
+  /// Whether walls under spots and small lamps take those lights from the rim pass (the default)
+  /// or at every pixel (the reference the rim pass is measured against).
+  void setRimPass(bool on);
 
   const FrameStats& stats() const;
   const FontAtlas& font() const;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/log.h"
+#include "platform/render/gl_programs.h"
 
 namespace smash::render {
 
@@ -53,15 +54,7 @@ void SceneBuffer::begin(int fbWidth, int fbHeight, float scale, int samples, int
     } else {
       // A texture (unit 2 while it is made), which the UI's layer may sample to lay both over the
       // window in one pass.
-      glActiveTexture(GL_TEXTURE2);
-      glGenTextures(1, &colour_);
-      glBindTexture(GL_TEXTURE_2D, colour_);
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-      glActiveTexture(GL_TEXTURE0);
+      colour_ = newPictureTexture(width, height, 2);
       glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour_, 0);
     }
     glGenRenderbuffers(1, &depth_);

@@ -56,50 +56,64 @@ Surface surfaceOf(vec3 albedo, vec3 emission, float metallicIn, float smoothness
   return s;
 }
 
+// The light that a light (position and kind, direction and cone, colour and range: as the
+// uniforms hold it) throws on a surface point with unit normal N seen along V, before its fall-off
+// with distance and off a spot's axis (lightReach).
+vec3 lightBare(vec4 lp, vec4 ld, vec4 lc, vec3 world, vec3 N, vec3 V, Surface s) {
+  vec3 L = lp.w < 0.5 ? -ld.xyz : normalize(lp.xyz - world);
+  float ndl = dot(N, L);
+  if (ndl <= 0.0) return vec3(0.0);
+  vec3 H = normalize(L + V);
+  vec3 F = s.specular + (1.0 - s.specular) * pow5(1.0 - max(dot(H, V), 0.0));
+  float highlight = s.norm * pow(max(dot(N, H), 0.0), s.shininess);
+  return lc.rgb * ndl * (s.diffuse + F * highlight);
+}
+
+// How much of a light reaches a point: 1 for a directional light; a point light's fall-off to
+// nothing at its range, times a spot's fade towards the edge of its cone.
+float lightReach(vec4 lp, vec4 ld, vec4 lc, vec3 world) {
+  if (lp.w < 0.5) return 1.0;
+  vec3 d = lp.xyz - world;
+  float dist2 = dot(d, d);
+  float range2 = lc.w * lc.w;
+  if (dist2 >= range2) return 0.0;
+  float x2 = dist2 / range2;
+  float window = 1.0 - x2 * x2;
+  float att = window * window / (1.0 + 4.0 * x2);
+  if (lp.w > 1.5) {
+    float c = dot(-d, ld.xyz) * inversesqrt(max(dist2, 1e-8));
+    float outer = ld.w;
+    att *= smoothstep(outer, mix(outer, 1.0, 0.3), c);
+  }
+  return att;
+}
+
 // The linear colour of a "Standard" surface point with unit normal N, seen along V (unit, towards
-// the eye), before its emission.
-vec3 standardLight(vec3 world, vec3 N, vec3 V, Surface s) {
+// the eye), before its emission: its ambient light and that of lights first <= i < count.
+vec3 ambientLight(vec3 N, vec3 V, Surface s) {
   float facing = max(dot(N, V), 0.0);
   vec3 result = s.diffuse * mix(uAmbientGround, uAmbientSky, N.y * 0.5 + 0.5);
   // No environment map: metals and glossy surfaces reflect the same sky-to-ground gradient.
   vec3 R = reflect(-V, N);
   vec3 sky = mix(uAmbientGround, uAmbientSky * 1.8, clamp(R.y * 0.5 + 0.5, 0.0, 1.0));
   vec3 envF = s.specular + (s.envMax - s.specular) * pow5(1.0 - facing);
-  result += sky * envF * s.envScale;
+  return result + sky * envF * s.envScale;
+}
 
+vec3 lightsOn(vec3 world, vec3 N, vec3 V, Surface s, int first, int count) {
+  vec3 result = vec3(0.0);
   // The count is the loop's own bound, not a break out of a loop of MAX_LIGHTS: a compiler may
   // unroll a loop of constant length, and a software rasteriser then runs every copy.
-  int count = min(uLightCount, MAX_LIGHTS);
-  for (int i = 0; i < count; ++i) {
-    vec4 lp = uLightPos[i];
-    vec4 lc = uLightColor[i];
-    vec3 L;
-    float att = 1.0;
-    if (lp.w < 0.5) {
-      L = -uLightDir[i].xyz;
-    } else {
-      vec3 d = lp.xyz - world;
-      float dist2 = dot(d, d);
-      float range2 = lc.w * lc.w;
-      if (dist2 >= range2) continue;
-      float x2 = dist2 / range2;
-      L = d * inversesqrt(max(dist2, 1e-8));
-      float window = 1.0 - x2 * x2;
-      att = window * window / (1.0 + 4.0 * x2);
-      if (lp.w > 1.5) {
-        float c = dot(-L, uLightDir[i].xyz);
-        float outer = uLightDir[i].w;
-        att *= smoothstep(outer, mix(outer, 1.0, 0.3), c);
-      }
-    }
-    float ndl = dot(N, L);
-    if (ndl <= 0.0 || att <= 0.0) continue;
-    vec3 H = normalize(L + V);
-    vec3 F = s.specular + (1.0 - s.specular) * pow5(1.0 - max(dot(H, V), 0.0));
-    float highlight = s.norm * pow(max(dot(N, H), 0.0), s.shininess);
-    result += lc.rgb * (att * ndl) * (s.diffuse + F * highlight);
+  for (int i = first; i < count; ++i) {
+    float att = lightReach(uLightPos[i], uLightDir[i], uLightColor[i], world);
+    if (att <= 0.0) continue;
+    result += lightBare(uLightPos[i], uLightDir[i], uLightColor[i], world, N, V, s) * att;
   }
   return result;
+}
+
+vec3 standardLight(vec3 world, vec3 N, vec3 V, Surface s) {
+  return ambientLight(N, V, s) + lightsOn(world, N, V, s, 0, min(uLightCount, MAX_LIGHTS));
 }
 
 // The colour on screen (display rgb, alpha) of a surface point with unit normal N; `albedo` and
@@ -122,12 +136,45 @@ vec4 shade(vec3 world, vec3 N, vec3 albedo, float alpha, Surface s) {
 }
 )";
 
-/// What the per-pixel path hands from its vertices to its pixels: `dir` "out" or "in".
+/// What the per-pixel path hands from its vertices to its pixels: `dir` "out" or "in"; for "in",
+/// the pixel's unit normal (towards the eye's side) and surface from them.
 std::string perPixelVaryings(const char* dir) {
   std::string d = dir;
-  return d + " vec3 vWorld;\n" + d + " vec3 vNormal;\nflat " + d + " vec4 vColor;\nflat " + d +
-         " vec3 vDiffuse, vSpecular, vEnvMax, vEmission;\nflat " + d + " float vEnvScale, vShininess, vNorm;\n";
+  std::string s = d + " vec3 vWorld;\n" + d + " vec3 vNormal;\nflat " + d + " vec4 vColor;\nflat " + d +
+                  " vec3 vDiffuse, vSpecular, vEnvMax, vEmission;\nflat " + d + " float vEnvScale, vShininess, vNorm;\n";
+  if (d == "in")
+    s += R"(
+vec3 pixelNormal() { return gl_FrontFacing ? normalize(vNormal) : -normalize(vNormal); }
+Surface pixelSurface() { return Surface(vDiffuse, vSpecular, vEnvMax, vEmission, vEnvScale, vShininess, vNorm); }
+)";
+  return s;
 }
+
+// The rim-lit path draws a wall in two passes. The rim pass, into a picture a quarter of the
+// scene's size each way, adds up the light of the wall's rim lights (spots, small lamps): each
+// light's colour is worked out at the vertices, and only how much of it reaches a pixel (a spot's
+// cone, a lamp's pool) at the pixel. The wall's own pass works out everything else at its
+// vertices and adds the rim light from that picture, one look-up a pixel. The rim lights have
+// uniforms of their own, read by constant indices: read by a loop's counter, a software
+// rasteriser would fetch them for each pixel apart.
+const char* const kRimDeclarations = R"(
+const int MAX_RIMS = 12;
+uniform vec4 uRimPos[MAX_RIMS];
+uniform vec4 uRimDir[MAX_RIMS];
+uniform vec4 uRimColor[MAX_RIMS];
+uniform int uRimCount;
+)";
+
+// The rim picture holds the square root of the rim light (clamped to 1, where the screen is white
+// anyway), so that its eight bits a channel keep the dim fringes of a cone smooth.
+const char* const kRimApply = R"(
+uniform sampler2D uRimLight;
+uniform vec2 uRimScale;  // one over the scene's size in pixels
+vec3 rimLight() {
+  vec3 r = texture(uRimLight, gl_FragCoord.xy * uRimScale).rgb;
+  return r * r;
+}
+)";
 
 }  // namespace
 
@@ -154,6 +201,17 @@ void main() {
   gl_Position = uViewProj * world;
 }
 )";
+  } else if (path == MeshPath::RimLit) {
+    s += R"(
+out vec4 vBase;  // linear rgb without the rim lights, alpha
+void main() {
+  vec4 world = iModel * vec4(aPos, 1.0);
+  vec3 N = normalize(iNormalMatrix * aNormal);
+  Surface s = surfaceOf(iColor.rgb, iEmission.rgb, iEmission.w, iSmoothness);
+  vBase = vec4(standardLight(world.xyz, N, normalize(uCameraPos - world.xyz), s) + s.emission, iColor.a);
+  gl_Position = uViewProj * world;
+}
+)";
   } else {
     s += R"(
 out vec4 vShaded;
@@ -175,12 +233,15 @@ std::string meshFragmentShader(MeshPath path) {
     s += perPixelVaryings("in");
     s += R"(
 out vec4 fragColor;
-void main() {
-  vec3 N = normalize(vNormal);
-  if (!gl_FrontFacing) N = -N;
-  Surface s = Surface(vDiffuse, vSpecular, vEnvMax, vEmission, vEnvScale, vShininess, vNorm);
-  fragColor = shade(vWorld, N, vColor.rgb, vColor.a, s);
-}
+void main() { fragColor = shade(vWorld, pixelNormal(), vColor.rgb, vColor.a, pixelSurface()); }
+)";
+  } else if (path == MeshPath::RimLit) {
+    s += kLighting;
+    s += kRimApply;
+    s += R"(
+in vec4 vBase;
+out vec4 fragColor;
+void main() { fragColor = vec4(toDisplay(vBase.rgb + rimLight()), vBase.a); }
 )";
   } else {
     s += R"(
@@ -189,6 +250,30 @@ out vec4 fragColor;
 void main() { fragColor = vShaded; }
 )";
   }
+  return s;
+}
+
+std::string rimPassVertexShader() { return meshVertexShader(MeshPath::PerPixel); }
+
+std::string rimPassFragmentShader() {
+  std::string s = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+  s += kLighting;
+  s += kRimDeclarations;
+  s += perPixelVaryings("in");
+  s += R"(
+out vec4 fragColor;
+void main() {
+  vec3 N = pixelNormal();
+  vec3 V = normalize(uCameraPos - vWorld);
+  Surface s = pixelSurface();
+  vec3 c = vec3(0.0);
+  int count = min(uRimCount, MAX_RIMS);
+  for (int j = 0; j < count; ++j)
+    c += lightBare(uRimPos[j], uRimDir[j], uRimColor[j], vWorld, N, V, s) *
+         lightReach(uRimPos[j], uRimDir[j], uRimColor[j], vWorld);
+  fragColor = vec4(sqrt(clamp(c, 0.0, 1.0)), 1.0);
+}
+)";
   return s;
 }
 

@@ -9,15 +9,26 @@ namespace smash::render {
 /// Most lights one mesh is shaded by (the strongest of those that reach it win).
 constexpr int kMaxLights = 32;
 
-/// Where a lit mesh is shaded. Both paths share one lighting function ("Standard": diffuse and
+/// Where a lit mesh is shaded. The paths share one lighting function ("Standard": diffuse and
 /// specular from metallic and smoothness, hemisphere ambient, a soft reflection of the sky;
 /// "Unlit": colour and emission; "Glow": bright, rim-lit), and the same per-instance data.
 enum class MeshPath : int {
   PerPixel = 0,   // the lighting runs for every pixel: small, curved shapes (bricks, balls)
   PerVertex = 1,  // the lighting runs at the vertices of a finely cut mesh: the arena's large walls
+  RimLit = 2,     // as PerVertex, plus the light of spots and small lamps from the rim pass's
+                  // picture: the arena's walls under the stage lights
 };
+constexpr int kMeshPathCount = 3;
 std::string meshVertexShader(MeshPath path);
 std::string meshFragmentShader(MeshPath path);
+/// The rim pass: the light of a rim-lit mesh's spots and small lamps, into a small picture that
+/// its own pass then reads (shaders.cpp says how); the same vertex attributes as the mesh programs.
+std::string rimPassVertexShader();
+std::string rimPassFragmentShader();
+/// Most spots and small lamps the rim pass takes (one varying each), and how much smaller each
+/// way than the scene its picture is.
+constexpr int kMaxRimLights = 12;
+constexpr int kRimPictureDivisor = 4;
 
 /// Vertex attributes of the mesh programs: the mesh's own, then one instance's (a model matrix in
 /// four columns, a normal matrix in three, the material's linear colour, emission and metallic,

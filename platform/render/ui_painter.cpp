@@ -84,7 +84,6 @@ void UiPainter::button(const Button& b, const ScreenRect& full) {
                         {1, 1, 1, 0.0f}, {1, 1, 1, 0.10f * base.a});
   }
   Color ink = b.interactable ? b.textColor : withAlpha(b.textColor, 0.45f);
-  float em = b.fontSize * k * (pressed ? 0.95f : 1.0f);
   bool hasText = !b.text.empty(), hasIcon = !b.icon.empty();
   if (hasIcon) {
     float side = std::min(r.h * 0.62f, r.w * 0.8f);
@@ -98,6 +97,7 @@ void UiPainter::button(const Button& b, const ScreenRect& full) {
       box.w -= r.h * 0.8f;
     }
     // A caption too long for its button (a long language) is drawn smaller, down to 11 CSS px.
+    float em = fitted(b.text, b.fontSize, FontFace::Bold, box) * (pressed ? 0.95f : 1.0f);
     if (font_) em = font_->fit(b.text, em, FontFace::Bold, box.w, box.h, kSmallestTextCss * layout_->screen.pixelRatio, true).em;
     text(b.text, em, FontFace::Bold, ink, box, TextAlign::Center, true, false);
   }
@@ -127,10 +127,25 @@ void UiPainter::slider(const Slider& s, const ScreenRect& r) {
 void UiPainter::label(const Label& l, const ScreenRect& r) {
   if (l.text.empty() || l.color.a <= 0) return;
   const FontFace face = l.bold ? FontFace::Bold : FontFace::Regular;
-  float em = l.fontSize * layout_->scale;
+  float em = fitted(l.text, l.fontSize, face, r);
   // A text too long for its box (a long language) is drawn smaller, down to 11 CSS px.
   if (font_) em = font_->fit(l.text, em, face, r.w, r.h, kSmallestTextCss * layout_->screen.pixelRatio, true).em;
   text(l.text, em, face, l.color, r, l.align, true, true);
+}
+
+// Larger text (the player's text size) that no longer fits its box, a word too wide for it or more
+// lines than it holds, is drawn as large as the box allows, and never smaller than at text size 100.
+float UiPainter::fitted(std::string_view s, float fontSize, FontFace face, const ScreenRect& box) {
+  const float em = layout_->textPixels(fontSize), plain = fontSize * layout_->scale;
+  if (em <= plain || !font_ || !font_->loaded() || box.w <= 0 || box.h <= 0) return em;
+  lines_.clear();
+  font_->wrap(s, em, face, box.w, lines_);
+  float widest = 0;
+  for (std::string_view line : lines_) widest = std::max(widest, font_->measure(line, em, face));
+  float k = widest > box.w ? box.w / widest : 1.0f;
+  const float tall = font_->lineHeight(em) * float(lines_.size());
+  if (tall > box.h) k = std::min(k, box.h / tall);
+  return std::max(em * k, plain);
 }
 
 void UiPainter::text(std::string_view s, float em, FontFace face, Color c, const ScreenRect& box, TextAlign align,

@@ -46,6 +46,7 @@ class UiPainter {
   void slider(const Slider& s, const ScreenRect& r);
   void label(const Label& l, const ScreenRect& r);
   void icon(std::string_view name, const ScreenRect& r, Color c);
+  float fitted(std::string_view s, float fontSize, FontFace face, const ScreenRect& box);
 
   const CanvasLayout* layout_ = nullptr;
   const FontAtlas* font_ = nullptr;

@@ -47,6 +47,8 @@ class Recorder {
   void unreplayable(const std::string& why);
 
   bool recording() const { return recording_; }
+  /// A level of the session has begun (so there is a level to watch).
+  bool levelBegun() const { return recording_ && levelSeen_ && broken_.empty(); }
   /// Why the session cannot be replayed; empty when it can.
   const std::string& broken() const { return broken_; }
   /// The session so far, up to the frame just run. Watching starts at the last level begun, or

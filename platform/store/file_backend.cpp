@@ -177,15 +177,12 @@ class FileBackend final : public StoreBackend {
 
   std::string load(StoreMap& out) override {
     const std::string target = finalTarget(path_);
-    ReadResult r;
-    {
-      // Under the lock no other game is half-way through a save, so every temporary file
-      // beside the store is the leftover of a killed one.
-      StoreLock lock(target);
-      r = readStoreFile(path_);
-      if (r.kind == ReadResult::Unreadable) return refuse(r.why);
-      if (lock) removeStaleTemporaries(target);
-    }
+    // Under the lock no other game is half-way through a save, so every temporary file beside the
+    // store is the leftover of a killed one, and the file read is the one kept if damaged.
+    StoreLock lock(target);
+    const ReadResult r = readStoreFile(path_);
+    if (r.kind == ReadResult::Unreadable) return refuse(r.why);
+    if (lock) removeStaleTemporaries(target);
     if (r.kind == ReadResult::Missing) return {};  // a first run
     std::string warning = decodeRead(r, out);
     if (!warning.empty()) keepDamaged(target, r.text);
@@ -208,11 +205,9 @@ class FileBackend final : public StoreBackend {
       clean = false;
     }
     applyChanges(stored, entries, changes);
-    if (clean && r.kind == ReadResult::Read && encodeStore(stored) == r.text) {
-      entries = std::move(stored);  // already there, word for word
-      return true;
-    }
-    if (!writeReplacing(target, encodeStore(stored))) return false;
+    const std::string text = encodeStore(stored);
+    const bool alreadyThere = clean && r.kind == ReadResult::Read && text == r.text;
+    if (!alreadyThere && !writeReplacing(target, text)) return false;
     entries = std::move(stored);
     return true;
   }

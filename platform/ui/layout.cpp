@@ -39,6 +39,9 @@ CanvasLayout CanvasLayout::forScreen(const ScreenMetrics& s) {
   l.landscape = l.safe.w > l.safe.h;
   const float refW = l.landscape ? kRefHeight : kRefWidth, refH = l.landscape ? kRefWidth : kRefHeight;
   l.scale = std::min(l.safe.w / refW, l.safe.h / refH);
+  const float ts = layoutPreferences.textScale;
+  l.textScale = std::isfinite(ts) && ts >= 0.5f && ts <= 2.0f ? ts : 1.0f;
+  l.leftHanded = layoutPreferences.leftHanded;
   return l;
 }
 
@@ -52,11 +55,21 @@ ScreenRect CanvasLayout::rectOf(const Widget& w) const {
       break;
     }
   }
-  const UiRect& r = landscape && w.landscapeRect ? *w.landscapeRect : w.rect;
+  const UiRect& r = placeOf(w);
   float sw = r.size.x * scale, sh = r.size.y * scale;
   float ax = parent.x + parent.w * r.anchor.x + r.offset.x * scale;
   float ay = parent.y + parent.h * r.anchor.y + r.offset.y * scale;
   return {ax - sw * r.pivot.x, ay - sh * r.pivot.y, sw, sh};
+}
+
+const UiRect& CanvasLayout::placeOf(const Widget& w) const {
+  if (textScale >= kLargeText) {
+    if (landscape && w.largeTextLandscapeRect) return *w.largeTextLandscapeRect;
+    if (!landscape && w.largeTextRect) return *w.largeTextRect;
+  }
+  // A widget without a landscape place keeps its portrait one, left-handed too.
+  if (landscape && w.landscapeRect) return leftHanded && w.leftLandscapeRect ? *w.leftLandscapeRect : *w.landscapeRect;
+  return leftHanded && w.leftRect ? *w.leftRect : w.rect;
 }
 
 ScreenRect CanvasLayout::touchRectOf(const Widget& w) const {

@@ -29,6 +29,16 @@ struct ScreenMetrics {
   static ScreenMetrics css(float w, float h, float ratio = 1, SafeInsets insets = {});
 };
 
+/// How the player asked the UI to be laid out (the game's comfort settings write it; every layout
+/// made after that follows it): text drawn `textScale` times its size, and a left-handed
+/// player's widgets at their `leftRect`s.
+struct LayoutPreferences {
+  float textScale = 1;
+  bool leftHanded = false;
+};
+/// The preferences every CanvasLayout is made with.
+inline LayoutPreferences layoutPreferences;
+
 struct ScreenRect {
   float x = 0, y = 0, w = 0, h = 0;  // pixels, origin bottom-left
   bool contains(float px, float py) const { return px >= x && px <= x + w && py >= y && py <= y + h; }
@@ -41,12 +51,16 @@ struct CanvasLayout {
   static constexpr float kRefHeight = 1920;
   /// The smallest area a control answers taps over, CSS pixels each way.
   static constexpr float kMinTouchCss = 44;
+  /// From this text scale on, widgets take their large-text places.
+  static constexpr float kLargeText = 1.2f;
 
   ScreenMetrics screen;
   float screenW = kRefWidth, screenH = kRefHeight;  // pixels
   ScreenRect safe{0, 0, kRefWidth, kRefHeight};     // the safe area, pixels
   bool landscape = false;
   float scale = 1;  // pixels per reference unit
+  float textScale = 1;      // text is drawn this many times its font size
+  bool leftHanded = false;  // widgets sit at their left-handed rects
 
   /// A screen of w x h pixels, one pixel per CSS pixel, no insets.
   static CanvasLayout forScreen(float w, float h);
@@ -60,8 +74,13 @@ struct CanvasLayout {
   ScreenRect touchRectOf(const Widget& w) const;
   /// A rect in CSS pixels with the origin at the top left, as a page measures it.
   ScreenRect toCss(const ScreenRect& r) const;
-  /// CSS pixels per reference unit (a label's font size in CSS pixels is fontSize times this).
+  /// The rect a widget is placed by on this screen: portrait or landscape, right- or left-handed.
+  const UiRect& placeOf(const Widget& w) const;
+  /// CSS pixels per reference unit.
   float cssPerUnit() const { return scale / screen.pixelRatio; }
+  /// A text of `fontSize` units as drawn: in pixels, and in CSS pixels.
+  float textPixels(float fontSize) const { return fontSize * scale * textScale; }
+  float textCss(float fontSize) const { return fontSize * cssPerUnit() * textScale; }
 };
 
 }  // namespace smash

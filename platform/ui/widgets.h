@@ -29,11 +29,20 @@ class Widget : public Component {
   UiRect rect;
   /// Where the widget sits on a landscape screen, when that differs from `rect`.
   std::optional<UiRect> landscapeRect;
+  /// Where it sits for a left-handed player (portrait, landscape), when that differs.
+  std::optional<UiRect> leftRect, leftLandscapeRect;
+  /// Where it sits when the player's text is large (a text size of 125 or more: layout.h), when
+  /// that differs: a card that grows, a label that makes room.
+  std::optional<UiRect> largeTextRect, largeTextLandscapeRect;
   /// Covers the whole screen, the unsafe edges too (backdrops, the fader, a modal panel's scrim);
   /// the rects are unused, and its children are laid out in the safe area.
   bool fillsScreen = false;
   /// Draw order among siblings follows the hierarchy; higher layers draw above lower ones.
   int layer = 0;
+  /// What a screen reader calls a control that shows no caption of its own (the pause button's
+  /// icon, the steering slider): a text key, or a text as it stands. A button with a caption or
+  /// labels of its own is named by them.
+  std::string spokenName;
   bool visible() const { return gameObject().activeInHierarchy(); }
 };
 
@@ -49,6 +58,8 @@ class Label : public Widget {
   Color color;
   bool bold = false;
   TextAlign align = TextAlign::Center;
+  /// A read-out a screen reader announces when it changes (the score, the lives, the level).
+  bool announced = false;
 };
 
 class Image : public Widget {

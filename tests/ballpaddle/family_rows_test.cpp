@@ -1,16 +1,19 @@
-// The brick families' member tables: each member's class table lists exactly the fields the dumps
+// The families' member tables (bricks, balls, spawners, moving blocks, sliding panels): each member's class table lists exactly the fields the dumps
 // show, and rows of the kinds the snake and invasion members need (every renderer of
 // `materialswap`, the invasion's bombs, a container that must exist, other higher-wall levels)
 // work as rows, on members made here for the test.
 #include <algorithm>
 
 #include "ballpaddle/ball.h"
+#include "ballpaddle/quarrogeddon_ball.h"
+#include "ballpaddle/sliding_panel.h"
 #include "ballpaddle/static_wall_manager.h"
 #include "bricks/joker_members.h"
 #include "bricks/reward_members.h"
 #include "bricks/standard_members.h"
 #include "fixture.h"
 #include "formations/blitz_fighters.h"
+#include "formations/blocks.h"
 #include "formations/falling_bricks.h"
 #include "formations/invasion_bombers.h"
 #include "formations/invasion_fighters.h"
@@ -140,6 +143,7 @@ TEST_F(FamilyRowsTest, EveryMembersClassTableListsItsOwnFieldsInOrder) {
   const V ball = {"destroy",         "explosion", "ballboostcounter",      "boostfor", "ballslowcounter",
                   "slowfor",         "ballboostleftcounter", "leftfor", "ballboostrightcounter", "rightfor",
                   "instantiationdelay"};
+  const V block = {"standardbrick", "rewardbrick", "jokerbrick", "speed", "timecounter", "widthamount", "cosine"};
   auto plus = [](V a, const V& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
@@ -175,6 +179,14 @@ TEST_F(FamilyRowsTest, EveryMembersClassTableListsItsOwnFieldsInOrder) {
       {InvasionFighters::staticClassInfo(), spawner("fighters", "invasionfighterdrops")},
       {TestSnakeStandard::staticClassInfo(), standard},
       {TestInvasionStandard::staticClassInfo(), plus(standard, {"brickbomb", "isfiring", "firingrate"})},
+      {Block2::staticClassInfo(), block},
+      {Block4::staticClassInfo(), block},
+      {Block6::staticClassInfo(), plus(block, {"zrotation", "z"})},
+      {Block8::staticClassInfo(), plus(block, {"pendulumwidthamount", "pendulumcosine", "zrotation", "z"})},
+      {Block10::staticClassInfo(), plus(block, {"pendulumwidthamount", "pendulumcosine", "zrotation", "z", "starty"})},
+      {SliderMovement::staticClassInfo(), {"movement", "z"}},
+      {SliderMovementSides::staticClassInfo(), {"movement", "z"}},
+      {Quarrogeddonballs::staticClassInfo(), {"destroy", "explosion", "instantiationdelay"}},
   };
   for (const Case& c : cases) EXPECT_EQ(fieldsOf(c.info), c.fields) << c.info.name;
 
@@ -186,6 +198,9 @@ TEST_F(FamilyRowsTest, EveryMembersClassTableListsItsOwnFieldsInOrder) {
   EXPECT_EQ(opsOf(InvasionFighters::staticClassInfo()),
             (V{"StartLaunchingInvasionFighters", "RandomNumberGenerator", "CheckNumber", "InstantiaterandomBrick",
                "KeepLaunchingInvasionFighters", "StopLaunchingInvasionFighters"}));
+  for (const ClassInfo* b : {&Block2::staticClassInfo(), &Block10::staticClassInfo()})
+    EXPECT_EQ(opsOf(*b), V{"InstantiateRows"}) << b->name;
+  EXPECT_EQ(opsOf(Quarrogeddonballs::staticClassInfo()), V{"DestroySelf"});
   ASSERT_EQ(FallingBricks::staticClassInfo().statics.size(), 1u);
   EXPECT_EQ(FallingBricks::staticClassInfo().statics[0].name, "fallingbrickscounter");
 }

@@ -153,7 +153,7 @@ TEST_F(PaddleTest, ShapeTableEasingAndWear) {
     int hits;
     const MaterialRef* look;
   };
-  const Band bands[] = {{99, &mix.one}, {100, &mix.two}, {250, &mix.three}, {399, &mix.four}, {499, &mix.five}, {500, &mix.five}};
+  const Band bands[] = {{-5, &mix.one}, {99, &mix.one}, {100, &mix.two}, {250, &mix.three}, {399, &mix.four}, {499, &mix.five}, {500, &mix.five}};
   for (const Band& b : bands) {
     Paddle::paddlehits = b.hits;
     mix.PaddleHits();

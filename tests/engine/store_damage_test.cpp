@@ -17,27 +17,15 @@
 
 #include "platform/core/log.h"
 #include "platform/store/store.h"
+#include "tests/engine/store_files.h"
 
 namespace smash {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string readAll(const std::string& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-/// The save's temporary files ("store.txt.tmp", "store.txt.tmp.<pid>") standing beside `store`.
-int temporariesBeside(const std::string& store) {
-  int n = 0;
-  const fs::path p(store);
-  for (const auto& e : fs::directory_iterator(p.parent_path()))
-    n += e.path().filename().string().rfind(p.filename().string() + ".tmp", 0) == 0;
-  return n;
-}
+using test::fileBytes;
+using test::temporariesBeside;
 
 int storeWarnings() {
   int n = 0;
@@ -49,9 +37,7 @@ class StoreOnDisk : public ::testing::Test {
  protected:
   void SetUp() override {
     Log::clear();
-    dir = fs::temp_directory_path() / ("smash3d-disk-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
+    dir = test::storeTestFolder("disk");
     fs::create_directories(dir);
     // Wide open, so a child that gives up root (below) can still work here.
     fs::permissions(dir, fs::perms::all);
@@ -149,12 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
         Unreadable{"fifo", [](const std::string& p) { ::mkfifo(p.c_str(), 0644); }, false},
         Unreadable{"directory", [](const std::string& p) { fs::create_directories(fs::path(p) / "inside"); },
                    false}),
-    [](const auto& info) {
-      std::string n = info.param.what;
-      for (char& c : n)
-        if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-      return n;
-    });
+    [](const auto& info) { return test::caseName(info.param.what); });
 
 // --- damage ---
 
@@ -167,7 +148,7 @@ TEST_F(StoreOnDisk, ADamagedStoreIsWarnedAboutOnceAndWrittenBackClean) {
     EXPECT_EQ(s.getInt("Master_Level"), 12);
     // Nothing changes during the run: the clean copy is written anyway.
   }
-  EXPECT_EQ(readAll(path + ".damaged"), damaged);
+  EXPECT_EQ(fileBytes(path + ".damaged"), damaged);
   Log::clear();
   KeyValueStore again(makeFileBackend(path));
   EXPECT_TRUE(again.loadWarning().empty()) << again.loadWarning();

@@ -9,42 +9,26 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "platform/core/log.h"
 #include "platform/store/store.h"
+#include "tests/engine/store_files.h"
 
 namespace smash {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string textOf(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
 class SharedStore : public ::testing::Test {
  protected:
   void SetUp() override {
     Log::clear();
-    dir = fs::temp_directory_path() / ("smash3d-shared-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
+    dir = test::storeTestFolder("shared");
     fs::create_directories(dir);
     path = (dir / "store.txt").string();
   }
   void TearDown() override { fs::remove_all(dir); }
-
-  /// The names in `folder` that a save's temporary file has.
-  static int temporariesIn(const fs::path& folder) {
-    int n = 0;
-    for (const auto& e : fs::directory_iterator(folder)) n += e.path().filename().string().find(".tmp") != std::string::npos;
-    return n;
-  }
 
   fs::path dir;
   std::string path;
@@ -94,7 +78,7 @@ TEST_F(SharedStore, TwoGamesSavingAtOnceBothKeepEveryKey) {
     EXPECT_EQ(missing, 0) << game;
   }
   EXPECT_EQ(s.entries().size(), size_t(2 * (kSaves + 1)));
-  EXPECT_EQ(temporariesIn(dir), 0);
+  EXPECT_EQ(test::temporariesBeside(path), 0);
 }
 
 // Taken one save at a time: a save changes only the keys its game changed, and leaves the game
@@ -161,7 +145,7 @@ TEST_P(SymlinkedStore, IsSavedThroughTheLinkAndTheLinkStays) {
   EXPECT_TRUE(fromTarget.loadWarning().empty()) << c.what << ": " << fromTarget.loadWarning();
   EXPECT_EQ(fs::exists(target.string() + ".damaged"), c.damaged) << c.what;
   EXPECT_FALSE(fs::exists(path + ".damaged")) << c.what;
-  EXPECT_EQ(temporariesIn(dir) + temporariesIn(dotfiles), 0) << c.what;
+  EXPECT_EQ(test::temporariesBeside(path) + test::temporariesBeside(target), 0) << c.what;
   // Beside the link stands only what the test made.
   int beside = 0;
   for (const auto& e : fs::directory_iterator(dir)) beside += e.path().filename().string().rfind("store.txt", 0) == 0;
@@ -173,12 +157,7 @@ INSTANTIATE_TEST_SUITE_P(Links, SymlinkedStore,
                                            LinkCase{"relative link", "relative", false},
                                            LinkCase{"chain of two links", "chain", false},
                                            LinkCase{"link to a damaged store", "relative", true}),
-                         [](const auto& info) {
-                           std::string n = info.param.what;
-                           for (char& ch : n)
-                             if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           return n;
-                         });
+                         [](const auto& info) { return test::caseName(info.param.what); });
 
 // An empty --store (an unset shell variable) is refused with one line and status 2, whatever the
 // face; the player's own store under $XDG_DATA_HOME is never created.
@@ -190,7 +169,7 @@ TEST_F(SharedStore, AnEmptyStorePathIsRefusedAndTheDefaultStoreIsLeftAlone) {
     const int status = std::system((env + exe + " " + args + " </dev/null >/dev/null 2>" + err).c_str());
     ASSERT_TRUE(WIFEXITED(status)) << args;
     EXPECT_EQ(WEXITSTATUS(status), 2) << args;
-    const std::string text = textOf(err);
+    const std::string text = test::fileBytes(err);
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << args << ": " << text;
     EXPECT_NE(text.find("--store needs a file path"), std::string::npos) << args << ": " << text;
     EXPECT_FALSE(fs::exists(dir / "smash3d")) << args;

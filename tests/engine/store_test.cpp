@@ -13,6 +13,7 @@
 
 #include "platform/core/log.h"
 #include "platform/store/store.h"
+#include "tests/engine/store_files.h"
 
 namespace smash {
 namespace {
@@ -23,19 +24,11 @@ class StoreFile : public ::testing::Test {
  protected:
   void SetUp() override {
     Log::clear();
-    dir = fs::temp_directory_path() / ("smash3d-store-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
+    dir = test::storeTestFolder("store");
     path = (dir / "sub" / "store.txt").string();
   }
   void TearDown() override { fs::remove_all(dir); }
-  /// The save's temporary files ("store.txt.tmp.<pid>") standing beside the store.
-  int temporaries() const {
-    int n = 0;
-    for (const auto& e : fs::directory_iterator(fs::path(path).parent_path()))
-      n += e.path().filename().string().rfind("store.txt.tmp", 0) == 0;
-    return n;
-  }
+  int temporaries() const { return test::temporariesBeside(path); }
   void writeRaw(const std::string& text) {
     fs::create_directories(fs::path(path).parent_path());
     std::ofstream(path, std::ios::binary) << text;
@@ -139,12 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"NaN", "smash3d-store 1\nf Master_Zoom nan\ni Master_Level 4\nend 2\n", 4, true},
         DamageCase{"overflow", "smash3d-store 1\ni Master_Level 99999999999\nend 1\n", 0, true},
         DamageCase{"count mismatch", "smash3d-store 1\ni Master_Level 2\nend 5\n", 2, true}),
-    [](const auto& info) {
-      std::string n = info.param.what;
-      for (char& c : n)
-        if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-      return n;
-    });
+    [](const auto& info) { return test::caseName(info.param.what); });
 
 /// The value every pad key holds in the save numbered `i`: one save writes them all together.
 float padOf(int i, int k) { return float(i) * 0.5f + float(k); }

@@ -16,14 +16,21 @@ pressing only buttons that a tap reaches, and checks in each state:
   - every panel is opaque, or is a scrim over the whole screen;
   - a modal panel holds every control a tap reaches: what lies behind it cannot be pressed.
 
-    check_layout.py SMASH3D [--only 390x844] [--lang de]
+    check_layout.py SMASH3D [--only 390x844] [--lang de] [--text-scale 125|150]
     check_layout.py SMASH3D --self-test     the rules catch a dump made faulty on purpose
+
+With --text-scale the walk starts from a store holding the player's text size (Smash_TextScale, as
+the Comfort panel stores it), the rules must hold as ever, and every caption must be drawn at least
+0.97 times the text size larger than on the same screen at 100.
 """
 import concurrent.futures
 import copy
 import json
+import os
+import shutil
 import subprocess
 import sys
+import tempfile
 
 SCREENS = [("360x640", "0,0,0,0"), ("390x844", "47,0,34,0"), ("540x960", "0,0,0,0"), ("844x390", "0,47,21,47")]
 LANGUAGES = ["en", "es", "pt-BR", "fr", "de", "it", "pl", "tr", "ru", "ja", "zh-Hans", "ko"]
@@ -43,6 +50,8 @@ STEPS = [
     ("paused after sound", ["tap SoundsOptionsClose", "frames 2"], "options"),
     ("camera options", ["tap CameraOptions", "frames 2"], "cameraoptions"),
     ("paused after camera", ["tap CameraOptionsClose", "frames 2"], "options"),
+    ("comfort panel", ["tap ComfortOptions", "frames 2"], "comfortpanel"),
+    ("paused after comfort", ["tap comfortclose", "frames 2"], "options"),
     ("reset panel", ["tap ResetButton", "frames 2"], "resetpanel"),
     ("paused after reset", ["tap resetcancel", "frames 2"], "options"),
     ("language list", ["tap languagebtn", "frames 2"], "languagepanel"),
@@ -60,12 +69,27 @@ STEPS = [
 ]
 
 
-def run(exe, viewport, insets, lang="en"):
+def store_with_text_scale(exe, percent, path):
+    """A store that holds the text size `percent`, chosen on the Comfort panel as a player would."""
+    presses = {100: 0, 125: 1, 150: 2}[percent]
+    script = ["load 03-Game", "frames 2"] + ["call ComfortPanel.NextTextScale"] * presses + ["frames 1"]
+    done = subprocess.run([exe, "--headless", "--store", path, "--script", "-"], input="\n".join(script) + "\n",
+                          capture_output=True, text=True, timeout=60)
+    if done.returncode != 0:
+        raise SystemExit(f"could not store the text size: {done.stderr.strip()}")
+
+
+def run(exe, viewport, insets, lang="en", store=None):
     script = []
     for _, commands, _ in STEPS:
         script += ["press " + c[4:] if c.startswith("tap ") else c for c in commands]
         script.append("dump")
-    cmd = [exe, "--headless", "--memory-store", "--seed", "3", "--developer", "--viewport", viewport,
+    where = ["--memory-store"]
+    if store:  # each screen starts from a copy of the same store
+        copied = store + "." + viewport + "." + lang
+        shutil.copyfile(store, copied)
+        where = ["--store", copied]
+    cmd = [exe, "--headless", *where, "--seed", "3", "--developer", "--viewport", viewport,
            "--safe-area", insets, "--lang", lang, "--script", "-"]
     done = subprocess.run(cmd, input="\n".join(script) + "\n", capture_output=True, text=True, timeout=120)
     if done.returncode != 0:
@@ -167,17 +191,42 @@ def self_test(exe):
     return 1 if misses else 0
 
 
+def captions(d):
+    """Every shown caption's size in CSS pixels, by widget."""
+    ui = d["ui"]
+    out = {("label " + n): l["px"] for n, l in ui["labels"].items() if l["visible"] and l["text"].strip()}
+    out.update({("button " + n): b["px"] for n, b in ui["buttons"].items() if b["visible"] and "px" in b})
+    return out
+
+
+def larger_text(scaled, plain, percent, state, where):
+    """The captions of a state at `percent` against the same state at 100."""
+    least = 0.97 * percent / 100
+    big, small = captions(scaled), captions(plain)
+    return [f"{where}, {state}: {name} is {px} px at {percent}, {small[name]} px at 100 (less than {least:.2f} times)"
+            for name, px in big.items() if name in small and px < least * small[name] - SLACK]
+
+
 def main():
     exe = sys.argv[1]
     if "--self-test" in sys.argv:
         return self_test(exe)
     only = sys.argv[sys.argv.index("--only") + 1] if "--only" in sys.argv else None
     langs = [sys.argv[sys.argv.index("--lang") + 1]] if "--lang" in sys.argv else LANGUAGES
+    percent = int(sys.argv[sys.argv.index("--text-scale") + 1]) if "--text-scale" in sys.argv else 100
+    if percent not in (100, 125, 150):
+        raise SystemExit(f"--text-scale takes 100, 125 or 150, not {percent}")
+    scratch = tempfile.mkdtemp(prefix="smash3d-layout-")
+    store = None
+    if percent != 100:
+        store = os.path.join(scratch, "store")
+        store_with_text_scale(exe, percent, store)
     runs = [(v, i, lang) for v, i in SCREENS if not only or v == only for lang in langs]
     with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
-        results = list(pool.map(lambda r: run(exe, *r), runs))
+        results = list(pool.map(lambda r: run(exe, *r, store), runs))
+        plains = list(pool.map(lambda r: run(exe, *r), runs)) if store else [None] * len(runs)
     faults = []
-    for (viewport, insets, lang), dumps in zip(runs, results):
+    for (viewport, insets, lang), dumps, plain in zip(runs, results, plains):
         where = f"{viewport} {lang}"
         if len(dumps) != len(STEPS):
             raise SystemExit(f"{where}: {len(dumps)} dumps for {len(STEPS)} states")
@@ -189,7 +238,11 @@ def main():
                     if not b or not b["visible"] or not b["reachable"] or not b["usable"]:
                         faults.append(f"{where}, {state}: a tap cannot reach {name} in the state before")
             faults += check(d, state, top, where)
-    print(f"{len(runs)} runs ({len(langs)} languages at {len(runs) // len(langs)} screens), {len(STEPS)} states each")
+            if plain:
+                faults += larger_text(d, plain[i], percent, state, where)
+    print(f"{len(runs)} runs ({len(langs)} languages at {len(runs) // len(langs)} screens), {len(STEPS)} states each"
+          + (f", at text size {percent}" if store else ""))
+    shutil.rmtree(scratch, ignore_errors=True)
     for f in faults:
         print(f)
     print(f"{len(faults)} faults")

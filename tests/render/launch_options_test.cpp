@@ -23,6 +23,17 @@ TEST(LaunchOptions, BenchModeTakesALevelSecondsAndADifficulty) {
   EXPECT_EQ(p.benchSeconds, 2.5);
   EXPECT_EQ(p.benchDifficulty, 0);
   EXPECT_EQ(p.seed, 7u);
+  EXPECT_FALSE(p.benchIntro);
+  // The light show: level 1 before Play is pressed, with the same seconds and refusals.
+  LaunchOptions intro;
+  ASSERT_TRUE(parseLaunchOptions({"--bench", "intro", "--bench-seconds", "3", "--lights-per-pixel"}, intro, error))
+      << error;
+  EXPECT_TRUE(intro.benchIntro);
+  EXPECT_TRUE(intro.lightsPerPixel);
+  EXPECT_FALSE(p.lightsPerPixel) << "the rim pass is the default";
+  EXPECT_EQ(intro.benchLevel, 1);
+  EXPECT_EQ(intro.benchSeconds, 3);
+  EXPECT_TRUE(intro.memoryStore);
 }
 
 TEST(LaunchOptions, BadBenchArgumentsAreRefusedWithOneLine) {
@@ -40,6 +51,9 @@ TEST(LaunchOptions, BadBenchArgumentsAreRefusedWithOneLine) {
       {"--bench", "1", "--headless", "--script", "-"},  // the bench opens the window
       {"--bench", "1", "--store", "/tmp/s"},            // and plays from memory
       {"--bench", "1", "--scene", "03-Game"},
+      {"--bench", "Intro"},                             // the word is lower case
+      {"--bench", "intro", "--store", "/tmp/s"},        // the light show plays from memory too
+      {"--bench", "intro", "--headless", "--script", "-"},
   };
   for (const std::vector<std::string>& args : bad) {
     LaunchOptions o;

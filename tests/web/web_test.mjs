@@ -4,7 +4,9 @@
 // each other's keys), the service worker serves the page offline, the game follows the page's
 // safe area, ?developer, haptics, and the bundled About page, keys, a gamepad and the page being
 // hidden or blurred play and pause the game, and the game in play reports its frame rate at a
-// phone's densities with its UI at the full resolution.
+// phone's densities with its UI at the full resolution. A screen reader's page: Chromium's
+// accessibility tree of the play screen and the pause panel (the mirror's buttons and slider, its
+// live regions), Tab and Enter; prefers-reduced-motion starting the game's reduced motion.
 //
 // Usage: node web_test.mjs PAGE_DIR
 // Exit status: 0 passed, 1 failed, 77 skipped (no Chromium, or no web build and no emscripten).
@@ -15,6 +17,7 @@ import { fileURLToPath } from "node:url";
 import assert from "node:assert/strict";
 import { test, after, before } from "node:test";
 import { inflateSync } from "node:zlib";
+import { startPageServer } from "./page_server.mjs";
 
 const SKIP = 77;
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -91,20 +94,10 @@ const LIGHT_SCENE = "00-EngineTest";
 
 let server, browser, url, fixture, pacingScene;
 
-function startServer() {
-  return new Promise((resolve, reject) => {
-    server = spawn("python3", [path.join(root, "web/serve.py"), "--port", "0", pageDir], {
-      env: { ...process.env, SMASH_SERVE_QUIET: "1" },
-      stdio: ["ignore", "pipe", "inherit"],
-    });
-    let text = "";
-    server.stdout.on("data", (chunk) => {
-      text += chunk;
-      const m = /http:\/\/127\.0\.0\.1:\d+\//.exec(text);
-      if (m) resolve(m[0]);
-    });
-    server.on("exit", (code) => reject(new Error("web/serve.py stopped with status " + code)));
-  });
+async function startServer() {
+  let started;
+  ({ server, url: started } = await startPageServer(root, pageDir));
+  return started;
 }
 
 before(async () => {
@@ -406,7 +399,7 @@ function storedKeys(text) {
 
 test("a stored value holding a NUL is read whole: one warning, its entries kept, the value kept aside", async () => {
   const context = await newContext();
-  const first = await openGame(context, "?scene=" + fixture.scene);
+  const first = await openGame(context, "?scene=" + pacingScene);
   await first.page.evaluate(() => {
     window.smash3d.storeSetInt("WebTestScore", 4242);
     window.smash3d.storeSetInt("WebTestOther", 7);
@@ -423,7 +416,7 @@ test("a stored value holding a NUL is read whole: one warning, its entries kept,
     await setter.goto(url + "about.html");
     await setter.evaluate((t) => localStorage.setItem("smash3d-store", t), c.value);
     await setter.close();
-    const { page, problems } = await openGame(context, "?scene=" + fixture.scene);
+    const { page, problems } = await openGame(context, "?scene=" + pacingScene);
     const d = await dump(page);
     assert.equal(d.store.WebTestScore, 4242, c.what);
     assert.equal(d.store.WebTestOther, c.other, c.what);
@@ -452,7 +445,7 @@ test("a damaged store whose copy the quota refuses is left untouched; the game p
   await setter.goto(url + "about.html");
   await setter.evaluate((t) => localStorage.setItem("smash3d-store", t), damaged);
   await setter.close();
-  const { page, problems } = await openGame(context, "?scene=" + fixture.scene);
+  const { page, problems } = await openGame(context, "?scene=" + pacingScene);
   const first = await dump(page);
   assert.equal(first.store.Kept, 7);
   const lines = first.log.filter((l) => /store/i.test(l));
@@ -471,8 +464,9 @@ test("a damaged store whose copy the quota refuses is left untouched; the game p
 
 test("two tabs saving in turn keep each other's keys, and each takes in what the other saved", async () => {
   const context = await newContext();
-  const a = await openGame(context, "?scene=" + fixture.scene);
-  const b = await openGame(context, "?scene=" + fixture.scene);
+  // The light scene: two tabs drawing in software at once are slow enough.
+  const a = await openGame(context, "?scene=" + pacingScene);
+  const b = await openGame(context, "?scene=" + pacingScene);
   const want = {};
   for (let i = 0; i < 4; ++i) {
     for (const [tab, name] of [[a, "TabA"], [b, "TabB"]]) {
@@ -810,4 +804,190 @@ test("the page speaks the browser's language, ?lang= overrides it, and a choice 
     assert.deepEqual(opened.problems, [], query);
     await c.close();
   }
+
+// The accessibility tree Chromium gives a screen reader: its buttons' and sliders' names, and its
+// polite live regions with their texts.
+async function readerTree(page) {
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send("Accessibility.enable");
+  const { nodes } = await cdp.send("Accessibility.getFullAXTree");
+  await cdp.detach();
+  const byId = new Map(nodes.map((n) => [n.nodeId, n]));
+  const textOf = (n) => [n.name?.value || "", ...(n.childIds || []).map((id) => byId.get(id)).filter(Boolean).map(textOf)].join(" ");
+  const live = nodes.filter((n) => (n.properties || []).some((p) => p.name === "live" && p.value.value === "polite"));
+  const shown = nodes.filter((n) => !n.ignored);
+  return {
+    buttons: shown.filter((n) => n.role?.value === "button").map((n) => n.name?.value),
+    sliders: shown.filter((n) => n.role?.value === "slider").map((n) => ({ name: n.name?.value,
+      value: (n.properties || []).find((p) => p.name === "valuetext" || p.name === "valuenow")?.value.value })),
+    liveTexts: live.map((n) => textOf(n).replace(/\s+/g, " ").trim()),
+  };
+}
+
+test("a screen reader's page: the controls in reading order, pressed by Tab and Enter, the billboard and the counts spoken", async () => {
+  const context = await newContext({ viewport: { width: 360, height: 640 } });
+  const { page, problems } = await openGame(context, "?scene=03-Game");
+  const run = (line) => page.evaluate((l) => window.smash3d.run(l), line);
+  assert.equal(await run("call HowToCard.Close"), null);
+  assert.equal(await run("press startgamebtn"), null);
+  await framesPass(page, 40);
+  await page.waitForTimeout(600);  // the mirror follows the game four times a second
+
+  // The play screen: the pause button and the eight power-ups, by the names the player reads.
+  let tree = await readerTree(page);
+  for (const name of ["Pause", "Fast", "Slow", "Left", "Right", "Shape", "Quarro", "Auto"])
+    assert.ok(tree.buttons.includes(name), `no button named ${name}: ${tree.buttons.join(", ")}`);
+  assert.ok(tree.buttons.some((n) => /^Gun/.test(n)), "no Gun button: " + tree.buttons.join(", "));
+  assert.deepEqual(tree.sliders.map((s) => s.name), ["Steer the paddle"]);
+  const order = await page.evaluate(() => [...document.querySelectorAll("#a11y-mirror .controls > *")].map((e) => e.dataset.name));
+  assert.deepEqual(order, ["PauseGame", "boostbtn", "slowbtn", "leftbtn", "rightbtn", "shapebtn", "aagunbtn",
+                           "quarrogeddonbtn", "autopilotbtn", "playermover"]);
+  const board = (await dump(page)).billboard.text;
+  assert.ok(tree.liveTexts.some((t) => t.includes(board)), `no live region holds "${board}": ${JSON.stringify(tree.liveTexts)}`);
+
+  // The counts are spoken when they change, not every frame.
+  assert.equal(await run("call GameMenu.AddScore 7"), null);
+  await page.waitForFunction(() => /Score: 7/.test(document.getElementById("a11y-status").textContent), null, { timeout: 5000 });
+  assert.doesNotMatch(await page.evaluate(() => document.getElementById("a11y-status").textContent), /Lives/);
+
+  // Tab reaches the pause button first; Enter presses it through the game, once.
+  await page.keyboard.press("Tab");
+  assert.equal(await page.evaluate(() => document.activeElement.dataset.name), "PauseGame");
+  // Tab moving between the mirror's controls is not the page losing the focus: play goes on.
+  await page.keyboard.press("Tab");
+  await page.keyboard.press("Shift+Tab");
+  await framesPass(page, 3);
+  assert.equal((await dump(page)).ui.panels.options, false, "Tab between the mirror's controls paused the game");
+  assert.equal(await page.evaluate(() => document.activeElement.dataset.name), "PauseGame");
+  await page.keyboard.press("Enter");
+  await framesPass(page, 3);
+  let d = await dump(page);
+  assert.equal(d.ui.panels.options, true, "Enter on the mirror's pause button did not pause the game");
+  await page.waitForTimeout(600);
+
+  // The pause panel: its buttons, and nothing the panel covers.
+  tree = await readerTree(page);
+  for (const name of ["Continue", "Sound", "Camera", "Worlds", "About", "Save and Exit", "Reset Progress", "Comfort"])
+    assert.ok(tree.buttons.includes(name), `no button named ${name} on the pause panel: ${tree.buttons.join(", ")}`);
+  for (const name of ["Fast", "Pause", "Auto"]) assert.ok(!tree.buttons.includes(name), `${name} is listed behind the panel`);
+  assert.equal(tree.sliders.length, 0);
+
+  // The pause button went with the play screen: the focus is on the panel's first control.
+  assert.equal(await page.evaluate(() => document.activeElement?.dataset?.name), "ContinueGame");
+  // Tab walks to Comfort; Enter opens its panel, whose switches say their state.
+  for (let i = 0; i < 12; ++i) {
+    if ((await page.evaluate(() => document.activeElement?.dataset?.name)) === "ComfortOptions") break;
+    await page.keyboard.press("Tab");
+  }
+  await page.keyboard.press("Enter");
+  await framesPass(page, 3);
+  await page.waitForTimeout(600);
+  tree = await readerTree(page);
+  for (const name of ["Reduced motion: Off", "Colour help: Off", "Text size: 100%", "Left-handed: Off", "Close"])
+    assert.ok(tree.buttons.includes(name), `no switch named ${name}: ${tree.buttons.join(", ")}`);
+  d = await dump(page);
+  assert.equal(d.ui.panels.comfortpanel, true);
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test("a page that prefers reduced motion starts the game with it: a flashing message stays lit", async () => {
+  const alpha = async (reduced) => {
+    const context = await newContext({ reducedMotion: reduced ? "reduce" : "no-preference" });
+    const { page } = await openGame(context, "?scene=03-Game");
+    const run = (line) => page.evaluate((l) => window.smash3d.run(l), line);
+    assert.equal(await run("call HowToCard.Close"), null);
+    assert.equal(await run('call BillboardManager.FlashingTextGreen "New Life Added"'), null);
+    assert.equal(await run("frames 3"), null);
+    const d = await dump(page);
+    await context.close();
+    assert.equal(d.billboard.text, "New Life Added");
+    return d.billboard.color[3];
+  };
+  assert.equal(await alpha(true), 1, "with reduced motion the message blinks");
+  assert.equal(await alpha(false), 0, "without it the message does not blink");
+});
+
+test("a level played in the page is watched, shared as a #replay= link, and the link plays it elsewhere, offline too", async () => {
+  // The player's own taps, on a phone's screen.
+  const context = await newContext({ viewport: { width: 390, height: 844 } });
+  await context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: url });
+  const { page, problems } = await openGame(context, "?seed=3");
+  await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    if (!navigator.serviceWorker.controller)
+      await new Promise((resolve) => navigator.serviceWorker.addEventListener("controllerchange", resolve, { once: true }));
+  });
+  for (const line of ["set PlayerPrefsManager.pp_firstRun 1", "set PlayerPrefsManager.pp_level 2", "load 03-Game"])
+    assert.equal(await page.evaluate((l) => window.smash3d.run(l), line), null, line);
+  await framesPass(page, 2);
+  const tap = async (name) => {
+    const { x, y } = await centreOf(page, name);
+    await page.touchscreen.tap(x, y);
+    await framesPass(page, 2);
+  };
+  await tap("howtoclose");
+  await tap("startgamebtn");
+  await tap("autopilotbtn");
+  await framesPass(page, 150);
+  await tap("PauseGame");
+  const paused = await dump(page);
+  assert.equal(paused.ui.buttons.WatchReplay?.visible, true, "no Watch replay on the pause panel");
+  await tap("WatchReplay");
+  let d = await dump(page);
+  assert.equal(d.ui.labels.replaybadgetext?.text, "Replay", "the replay's badge");
+  for (const name of ["replayplay", "replayspeed", "replaysave", "replayexit"])
+    assert.equal(d.ui.buttons[name]?.reachable, true, name + " on the replay's bar");
+  // No input reaches the replay's game: a tap on its pause button does nothing.
+  await tap("PauseGame");
+  assert.equal((await dump(page)).ui.panels.options, false, "the replay's game took a tap");
+  const shots = process.env.SMASH3D_REPLAY_SHOTS;
+  if (shots) await page.screenshot({ path: path.join(shots, "390x844-replay.png") });
+
+  // Share: no share sheet in this browser, so the link goes to the clipboard, and a note says so.
+  await tap("replaysave");
+  d = await dump(page);
+  assert.match(d.ui.labels.replaynotetext?.text ?? "", /Link copied/);
+  if (shots) await page.screenshot({ path: path.join(shots, "390x844-replay-share.png") });
+  const link = await page.evaluate(() => navigator.clipboard.readText());
+  const text = link.slice(link.indexOf("#replay=") + 8);
+  assert.ok(link.startsWith(url) && /^[A-Za-z0-9_-]+$/.test(text), "the link: " + link.slice(0, 120));
+  assert.ok(text.length <= 3072, `a ${text.length}-character link`);
+  await tap("replaynoteok");
+  await tap("replayexit");
+  d = await dump(page);
+  assert.equal(d.ui.panels.options, true, "Exit goes back to the paused game");
+  const run = (s) => [s["PlayerPrefsManager.pp_score"], s["PlayerPrefsManager.pp_lives"], s["PlayerPrefsManager.pp_level"]];
+  assert.deepEqual(run(d.statics), run(paused.statics), "watching changed the game");
+
+  // The link on another device (another context: its own store), offline: it plays the replay to
+  // the same score, lives and level; that device's own progress is untouched.
+  const friend = await browser.newContext({ viewport: { width: 390, height: 844 }, hasTouch: true });
+  const fp = (await openGame(friend, "?seed=7")).page;
+  await fp.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    if (!navigator.serviceWorker.controller)
+      await new Promise((resolve) => navigator.serviceWorker.addEventListener("controllerchange", resolve, { once: true }));
+  });
+  const before = await fp.evaluate(() => localStorage.getItem("smash3d.store") ?? JSON.stringify(Object.keys(localStorage)));
+  await friend.setOffline(true);
+  await fp.goto(link);
+  await fp.waitForFunction(() => window.smash3d && window.smash3d.ready, null, { timeout: 60000, polling: 100 });
+  await fp.waitForFunction(() => window.smash3d.dump().ui.labels.replaytime?.text.startsWith("Replay over"), null,
+                           { timeout: 60000, polling: 200 });
+  const watched = await fp.evaluate(() => window.smash3d.dump());
+  assert.deepEqual(run(watched.statics), run(paused.statics), "the link played another game");
+  assert.equal(await fp.evaluate(() => location.hash), "", "the link stays in the address");
+  // A damaged link: one note, and the game plays on.
+  const bad = link.slice(0, -6) + (link.endsWith("A") ? "B" : "A") + link.slice(-5);
+  await fp.goto(bad);
+  await fp.waitForFunction(() => window.smash3d && window.smash3d.ready, null, { timeout: 60000, polling: 100 });
+  await framesPass(fp, 3);
+  const note = (await fp.evaluate(() => window.smash3d.dump())).ui.labels.replaynotetext;
+  assert.equal(note?.text, "This replay is damaged or cut short.");
+  const after = await fp.evaluate(() => localStorage.getItem("smash3d.store") ?? JSON.stringify(Object.keys(localStorage)));
+  assert.equal(after, before, "watching changed the friend's store");
+  await friend.close();
+  assert.deepEqual(problems, []);
+  await context.close();
 });
