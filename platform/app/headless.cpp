@@ -4,6 +4,7 @@
 #include "platform/app/launch.h"
 #include "platform/app/launch_language.h"
 #include "platform/app/replay_run.h"
+#include "platform/app/text_fit.h"
 #include "platform/audio/audio.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -30,6 +31,7 @@ int saveReplay(const std::string& path, const replay::Recorder& recorder) {
 }  // namespace
 
 int runHeadless(const LaunchOptions& opts, const GameContent& game) {
+  if (const std::string fonts = bakedFontDir(); !fonts.empty()) Harness::setTextFit(textFitFrom(fonts));
   if (!opts.replay.empty()) return runReplayHeadless(opts, game, std::cout, std::cerr);
   Log::setEcho(opts.verbose);
   Random::seed(opts.seed);

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "platform/app/launch.h"
+#include "platform/app/text_fit.h"
 #include "platform/app/web_page.h"
 #include "platform/app/web_resolution.h"
 #include "platform/app/windowed.h"
@@ -238,6 +239,7 @@ int runWindowed(const LaunchOptions& opts, const GameContent& content) {
     options.scene.clear();
   }
   text::setFolder(kTextDir);
+  Harness::setTextFit(textFitFrom(kFontDir));
   text::setFetcher([](std::string_view tag) { smash_web_fetch_language(std::string(tag).c_str()); });
   web = new WebGame;
   web->game = std::make_unique<WindowedGame>(options, content);

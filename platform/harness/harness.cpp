@@ -12,11 +12,9 @@
 #include "platform/harness/json.h"
 #include "platform/harness/scene_dump.h"
 #include "platform/harness/script_reader.h"
-#include "platform/render/font_atlas.h"
 #include "platform/replay/replay_player.h"
 #include "platform/replay/replay_recorder.h"
 #include "platform/store/store.h"
-#include "platform/text/languages.h"
 #include "platform/ui/widget_order.h"
 #include "platform/ui/widgets.h"
 
@@ -397,24 +395,14 @@ std::string Harness::dump(bool scene) {
 }
 
 namespace {
-// The atlas of the language spoken now, to measure the labels' texts as the screen draws them
-// (null where the build baked none: a build without a face).
-const render::FontAtlas* measuringFont() {
-#ifdef SMASH_FONT_DIR
-  static render::FontAtlas font;
-  static std::string language;
-  if (language != text::current().tag) {
-    language = text::current().tag;
-    const std::string dir = SMASH_FONT_DIR;
-    if (font.loadBaked(dir + "/" + render::FontAtlas::kCommonName))
-      font.addBaked(dir + "/" + render::FontAtlas::bakedName(language));
-  }
-  return font.loaded() ? &font : nullptr;
-#else
-  return nullptr;
-#endif
+constexpr float kSmallestCaptionCss = 11;  // the least a label shrinks its text to
+Harness::TextFit& textFitSlot() {
+  static Harness::TextFit fits;
+  return fits;
 }
 }  // namespace
+
+void Harness::setTextFit(TextFit fits) { textFitSlot() = std::move(fits); }
 
 void Harness::dumpUi(JsonWriter& j) {
   const CanvasLayout layout = CanvasLayout::forScreen(screen_);
@@ -438,14 +426,12 @@ void Harness::dumpUi(JsonWriter& j) {
   };
   auto textPx = [&](float fontSize) { j.key("px").value(css(layout.textCss(fontSize))); };
   // Whether a shown text does not fit its box even once shrunk to 11 CSS px, as the screen draws it.
-  const render::FontAtlas* font = measuringFont();
+  const TextFit& fits = textFitSlot();
   auto clipped = [&](const Widget& w, const std::string& s, float fontSize, bool bold) {
     bool out = false;
-    if (font && !s.empty()) {
+    if (fits && !s.empty()) {
       const ScreenRect r = layout.rectOf(w);
-      out = !font->fit(s, layout.textPixels(fontSize), bold ? render::FontFace::Bold : render::FontFace::Regular, r.w, r.h,
-                       render::kSmallestTextCss * layout.screen.pixelRatio, true)
-                 .fits;
+      out = !fits(s, layout.textPixels(fontSize), bold, r.w, r.h, kSmallestCaptionCss * layout.screen.pixelRatio);
     }
     j.key("clipped").value(out);
   };

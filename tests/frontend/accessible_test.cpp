@@ -72,7 +72,8 @@ TEST_F(AccessibleTest, APanelHidesWhatItCoversAndTheLeftHandedOrderFollowsTheScr
   frames(2);
   const std::vector<std::string> paused = names();
   const std::vector<std::string> card = {"ContinueGame", "SoundsOptions", "CameraOptions", "SceneSelectionInt",
-                                         "YouTube",      "SaveandExit",   "ResetButton",   "ComfortOptions"};
+                                         "YouTube",      "SaveandExit",   "ResetButton",   "ComfortOptions",
+                                         "languagebtn"};
   EXPECT_EQ(paused, card);
   EXPECT_EQ(captionOf("ComfortOptions"), "Comfort");
 

@@ -804,6 +804,7 @@ test("the page speaks the browser's language, ?lang= overrides it, and a choice 
     assert.deepEqual(opened.problems, [], query);
     await c.close();
   }
+});
 
 // The accessibility tree Chromium gives a screen reader: its buttons' and sliders' names, and its
 // polite live regions with their texts.
