@@ -287,9 +287,6 @@ void GameMenu::resetStore() {
   Prefs::pp_rotate = 0;
   Prefs::pp_updown = 0;
   Prefs::pp_firstRun = 0;
-  Prefs::pp_score = Prefs::pp_score2 = Prefs::pp_score3 = Prefs::pp_score4 = Prefs::pp_score5 = 0;
-  Prefs::pp_lives = Prefs::pp_lives2 = Prefs::pp_lives3 = Prefs::pp_lives4 = Prefs::pp_lives5 = 3;
-  Prefs::pp_level = Prefs::pp_level2 = Prefs::pp_level3 = Prefs::pp_level4 = Prefs::pp_level5 = 1;
   Prefs::pp_aagunrounds = 0;
   Prefs::pp_quarrogeddon = 0;
   Prefs::SetMasterDifficulty(Prefs::pp_difficulty);
@@ -300,21 +297,7 @@ void GameMenu::resetStore() {
   Prefs::SetMasterZoom(Prefs::pp_zoom);
   Prefs::SetMasterRotate(Prefs::pp_rotate);
   Prefs::SetMasterUpDown(Prefs::pp_updown);
-  Prefs::SetMasterLevel(Prefs::pp_level);
-  Prefs::SetMasterLevel2(Prefs::pp_level2);
-  Prefs::SetMasterLevel3(Prefs::pp_level3);
-  Prefs::SetMasterLevel4(Prefs::pp_level4);
-  Prefs::SetMasterLevel5(Prefs::pp_level5);
-  Prefs::SetMasterLives(Prefs::pp_lives);
-  Prefs::SetMasterLives2(Prefs::pp_lives2);
-  Prefs::SetMasterLives3(Prefs::pp_lives3);
-  Prefs::SetMasterLives4(Prefs::pp_lives4);
-  Prefs::SetMasterLives5(Prefs::pp_lives5);
-  Prefs::SetMasterScore(Prefs::pp_score);
-  Prefs::SetMasterScore2(Prefs::pp_score2);
-  Prefs::SetMasterScore3(Prefs::pp_score3);
-  Prefs::SetMasterScore4(Prefs::pp_score4);
-  Prefs::SetMasterScore5(Prefs::pp_score5);
+  Prefs::ResetSlots();
   Prefs::SetMasterAARounds(Prefs::pp_aagunrounds);
   Prefs::SetMasterQuarrogeddon(Prefs::pp_quarrogeddon);
 }

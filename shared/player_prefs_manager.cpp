@@ -1,10 +1,12 @@
 #include "shared/player_prefs_manager.h"
 
-#include "shared/comfort.h"
+#include <string>
+#include <utility>
 
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/store/store.h"
+#include "shared/comfort.h"
 
 namespace smash {
 
@@ -27,9 +29,33 @@ void writeInt(const std::string& key, int v) {
   if (KeyValueStore* s = activeStore()) s->setInt(key, v);
 }
 
-}  // namespace
-
 using P = PlayerPrefsManager;
+
+// The slots' getters and setters in the class table, under their names (GetMasterLevel,
+// SetMasterLevel2, ...): slot 1 .. 5 of one field.
+const char* const kSlotOpNames[] = {"Lives", "Level", "Score"};
+std::string slotOpName(const char* verb, P::SlotField f, int slot) {
+  return std::string(verb) + "Master" + kSlotOpNames[size_t(f)] + (slot == 1 ? "" : std::to_string(slot));
+}
+template <P::SlotField F, int S>
+int slotGetter() {
+  return P::GetSlot(S, F);
+}
+template <P::SlotField F, int S>
+void slotSetter(int v) {
+  P::SetSlot(S, F, v);
+}
+template <P::SlotField F, int... S>
+void describeSlotOps(ClassBuilder<P>& c, std::integer_sequence<int, S...>) {
+  (c.staticOp(slotOpName("Get", F, S).c_str(), &slotGetter<F, S>), ...);
+  (c.staticOp(slotOpName("Set", F, S).c_str(), &slotSetter<F, S>), ...);
+}
+template <P::SlotField F>
+void describeSlotOps(ClassBuilder<P>& c) {
+  describeSlotOps<F>(c, std::integer_sequence<int, 1, 2, 3, 4, 5>{});
+}
+
+}  // namespace
 
 float P::GetMasterVolume() { return readFloat(MasterVolume); }
 void P::SetMasterVolume(float volume) { writeFloat(MasterVolume, volume); }
@@ -47,36 +73,36 @@ float P::GetMasterUpDown() { return readFloat(MasterUpDown); }
 void P::SetMasterUpDown(float updown) { writeFloat(MasterUpDown, updown); }
 int P::GetMasterFirstRun() { return readInt(MasterFirstRun); }
 void P::SetMasterFirstrun(int firstrun) { writeInt(MasterFirstRun, firstrun); }
-int P::GetMasterScore() { return readInt(MasterScore); }
-int P::GetMasterScore2() { return readInt(MasterScore2); }
-int P::GetMasterScore3() { return readInt(MasterScore3); }
-int P::GetMasterScore4() { return readInt(MasterScore4); }
-int P::GetMasterScore5() { return readInt(MasterScore5); }
-void P::SetMasterScore(int score) { writeInt(MasterScore, score); }
-void P::SetMasterScore2(int score) { writeInt(MasterScore2, score); }
-void P::SetMasterScore3(int score) { writeInt(MasterScore3, score); }
-void P::SetMasterScore4(int score) { writeInt(MasterScore4, score); }
-void P::SetMasterScore5(int score) { writeInt(MasterScore5, score); }
-int P::GetMasterLevel() { return readInt(MasterLevel); }
-int P::GetMasterLevel2() { return readInt(MasterLevel2); }
-int P::GetMasterLevel3() { return readInt(MasterLevel3); }
-int P::GetMasterLevel4() { return readInt(MasterLevel4); }
-int P::GetMasterLevel5() { return readInt(MasterLevel5); }
-void P::SetMasterLevel(int level) { writeInt(MasterLevel, level); }
-void P::SetMasterLevel2(int level) { writeInt(MasterLevel2, level); }
-void P::SetMasterLevel3(int level) { writeInt(MasterLevel3, level); }
-void P::SetMasterLevel4(int level) { writeInt(MasterLevel4, level); }
-void P::SetMasterLevel5(int level) { writeInt(MasterLevel5, level); }
-int P::GetMasterLives() { return readInt(MaterLives); }
-int P::GetMasterLives2() { return readInt(MasterLives2); }
-int P::GetMasterLives3() { return readInt(MasterLives3); }
-int P::GetMasterLives4() { return readInt(MasterLives4); }
-int P::GetMasterLives5() { return readInt(MasterLives5); }
-void P::SetMasterLives(int lives) { writeInt(MaterLives, lives); }
-void P::SetMasterLives2(int lives) { writeInt(MasterLives2, lives); }
-void P::SetMasterLives3(int lives) { writeInt(MasterLives3, lives); }
-void P::SetMasterLives4(int lives) { writeInt(MasterLives4, lives); }
-void P::SetMasterLives5(int lives) { writeInt(MasterLives5, lives); }
+const std::array<P::Slot, P::kSlots>& P::Slots() {
+  static const std::array<Slot, kSlots> rows = {{
+      {{&MaterLives, &MasterLevel, &MasterScore}, {&pp_lives, &pp_level, &pp_score}},
+      {{&MasterLives2, &MasterLevel2, &MasterScore2}, {&pp_lives2, &pp_level2, &pp_score2}},
+      {{&MasterLives3, &MasterLevel3, &MasterScore3}, {&pp_lives3, &pp_level3, &pp_score3}},
+      {{&MasterLives4, &MasterLevel4, &MasterScore4}, {&pp_lives4, &pp_level4, &pp_score4}},
+      {{&MasterLives5, &MasterLevel5, &MasterScore5}, {&pp_lives5, &pp_level5, &pp_score5}},
+  }};
+  return rows;
+}
+
+int P::GetSlot(int slot, SlotField f) {
+  if (slot < 1 || slot > kSlots) return 0;
+  return readInt(*Slots()[size_t(slot - 1)].key[size_t(f)]);
+}
+
+void P::SetSlot(int slot, SlotField f, int value) {
+  if (slot < 1 || slot > kSlots) return;
+  writeInt(*Slots()[size_t(slot - 1)].key[size_t(f)], value);
+}
+
+void P::ResetSlots() {
+  for (SlotField f : {SlotField::Level, SlotField::Lives, SlotField::Score})
+    for (int s = 1; s <= kSlots; ++s) {
+      int& mirror = *Slots()[size_t(s - 1)].mirror[size_t(f)];
+      mirror = kSlotStart[size_t(f)];
+      SetSlot(s, f, mirror);
+    }
+}
+
 int P::GetMasterAARounds() { return readInt(MasterAAGunRounds); }
 void P::SetMasterAARounds(int rounds) { writeInt(MasterAAGunRounds, rounds); }
 int P::GetMasterQuarrogeddon() { return readInt(MasterQuarrogeddon); }
@@ -107,46 +133,20 @@ void P::loadAll() {
   pp_rotate = GetMasterRotate();
   pp_updown = GetMasterUpDown();
   pp_firstRun = GetMasterFirstRun();
-  pp_score = GetMasterScore();
-  pp_score2 = GetMasterScore2();
-  pp_score3 = GetMasterScore3();
-  pp_score4 = GetMasterScore4();
-  pp_score5 = GetMasterScore5();
-  pp_level = GetMasterLevel();
-  pp_level2 = GetMasterLevel2();
-  pp_level3 = GetMasterLevel3();
-  pp_level4 = GetMasterLevel4();
-  pp_level5 = GetMasterLevel5();
-  pp_lives = GetMasterLives();
-  pp_lives2 = GetMasterLives2();
-  pp_lives3 = GetMasterLives3();
-  pp_lives4 = GetMasterLives4();
-  pp_lives5 = GetMasterLives5();
+  for (SlotField f : {SlotField::Score, SlotField::Level, SlotField::Lives})
+    for (int s = 1; s <= kSlots; ++s) *Slots()[size_t(s - 1)].mirror[size_t(f)] = GetSlot(s, f);
   pp_aagunrounds = GetMasterAARounds();
   pp_quarrogeddon = GetMasterQuarrogeddon();
 }
 
 void P::applyFirstRunDefaults() {
-  pp_lives = 3;
-  SetMasterLives(pp_lives);
-  pp_lives2 = 3;
-  SetMasterLives2(pp_lives2);
-  pp_lives3 = 3;
-  SetMasterLives3(pp_lives3);
-  pp_lives4 = 3;
-  SetMasterLives4(pp_lives4);
-  pp_lives5 = 3;
-  SetMasterLives5(pp_lives5);
-  pp_level = 1;
-  SetMasterLevel(pp_level);
-  pp_level2 = 1;
-  SetMasterLevel2(pp_level2);
-  pp_level3 = 1;
-  SetMasterLevel3(pp_level3);
-  pp_level4 = 1;
-  SetMasterLevel4(pp_level4);
-  pp_level5 = 1;
-  SetMasterLevel5(pp_level5);
+  // Lives then levels, slot by slot; the scores are left as they are.
+  for (SlotField f : {SlotField::Lives, SlotField::Level})
+    for (int s = 1; s <= kSlots; ++s) {
+      int& mirror = *Slots()[size_t(s - 1)].mirror[size_t(f)];
+      mirror = kSlotStart[size_t(f)];
+      SetSlot(s, f, mirror);
+    }
   pp_zoom = 67;
   SetMasterZoom(pp_zoom);
   pp_updown = 0.18f;
@@ -171,18 +171,13 @@ void P::repair() {
     pp_lives = 3;
     SetMasterLives(pp_lives);
   }
-  struct LevelSlot {
-    int* level;
-    void (*store)(int);
-  };
-  const LevelSlot slots[] = {{&pp_level, SetMasterLevel},   {&pp_level2, SetMasterLevel2},
-                             {&pp_level3, SetMasterLevel3}, {&pp_level4, SetMasterLevel4},
-                             {&pp_level5, SetMasterLevel5}};
-  for (const LevelSlot& s : slots)
-    if (*s.level < 1) {
-      *s.level = 1;
-      s.store(1);
+  for (int s = 1; s <= kSlots; ++s) {
+    int& level = *Slots()[size_t(s - 1)].mirror[size_t(SlotField::Level)];
+    if (level < 1) {
+      level = 1;
+      SetSlot(s, SlotField::Level, 1);
     }
+  }
   if (pp_light < 2.6f) {
     pp_light = 2.6f;
     SetMasterLight(pp_light);
@@ -197,21 +192,12 @@ void P::repair() {
 
 void P::describe(ClassBuilder<PlayerPrefsManager>& c) {
   // Every mirror writes through to its key when the harness sets it, as the game's writers do.
-  c.statics("pp_lives", &pp_lives, [] { SetMasterLives(pp_lives); });
-  c.statics("pp_lives2", &pp_lives2, [] { SetMasterLives2(pp_lives2); });
-  c.statics("pp_lives3", &pp_lives3, [] { SetMasterLives3(pp_lives3); });
-  c.statics("pp_lives4", &pp_lives4, [] { SetMasterLives4(pp_lives4); });
-  c.statics("pp_lives5", &pp_lives5, [] { SetMasterLives5(pp_lives5); });
-  c.statics("pp_level", &pp_level, [] { SetMasterLevel(pp_level); });
-  c.statics("pp_level2", &pp_level2, [] { SetMasterLevel2(pp_level2); });
-  c.statics("pp_level3", &pp_level3, [] { SetMasterLevel3(pp_level3); });
-  c.statics("pp_level4", &pp_level4, [] { SetMasterLevel4(pp_level4); });
-  c.statics("pp_level5", &pp_level5, [] { SetMasterLevel5(pp_level5); });
-  c.statics("pp_score", &pp_score, [] { SetMasterScore(pp_score); });
-  c.statics("pp_score2", &pp_score2, [] { SetMasterScore2(pp_score2); });
-  c.statics("pp_score3", &pp_score3, [] { SetMasterScore3(pp_score3); });
-  c.statics("pp_score4", &pp_score4, [] { SetMasterScore4(pp_score4); });
-  c.statics("pp_score5", &pp_score5, [] { SetMasterScore5(pp_score5); });
+  for (SlotField f : kSlotFields)
+    for (int s = 1; s <= kSlots; ++s) {
+      const std::string name = std::string(kSlotMirrorNames[size_t(f)]) + (s == 1 ? "" : std::to_string(s));
+      int* mirror = Slots()[size_t(s - 1)].mirror[size_t(f)];
+      c.statics(name.c_str(), mirror, [s, f, mirror] { SetSlot(s, f, *mirror); });
+    }
   c.statics("pp_volume", &pp_volume, [] { SetMasterVolume(pp_volume); });
   c.statics("pp_difficulty", &pp_difficulty, [] { SetMasterDifficulty(pp_difficulty); });
   c.statics("pp_volumesound", &pp_volumesound, [] { SetMasterVolumeSound(pp_volumesound); });
@@ -240,36 +226,9 @@ void P::describe(ClassBuilder<PlayerPrefsManager>& c) {
   c.staticOp("SetMasterUpDown", &SetMasterUpDown);
   c.staticOp("GetMasterFirstRun", &GetMasterFirstRun);
   c.staticOp("SetMasterFirstrun", &SetMasterFirstrun);
-  c.staticOp("GetMasterScore", &GetMasterScore);
-  c.staticOp("GetMasterScore2", &GetMasterScore2);
-  c.staticOp("GetMasterScore3", &GetMasterScore3);
-  c.staticOp("GetMasterScore4", &GetMasterScore4);
-  c.staticOp("GetMasterScore5", &GetMasterScore5);
-  c.staticOp("SetMasterScore", &SetMasterScore);
-  c.staticOp("SetMasterScore2", &SetMasterScore2);
-  c.staticOp("SetMasterScore3", &SetMasterScore3);
-  c.staticOp("SetMasterScore4", &SetMasterScore4);
-  c.staticOp("SetMasterScore5", &SetMasterScore5);
-  c.staticOp("GetMasterLevel", &GetMasterLevel);
-  c.staticOp("GetMasterLevel2", &GetMasterLevel2);
-  c.staticOp("GetMasterLevel3", &GetMasterLevel3);
-  c.staticOp("GetMasterLevel4", &GetMasterLevel4);
-  c.staticOp("GetMasterLevel5", &GetMasterLevel5);
-  c.staticOp("SetMasterLevel", &SetMasterLevel);
-  c.staticOp("SetMasterLevel2", &SetMasterLevel2);
-  c.staticOp("SetMasterLevel3", &SetMasterLevel3);
-  c.staticOp("SetMasterLevel4", &SetMasterLevel4);
-  c.staticOp("SetMasterLevel5", &SetMasterLevel5);
-  c.staticOp("GetMasterLives", &GetMasterLives);
-  c.staticOp("GetMasterLives2", &GetMasterLives2);
-  c.staticOp("GetMasterLives3", &GetMasterLives3);
-  c.staticOp("GetMasterLives4", &GetMasterLives4);
-  c.staticOp("GetMasterLives5", &GetMasterLives5);
-  c.staticOp("SetMasterLives", &SetMasterLives);
-  c.staticOp("SetMasterLives2", &SetMasterLives2);
-  c.staticOp("SetMasterLives3", &SetMasterLives3);
-  c.staticOp("SetMasterLives4", &SetMasterLives4);
-  c.staticOp("SetMasterLives5", &SetMasterLives5);
+  describeSlotOps<SlotField::Score>(c);
+  describeSlotOps<SlotField::Level>(c);
+  describeSlotOps<SlotField::Lives>(c);
   c.staticOp("GetMasterAARounds", &GetMasterAARounds);
   c.staticOp("SetMasterAARounds", &SetMasterAARounds);
   c.staticOp("GetMasterQuarrogeddon", &GetMasterQuarrogeddon);

@@ -2,6 +2,7 @@
 // changes a mirror calls its setter at once, so the key-value store is always current.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "platform/core/behaviour.h"
@@ -74,36 +75,55 @@ class PlayerPrefsManager : public Behaviour {
   static void SetMasterUpDown(float updown);
   static int GetMasterFirstRun();
   static void SetMasterFirstrun(int firstrun);
-  static int GetMasterScore();
-  static int GetMasterScore2();
-  static int GetMasterScore3();
-  static int GetMasterScore4();
-  static int GetMasterScore5();
-  static void SetMasterScore(int score);
-  static void SetMasterScore2(int score);
-  static void SetMasterScore3(int score);
-  static void SetMasterScore4(int score);
-  static void SetMasterScore5(int score);
-  static int GetMasterLevel();
-  static int GetMasterLevel2();
-  static int GetMasterLevel3();
-  static int GetMasterLevel4();
-  static int GetMasterLevel5();
-  static void SetMasterLevel(int level);
-  static void SetMasterLevel2(int level);
-  static void SetMasterLevel3(int level);
-  static void SetMasterLevel4(int level);
-  static void SetMasterLevel5(int level);
-  static int GetMasterLives();
-  static int GetMasterLives2();
-  static int GetMasterLives3();
-  static int GetMasterLives4();
-  static int GetMasterLives5();
-  static void SetMasterLives(int lives);
-  static void SetMasterLives2(int lives);
-  static void SetMasterLives3(int lives);
-  static void SetMasterLives4(int lives);
-  static void SetMasterLives5(int lives);
+  // The five save slots: one table of rows (`Slots()`), each naming its three keys and mirrors;
+  // the named getters and setters below read and write through it.
+  enum class SlotField { Lives, Level, Score };
+  struct Slot {
+    const std::string* key[3];  // by SlotField
+    int* mirror[3];
+  };
+  static constexpr int kSlots = 5;
+  static constexpr SlotField kSlotFields[] = {SlotField::Lives, SlotField::Level, SlotField::Score};
+  /// Where a new game starts a slot (by SlotField): 3 lives, level 1, no score.
+  static constexpr int kSlotStart[] = {3, 1, 0};
+  /// The mirrors' names in the class table, slot 1's (slot 2 .. 5 add their number).
+  static constexpr const char* kSlotMirrorNames[] = {"pp_lives", "pp_level", "pp_score"};
+  static const std::array<Slot, kSlots>& Slots();
+  /// Every slot back to the start, mirror and store: levels, then lives, then scores.
+  static void ResetSlots();
+  /// Slot `slot` (1 .. 5)'s value in the store; any other slot reads 0 and writes nothing.
+  static int GetSlot(int slot, SlotField f);
+  static void SetSlot(int slot, SlotField f, int value);
+  static int GetMasterScore() { return GetSlot(1, SlotField::Score); }
+  static int GetMasterScore2() { return GetSlot(2, SlotField::Score); }
+  static int GetMasterScore3() { return GetSlot(3, SlotField::Score); }
+  static int GetMasterScore4() { return GetSlot(4, SlotField::Score); }
+  static int GetMasterScore5() { return GetSlot(5, SlotField::Score); }
+  static void SetMasterScore(int score) { SetSlot(1, SlotField::Score, score); }
+  static void SetMasterScore2(int score) { SetSlot(2, SlotField::Score, score); }
+  static void SetMasterScore3(int score) { SetSlot(3, SlotField::Score, score); }
+  static void SetMasterScore4(int score) { SetSlot(4, SlotField::Score, score); }
+  static void SetMasterScore5(int score) { SetSlot(5, SlotField::Score, score); }
+  static int GetMasterLevel() { return GetSlot(1, SlotField::Level); }
+  static int GetMasterLevel2() { return GetSlot(2, SlotField::Level); }
+  static int GetMasterLevel3() { return GetSlot(3, SlotField::Level); }
+  static int GetMasterLevel4() { return GetSlot(4, SlotField::Level); }
+  static int GetMasterLevel5() { return GetSlot(5, SlotField::Level); }
+  static void SetMasterLevel(int level) { SetSlot(1, SlotField::Level, level); }
+  static void SetMasterLevel2(int level) { SetSlot(2, SlotField::Level, level); }
+  static void SetMasterLevel3(int level) { SetSlot(3, SlotField::Level, level); }
+  static void SetMasterLevel4(int level) { SetSlot(4, SlotField::Level, level); }
+  static void SetMasterLevel5(int level) { SetSlot(5, SlotField::Level, level); }
+  static int GetMasterLives() { return GetSlot(1, SlotField::Lives); }
+  static int GetMasterLives2() { return GetSlot(2, SlotField::Lives); }
+  static int GetMasterLives3() { return GetSlot(3, SlotField::Lives); }
+  static int GetMasterLives4() { return GetSlot(4, SlotField::Lives); }
+  static int GetMasterLives5() { return GetSlot(5, SlotField::Lives); }
+  static void SetMasterLives(int lives) { SetSlot(1, SlotField::Lives, lives); }
+  static void SetMasterLives2(int lives) { SetSlot(2, SlotField::Lives, lives); }
+  static void SetMasterLives3(int lives) { SetSlot(3, SlotField::Lives, lives); }
+  static void SetMasterLives4(int lives) { SetSlot(4, SlotField::Lives, lives); }
+  static void SetMasterLives5(int lives) { SetSlot(5, SlotField::Lives, lives); }
   static int GetMasterAARounds();
   static void SetMasterAARounds(int rounds);
   static int GetMasterQuarrogeddon();

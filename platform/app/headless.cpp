@@ -30,6 +30,17 @@ int saveReplay(const std::string& path, const replay::Recorder& recorder) {
 
 }  // namespace
 
+WorldServices headlessServices(const LaunchOptions& opts, const GameContent& game, KeyValueStore& store,
+                               audio::Device& device) {
+  WorldServices services;
+  services.store = &store;
+  services.audio = &device;
+  services.findClip = game.findClip;
+  services.developerMode = opts.developer;
+  services.prefersReducedMotion = opts.reducedMotion;
+  return services;
+}
+
 int runHeadless(const LaunchOptions& opts, const GameContent& game) {
   if (const std::string fonts = bakedFontDir(); !fonts.empty()) Harness::setTextFit(textFitFrom(fonts));
   if (!opts.replay.empty()) return runReplayHeadless(opts, game, std::cout, std::cerr);
@@ -41,12 +52,7 @@ int runHeadless(const LaunchOptions& opts, const GameContent& game) {
   useLaunchLanguage(opts, store, "", std::cerr);  // English unless told: the dumps stay as they are
   std::unique_ptr<audio::Device> device = audio::makeNullDevice();
 
-  WorldServices services;
-  services.store = &store;
-  services.audio = device.get();
-  services.findClip = game.findClip;
-  services.developerMode = opts.developer;
-  services.prefersReducedMotion = opts.reducedMotion;
+  WorldServices services = headlessServices(opts, game, store, *device);
   replay::Recorder recorder;
   if (!opts.saveReplay.empty())
     services.sceneLoading = [&recorder](World& w, const std::string& scene) { recorder.sceneLoading(w, scene); };

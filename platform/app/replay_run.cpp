@@ -26,11 +26,8 @@ int runReplayHeadless(const LaunchOptions& opts, const GameContent& game, std::o
   // The replay's own store, in memory: watching never touches the player's.
   KeyValueStore store(makeMemoryBackend());
   std::unique_ptr<audio::Device> device = audio::makeNullDevice();
-  WorldServices services;
-  services.store = &store;
-  services.audio = device.get();
-  services.findClip = game.findClip;
-  services.developerMode = opts.developer;
+  WorldServices services = headlessServices(opts, game, store, *device);
+  services.prefersReducedMotion = r.reducedMotion;  // the recorded face's, not this one's
   World world(services);
   replay::Player player(world, store, std::move(r));
   Harness harness(world, store, out, err);

@@ -9,6 +9,16 @@ namespace smash {
 
 struct LaunchOptions;
 struct GameContent;
+struct WorldServices;
+class KeyValueStore;
+namespace audio {
+class Device;
+}
+
+/// The services of a headless run's world: its store, the null sound device, the game's clips,
+/// and the options' developer mode and reduced motion.
+WorldServices headlessServices(const LaunchOptions& opts, const GameContent& game, KeyValueStore& store,
+                               audio::Device& device);
 
 int runReplayHeadless(const LaunchOptions& opts, const GameContent& game, std::ostream& out, std::ostream& err);
 

@@ -38,6 +38,7 @@ ReplayWatch::ReplayWatch(const WorldServices& services, replay::Replay r, std::s
   s.replays.has = [](std::string_view) { return false; };
   s.replays.watch = [](std::string_view) { return false; };
   s.replays.clear = [] {};
+  s.prefersReducedMotion = r.reducedMotion;  // as the recorded face preferred
   services_ = s;
   keepCaption_ = std::move(keepCaption);
   begin(std::move(r));
@@ -79,16 +80,19 @@ void ReplayWatch::wire(const char* name, std::function<void()> onClick) {
   if (b && onClick) b->onClick = std::move(onClick);
 }
 
-void ReplayWatch::note(const std::string& text) {
-  GameObject* root = world_->findAny("replaynoteui");
-  if (!root) root = world_->instantiate("ReplayNote", {});
+void showReplayNote(World& world, const std::string& text) {
+  if (text.empty()) return;
+  GameObject* root = world.findAny("replaynoteui");
+  if (!root) root = world.instantiate("ReplayNote", {});
   if (!root) return;
   root->setActive(true);
-  if (GameObject* t = world_->findAny("replaynotetext"))
+  if (GameObject* t = world.findAny("replaynotetext"))
     if (auto* l = t->getComponent<Label>()) l->text = text;
-  if (GameObject* ok = world_->findAny("replaynoteok"))
+  if (GameObject* ok = world.findAny("replaynoteok"))
     if (auto* b = ok->getComponent<Button>()) b->onClick = [root] { root->setActive(false); };
 }
+
+void ReplayWatch::note(const std::string& text) { showReplayNote(*world_, text); }
 
 void ReplayWatch::setPaused(bool on) {
   paused_ = on;

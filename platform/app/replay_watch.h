@@ -21,6 +21,9 @@
 namespace smash {
 
 
+/// Shows one sentence over `world`'s screen, with OK (the scenes' "ReplayNote"); nothing for "".
+void showReplayNote(World& world, const std::string& text);
+
 class ReplayWatch {
  public:
   /// `services` are the game's (its sound device, clips, developer mode); `keep` is what the

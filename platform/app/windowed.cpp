@@ -194,14 +194,7 @@ void WindowedGame::showNote(const std::string& text) {
     watch_->note(shown);
     return;
   }
-  GameObject* root = world_->findAny("replaynoteui");
-  if (!root) root = world_->instantiate("ReplayNote", {});
-  if (!root) return;
-  root->setActive(true);
-  if (GameObject* t = world_->findAny("replaynotetext"))
-    if (auto* l = t->getComponent<Label>()) l->text = shown;
-  if (GameObject* ok = world_->findAny("replaynoteok"))
-    if (auto* b = ok->getComponent<Button>()) b->onClick = [root] { root->setActive(false); };
+  showReplayNote(*world_, shown);
 }
 
 void WindowedGame::setScreenShape(float pixelRatio, const SafeInsets& insets) {

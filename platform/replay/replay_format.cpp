@@ -341,7 +341,7 @@ std::string encode(const Replay& r) {
   w.varint(uint64_t(r.frameCount));
   w.varint(uint64_t(r.gameTicks));
   w.varint(uint64_t(r.stepCount));
-  w.u8(uint8_t((r.controls.keyLeft ? 1 : 0) | (r.controls.keyRight ? 2 : 0)));
+  w.u8(uint8_t((r.controls.keyLeft ? 1 : 0) | (r.controls.keyRight ? 2 : 0) | (r.reducedMotion ? 4 : 0)));
   w.varint(uint64_t(std::max(0, r.controls.heldFrames)));
   w.zigzag(r.controls.lastDirection);
   writePad(w, r.controls.pad);
@@ -394,9 +394,10 @@ bool decode(std::string_view bytes, Replay& out, std::string& error) {
   out.gameTicks = int64_t(r.upTo(uint64_t(1) << 60));
   out.stepCount = int64_t(r.upTo(uint64_t(1) << 50));
   uint8_t keys = r.u8();
-  if (keys > 3) r.fail();
+  if (keys > 7) r.fail();
   out.controls.keyLeft = keys & 1;
   out.controls.keyRight = keys & 2;
+  out.reducedMotion = keys & 4;
   out.controls.heldFrames = int(r.upTo(1 << 30));
   out.controls.lastDirection = r.intValue();
   out.controls.pad = readPad(r);

@@ -64,6 +64,7 @@ struct Replay {
   uint32_t random[4] = {0, 0, 0, 0};
   int64_t frameCount = 0, gameTicks = 0, stepCount = 0;
   PlayControls::Held controls;
+  bool reducedMotion = false;  // the face's preference (the page's prefers-reduced-motion)
   StoreMap store;
   std::vector<Value> statics;  // in the order of processWideFields()
   uint32_t levelStart = 0;     // frames after the scene load

@@ -31,6 +31,7 @@ void captureStart(Replay& r, World& world) {
   r.gameTicks = world.gameTicks();
   r.stepCount = world.stepCount();
   r.store = world.store() ? world.store()->entries() : StoreMap{};
+  r.reducedMotion = world.services().prefersReducedMotion;
 }
 
 void enterStart(const Replay& r, World& world, KeyValueStore& store) {

@@ -26,6 +26,7 @@ Replay sample() {
   r.controls.keyLeft = true;
   r.controls.heldFrames = 9;
   r.controls.lastDirection = -1;
+  r.reducedMotion = true;
   r.store["Master_Level"] = {false, 17, 0};
   r.store["Master_Level2"] = {false, -3, 0};
   r.store["Master_Zoom"] = {true, 0, 67.5f};
@@ -74,6 +75,7 @@ TEST(ReplayFormat, EverythingReadsBackAsWritten) {
   EXPECT_EQ(back.controls.keyLeft, true);
   EXPECT_EQ(back.controls.heldFrames, 9);
   EXPECT_EQ(back.controls.lastDirection, -1);
+  EXPECT_TRUE(back.reducedMotion);
   EXPECT_EQ(back.store, r.store);
   EXPECT_EQ(back.statics, r.statics);
   EXPECT_EQ(back.levelStart, 40u);

@@ -930,7 +930,10 @@ test("a level played in the page is watched, shared as a #replay= link, and the 
   await tap("howtoclose");
   await tap("startgamebtn");
   await tap("autopilotbtn");
-  await framesPass(page, 150);
+  // The countdown, then some play.
+  await page.waitForFunction(() => window.smash3d.dump().statics["LevelCycle.levelisactive"] === true, null,
+                             { timeout: 60000, polling: 200 });
+  await framesPass(page, 60);
   await tap("PauseGame");
   const paused = await dump(page);
   assert.equal(paused.ui.buttons.WatchReplay?.visible, true, "no Watch replay on the pause panel");
