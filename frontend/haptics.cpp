@@ -15,6 +15,10 @@ void Haptics::LifeLost(World& w) {
   if (enabled) w.vibrate(kLifeLostMs);
 }
 
+void Haptics::Tick(World& w) {
+  if (enabled) w.vibrate(kTickMs);
+}
+
 void Haptics::awake() {
   const KeyValueStore* store = world().store();
   enabled = !store || !store->hasKey(kStoreKey) || store->getInt(kStoreKey) != 0;

@@ -37,6 +37,14 @@ void OptionsReadout::update() {
         form = "options.percent";
         std::snprintf(value, sizeof value, "%d", int(std::lround(v * 100)));
         break;
+      case Kind::RangePercent: {
+        // Where the value lies in its slider's range.
+        form = "options.percent";
+        const float span = slider->maxValue - slider->minValue;
+        const float share = span != 0 ? (v - slider->minValue) / span : 0;
+        std::snprintf(value, sizeof value, "%d", int(std::lround(std::clamp(share, 0.0f, 1.0f) * 100)));
+        break;
+      }
       case Kind::Degrees:
         form = "options.degrees";
         std::snprintf(value, sizeof value, "%.0f", double(v));

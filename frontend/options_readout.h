@@ -15,7 +15,9 @@ class OptionsReadout : public Behaviour {
   SMASH_BEHAVIOUR(OptionsReadout)
 
  public:
-  enum class Kind : uint8_t { Percent, Decimal, Degrees, Difficulty };
+  /// Percent: a value 0..1 as 0..100 %; RangePercent: where the value lies in its slider's range,
+  /// as 0..100 % (the arena light, the camera's height); Degrees; Difficulty: Easy, Normal, Hard.
+  enum class Kind : uint8_t { Percent, Decimal, Degrees, Difficulty, RangePercent };
   struct Row {
     Ref<Slider> slider;
     Ref<Label> label;

@@ -4,6 +4,7 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/world.h"
+#include "platform/store/store.h"
 #include "platform/ui/widgets.h"
 #include "shared/comfort.h"
 #include "shared/player_prefs_manager.h"
@@ -51,6 +52,7 @@ void SplashScript::update() {
 void SplashScript::FirstRunInitiated() {
   using Prefs = PlayerPrefsManager;
   if (Prefs::pp_firstRun > 0) return;
+  if (KeyValueStore* store = world().store(); store && store->hasKey(kHowToSeenKey)) store->deleteKey(kHowToSeenKey);
   Prefs::pp_firstRun = 1;
   Prefs::SetMasterFirstrun(Prefs::pp_firstRun);
   Log::line("First Run Triggered");

@@ -72,7 +72,7 @@ AboutPanel& buildAboutPanel(World& w, GameObject* canvas, HowToCard& howto) {
   auto& how = ui::button(w, card, "abouthowto", "about.how_to_play", ui::pinned(0.5f, 0, 0, 30, 340, ui::kTouch),
                          [&self] { self.HowToPlay(); });
   ui::landscape(how, ui::pinned(0.5f, 0, 0, 28, 480, ui::kTouch));
-  auto& close = ui::button(w, card, "aboutclose", "about.close", ui::pinned(1, 0, -30, 30, 270, ui::kTouch),
+  auto& close = ui::button(w, card, "aboutclose", "about.back", ui::pinned(1, 0, -30, 30, 270, ui::kTouch),
                            [&self] { self.Close(); }, ui::kGo);
   ui::landscape(close, ui::pinned(0.5f, 0, 560, 28, 480, ui::kTouch));
   scrim->setActive(false);

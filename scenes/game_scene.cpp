@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <tuple>
+#include <vector>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,10 @@
 #include "formations/invasion_fighters.h"
 #include "frontend/audio_game_object.h"
 #include "frontend/camera_script.h"
+#include "frontend/input_help.h"
+#include "frontend/mute_switch.h"
+#include "frontend/rotate_hint.h"
+#include "frontend/ui_feedback.h"
 #include "platform/core/audio_source.h"
 #include "platform/core/render_components.h"
 #include "platform/core/world.h"
@@ -53,6 +58,8 @@ namespace smash {
 namespace {
 
 constexpr Color kDevOrange{0.5f, 0.28f, 0.05f, 1};
+// The HUD strip's depth below the safe top, in units: the counts and the pause button above it.
+constexpr float kHudStripH = 156;
 
 /// A looping ambience at the effects volume, hidden until its levels show it: each showing
 /// starts it, each hiding stops it.
@@ -87,6 +94,10 @@ void buildBillboard(World& w) {
   text.color = BillboardManager::kGreen;
   text.height = 0.42f;
   text.maxWidth = 4.4f;  // between the arena's side walls
+  // Over every brick, plane and explosion, in its outline; and never smaller than 14 CSS pixels a
+  // line's letters (a phone held on its side sees the arena from afar).
+  text.overlay = true;
+  text.minPixels = 16.5f;  // a line is 1.17 em: letters of 14 px
   text.announced = true;
   bb->addComponent<AudioSource>();
   GameObject* beeps = ui::child(w, bb, "countdownbeeps");
@@ -112,13 +123,15 @@ struct PauseGrid {
     return large ? kLargeTop + kLargeStep * float(row) : kTop + kStep * float(row);
   }
   UiRect landscape(int row, int col, int cols) const {
-    const float w = cols == 1 ? 700 : cols == 4 ? 400 : 540;
-    const float x = cols == 1 ? 0 : cols == 2 ? (col == 0 ? -285 : 285) : cols == 4 ? (float(col) - 1.5f) * 420 : (float(col) - 1) * 570;
+    const float w = cols == 1 ? 700 : 540;
+    const float x = cols == 1 ? 0 : cols == 2 ? (col == 0 ? -285 : 285) : (float(col) - 1) * 570;
+    if (cols == 4) return ui::pinned(0.5f, 1, (float(col) - 1.5f) * 430, -(140 + 156 * float(row)), 400, ui::kTouch);
+    if (cols == 5) return ui::pinned(0.5f, 1, (float(col) - 2) * 345, -(140 + 156 * float(row)), 330, ui::kTouch);
     return ui::pinned(0.5f, 1, x, -(140 + 156 * float(row)), w, ui::kTouch);
   }
 };
 
-void buildPauseCard(World& w, GameObject* canvas, GameMenu& menu) {
+Label& buildPauseCard(World& w, GameObject* canvas, GameMenu& menu) {
   // The card: Continue first and biggest, the settings and the exits two by two (three by three
   // on a landscape screen), the developer button in developer mode, and room at the bottom for a
   // legend of the keys.
@@ -141,7 +154,9 @@ void buildPauseCard(World& w, GameObject* canvas, GameMenu& menu) {
   ui::landscape(best, ui::pinned(1, 1, -40, -36, 560, 60));
   best.largeTextRect = ui::pinned(0.5f, 1, 0, -170, 900, 70);
   best.largeTextLandscapeRect = ui::pinned(1, 1, -40, -30, 600, 80);
-  auto& keys = ui::label(w, card, "keylegend", "pause.keys", ui::pinned(0.5f, 0, 0, 30, 920, 190), ui::kCaption, Color{0.75f, 0.8f, 0.95f, 1}, false);
+  // InputHelp writes the legend for the input in hand.
+  auto& keys = ui::label(w, card, "keylegend", "", ui::pinned(0.5f, 0, 0, 30, 920, 190), ui::kCaption,
+                         Color{0.75f, 0.8f, 0.95f, 1}, false);
   ui::landscape(keys, ui::pinned(0.5f, 0, 0, 30, 1600, 190));
   keys.largeTextRect = ui::pinned(0.5f, 0, 0, 30, 1000, 480);
   keys.largeTextLandscapeRect = ui::pinned(0.5f, 0, 0, 24, 1800, 270);
@@ -161,29 +176,43 @@ void buildPauseCard(World& w, GameObject* canvas, GameMenu& menu) {
   place(ui::button(w, card, "YouTube", "pause.about", {}, [&menu] { menu.YouTube(); }), 2, 1, 2, 2, 0, 3);
   place(ui::button(w, card, "SaveandExit", "pause.save_exit", {}, [&menu] { menu.SaveandExit(); }), 3, 0, 2, 2, 1, 3);
   place(ui::button(w, card, "ResetButton", "pause.reset", {}, [&menu] { menu.ResetButton(); }), 3, 1, 2, 2, 2, 3);
-  // The last row: Comfort, the Language list, the last level's replay on faces that keep replays
-  // (shown once there is one), and the developer button in developer mode, side by side.
-  std::vector<Button*> lastRow{&buildComfortUi(w, canvas, opts, card)};
-  lastRow.push_back(&ui::button(w, card, "languagebtn", "pause.language", {}, [&w] {
+  // The last rows: Comfort, the quick mute, the Language list, the last level's replay on faces that keep replays
+  // (shown once there is one), and the developer button in developer mode; two to a row on a
+  // portrait screen (the card grows a row for each row more than one), side by side in landscape.
+  std::vector<Button*> extras{&buildComfortUi(w, canvas, opts, card)};
+  auto& mute = w.create("MuteSwitch")->addComponent<MuteSwitch>();
+  auto& muteButton = ui::button(w, card, "muteswitch", "pause.mute_off", {}, [&mute] { mute.Toggle(); });
+  mute.button = &muteButton.gameObject();
+  extras.push_back(&muteButton);
+  extras.push_back(&ui::button(w, card, "languagebtn", "pause.language", {}, [&w] {
     if (auto* l = w.findObjectOfType<LanguageChoice>()) l->Open();
   }));
   const bool replays = bool(w.services().replays);
   if (replays) {
     auto& watch = ui::button(w, card, "WatchReplay", "replay.watch", {}, [&w] { w.services().replays.watch("last"); });
-    lastRow.push_back(&watch);
     watch.gameObject().setActive(false);
+    extras.push_back(&watch);
   }
   if (w.services().developerMode) {
     auto& dev = ui::button(w, card, "opentestpanel", "Developer", {}, {}, kDevOrange);
-    lastRow.push_back(&dev);
+    extras.push_back(&dev);
     dev.onClick = [&w] {
       if (GameObject* panel = w.findAny("testpanel")) panel->setActive(true);
     };
   }
-  const int cols = int(lastRow.size());
-  for (int i = 0; i < cols; ++i) place(*lastRow[size_t(i)], 4, i, cols, 3, i, cols);
+  // Three or fewer share row 4; more (developer mode, a face with replays) take rows of two, and
+  // the card grows by a row for each row past the first. In landscape they share row 3.
+  const int n = int(extras.size()), perRow = n <= 3 ? n : 2;
+  for (int i = 0; i < n; ++i) {
+    const int row = i / perRow, cols = std::min(perRow, n - row * perRow);
+    place(*extras[size_t(i)], 4 + row, i % perRow, cols, 3, i, n);
+  }
+  const int moreRows = (n + perRow - 1) / perRow - 1;
+  cardPanel->rect.size.y += PauseGrid::kStep * float(moreRows);
+  if (cardPanel->largeTextRect) cardPanel->largeTextRect->size.y += PauseGrid::kLargeStep * float(moreRows);
   // The sub-panels' cards lie over the arena beside them: the backdrop dims less while one shows.
   canvas->addComponent<PauseBackdrop>();
+  return keys;
 }
 
 void buildResetPanel(World& w, GameObject* canvas) {
@@ -258,6 +287,21 @@ void buildDeveloperPanel(World& w, GameObject* canvas, GameMenu& menu) {
   ui::landscape(close, ui::pinned(0.5f, 0, 0, 26, 400, ui::kTouch));
 }
 
+/// The landscape hint (hidden): an opaque plate over the top of the arena, above the Play button,
+/// with its text and a button that dismisses it; RotateHint shows it.
+void buildRotateHint(World& w, GameObject* canvas) {
+  auto& self = w.create("RotateHint")->addComponent<RotateHint>();
+  GameObject* plate = ui::panel(w, canvas, "rotatehintplate", ui::pinned(0.5f, 1, 0, -200, 980, 300), ui::kCard, 9);
+  ui::landscape(plate, ui::pinned(0.5f, 1, 0, -120, 1200, 250));
+  auto& text = ui::label(w, plate, "rotatehint", "hint.rotate",
+                         ui::pinned(0, 0.5f, 30, 0, 700, 260), 44, ui::kTitle);
+  ui::landscape(text, ui::pinned(0, 0.5f, 30, 0, 920, 220));
+  ui::button(w, plate, "rotatehintclose", "hint.ok", ui::pinned(1, 0.5f, -30, 0, 190, 140), [&self] { self.Dismiss(); },
+             ui::kGo, 48);
+  self.plate = plate;
+  plate->setActive(false);
+}
+
 void buildHud(World& w, GameMenu& menu, LevelCycle& cycle) {
   GameObject* canvas = w.create("Canvas");
 
@@ -275,6 +319,25 @@ void buildHud(World& w, GameMenu& menu, LevelCycle& cycle) {
   edge.landscapeRect = *dock.landscapeRect;
   edge.landscapeRect->size.y = 5;
   edge.color = Color{0.3f, 0.55f, 1.0f, 0.8f};
+
+  // The HUD's strip: an opaque band along the top (up over the notch) that the counts and the
+  // pause button sit on, so that the planes, bombers and smoke that come in above the top beam
+  // pass behind it and never under the counts. On a landscape screen a plate at the top left,
+  // beside the arena, behind the stacked counts.
+  auto& strip = ui::child(w, canvas, "hudstrip")->addComponent<Image>();
+  strip.rect = ui::pinned(0.5f, 1, 0, -kHudStripH, 6000, 3000);
+  strip.rect.pivot = {0.5f, 0};
+  strip.landscapeRect = ui::pinned(0, 1, -600, -256, 1220, 3000);
+  strip.landscapeRect->pivot = {0, 0};
+  strip.color = dock.color;
+  auto& stripEdge = ui::child(w, canvas, "hudstripedge")->addComponent<Image>();
+  stripEdge.rect = strip.rect;
+  stripEdge.rect.size.y = 5;
+  stripEdge.rect.pivot = {0.5f, 1};
+  stripEdge.landscapeRect = strip.landscapeRect;
+  stripEdge.landscapeRect->size.y = 5;
+  stripEdge.landscapeRect->pivot = {0, 1};
+  stripEdge.color = edge.color;
 
   // HUD along the top: the three counts in a row, the pause button in the top-right corner (on a
   // landscape screen the counts stack at the top left, beside the arena).
@@ -343,12 +406,30 @@ void buildHud(World& w, GameMenu& menu, LevelCycle& cycle) {
 
   // Pause and options: a backdrop behind the pause card that takes every tap outside it.
   ui::backdrop(w, canvas, "blurpanel", Color{0, 0, 0, PauseBackdrop::kDim}, 10, true);
-  buildPauseCard(w, canvas, menu);
+  Label& legend = buildPauseCard(w, canvas, menu);
   buildResetPanel(w, canvas);
   if (w.services().developerMode) buildDeveloperPanel(w, canvas, menu);
   buildLanguagePanel(w, canvas);
-  HowToCard& howto = buildHowToCard(w, canvas);
+  HowToRow inputRow;
+  HowToCard& howto = buildHowToCard(w, canvas, inputRow);
   buildAboutPanel(w, canvas, howto);
+  buildRotateHint(w, canvas);
+
+  // The help follows the input in hand (the how-to card's last row, the pause panel's legend).
+  auto& help = w.create("InputHelp")->addComponent<InputHelp>();
+  help.howtosymbol = inputRow.symbol;
+  help.howtoline = inputRow.text;
+  help.legend = &legend;
+
+  // Every control answers with the same click and tick; those whose operation sounds its own
+  // (the menu's beep, the options' click, the power-ups' sounds) with the tick alone.
+  buildUiFeedback(w);
+  answerControls(w, canvas,
+                 {"PauseGame", "ContinueGame", "SaveandExit", "ResetButton", "ResetGame", "SoundsOptions",
+                  "CameraOptions", "SoundOptionDefaults", "SoundsOptionsClose", "CameraOptionDefaults",
+                  "CameraOptionsClose", "boostbtn", "slowbtn", "leftbtn", "rightbtn", "shapebtn", "aagunbtn",
+                  "quarrogeddonbtn", "autopilotbtn"},
+                 {"playermover"});
 
   // The black fader covers everything, and catches taps while it shows.
   ui::backdrop(w, canvas, "faderpanel", Color::black(), 100, true);

@@ -29,13 +29,19 @@ void HowToCard::describe(ClassBuilder<HowToCard>& c) {
 
 SMASH_REGISTER(HowToCard)
 
-HowToCard& buildHowToCard(World& w, GameObject* canvas) {
+HowToCard& buildHowToCard(World& w, GameObject* canvas, HowToRow& inputRow) {
+  // The card's body lies wholly above the controls' dock: on a portrait screen its foot stands
+  // above the dock's top edge; on a landscape one it is narrow enough to stay clear of the two
+  // blocks of power-up buttons in the bottom corners.
+  constexpr float kAboveDock = 370;  // units above the safe bottom: the dock's top is at 350
   GameObject* card = nullptr;
-  GameObject* scrim = ui::modal(w, canvas, "howtocard", "howtobody", ui::at(0.5f, 0.5f, 980, 1460), 0.6f, 16, card);
-  ui::landscape(card, ui::at(0.5f, 0.5f, 1760, 1000));
+  GameObject* scrim =
+      ui::modal(w, canvas, "howtocard", "howtobody", ui::pinned(0.5f, 0, 0, kAboveDock, 980, 1460), 0.6f, 16, card);
+  ui::landscape(card, ui::at(0.5f, 0.5f, 1300, 1000));
   auto& title = ui::label(w, card, "howtotitle", "howto.title", ui::pinned(0.5f, 1, 0, -36, 900, 90), 66, ui::kTitle);
-  ui::landscape(title, ui::pinned(0.5f, 1, 0, -28, 1600, 80));
+  ui::landscape(title, ui::pinned(0.5f, 1, 0, -28, 1200, 80));
 
+  // The texts, in one place; the last row is the input's (InputHelp writes it).
   struct Line {
     const char* symbol;
     const char* text;
@@ -46,17 +52,26 @@ HowToCard& buildHowToCard(World& w, GameObject* canvas) {
       {"II", "howto.pause"},
       {"Esc", "howto.keys"},
   };
+  // Each row's symbol stands level with its text's first line: both start at the row's top, in
+  // the same size (so they stay level at every text size), the symbol bold and coloured.
+  // The rows' tops, from the card's top: each row as deep as its lines (the power-ups' the
+  // deepest) and a gap.
+  constexpr float kTextSize = 40;
+  constexpr float kTops[4] = {160, 340, 630, 810}, kLandTops[4] = {124, 250, 476, 610};
   for (int i = 0; i < 4; ++i) {
-    const float top = 160 + 270 * float(i), landTop = 130 + 170 * float(i);
+    const float top = kTops[i], landTop = kLandTops[i];
     std::string name = "howtosymbol" + std::to_string(i);
-    auto& s = ui::label(w, card, name.c_str(), lines[i].symbol, ui::pinned(0, 1, 24, -top, 150, 120), 56,
+    auto& s = ui::label(w, card, name.c_str(), lines[i].symbol, ui::pinned(0, 1, 24, -top, 150, 120), kTextSize,
                         {0.4f, 0.9f, 1.0f, 1});
-    ui::landscape(s, ui::pinned(0, 1, 30, -landTop, 150, 140));
+    s.alignTop = true;
+    ui::landscape(s, ui::pinned(0, 1, 24, -landTop, 150, 120));
     name = "howtoline" + std::to_string(i);
-    auto& l = ui::label(w, card, name.c_str(), lines[i].text, ui::pinned(0, 1, 180, -top, 770, 250), 40,
+    auto& l = ui::label(w, card, name.c_str(), lines[i].text, ui::pinned(0, 1, 180, -top, 770, 250), kTextSize,
                         Color::white(), false);
     l.align = TextAlign::Left;
-    ui::landscape(l, ui::pinned(0, 1, 190, -landTop, 1520, 150));
+    l.alignTop = true;
+    ui::landscape(l, ui::pinned(0, 1, 180, -landTop, 1090, 176));
+    if (i == 3) inputRow = {&s, &l};
   }
   // The behaviour on an object of its own: the card's scrim is hidden, and hidden objects run nothing.
   auto& self = w.create("HowToCard")->addComponent<HowToCard>();

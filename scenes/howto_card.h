@@ -1,21 +1,24 @@
 // The how-to card: what a new player needs to know (the slider steers, the buttons spend
-// power-ups, pause, the keys), shown over the game scene once, on the first game after the
-// splash, and again whenever the About panel asks for it. Once the player has closed it the store
-// key "Smash_HowTo" holds 1 (a reset of the game leaves it alone).
+// power-ups, pause, and the help of the input in hand: keys, pad, or a power-up's tip on touch),
+// shown over the game scene once, on the first game after the splash, and again whenever the
+// About panel asks for it. Once the player has closed it the store key "Smash_HowTo" holds 1; a
+// first run clears it (the splash's), so that after Reset Progress the card comes back.
 #pragma once
 
+#include "frontend/splash_script.h"
 #include "platform/core/behaviour.h"
 
 namespace smash {
 
 class GameObject;
+class Label;
 class World;
 
 class HowToCard : public Behaviour {
   SMASH_BEHAVIOUR(HowToCard)
 
  public:
-  static constexpr const char* kStoreKey = "Smash_HowTo";
+  static constexpr const char* kStoreKey = SplashScript::kHowToSeenKey;
 
   /// The card's scrim object, shown and hidden as one.
   ObjectRef card;
@@ -30,7 +33,14 @@ class HowToCard : public Behaviour {
   static void describe(ClassBuilder<HowToCard>& c);
 };
 
-/// Builds the card under `canvas` (hidden) and its HowToCard; returns the behaviour.
-HowToCard& buildHowToCard(World& w, GameObject* canvas);
+/// The card's row whose symbol and text follow the player's input (InputHelp writes them).
+struct HowToRow {
+  Label* symbol = nullptr;
+  Label* text = nullptr;
+};
+
+/// Builds the card under `canvas` (hidden) and its HowToCard; returns the behaviour, and the
+/// input's row in `inputRow`.
+HowToCard& buildHowToCard(World& w, GameObject* canvas, HowToRow& inputRow);
 
 }  // namespace smash

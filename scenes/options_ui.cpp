@@ -128,7 +128,7 @@ OptionsButtons buildOptionsUi(World& w, GameObject* options, GameObject* pauseCa
   GameObject* card = sound->children().front();
   opts.volumemusicslider = slider(w, card, readout, {"volumemusicslider", "options.music", 0, 1, false, K::Percent}, 0);
   opts.volumesoundsslider = slider(w, card, readout, {"volumesoundsslider", "options.effects", 0, 1, false, K::Percent}, 1);
-  opts.lightslider = slider(w, card, readout, {"lightslider", "options.light", 0.5f, 6, false, K::Decimal}, 2);
+  opts.lightslider = slider(w, card, readout, {"lightslider", "options.light", 0.5f, 6, false, K::RangePercent}, 2);
   opts.difficultyslider = slider(w, card, readout, {"difficultyslider", "options.difficulty", 0, 2, true, K::Difficulty}, 3);
   // The vibration switch: its caption follows the Haptics object's state.
   GameObject* hapticsObj = w.create("Haptics");
@@ -147,7 +147,7 @@ OptionsButtons buildOptionsUi(World& w, GameObject* options, GameObject* pauseCa
   card = camera->children().front();
   opts.camerazoomslider = slider(w, card, readout, {"camerazoomslider", "options.field_of_view", 45, 90, false, K::Degrees}, 0);
   opts.camerarotateslider = slider(w, card, readout, {"camerarotateslider", "options.tilt", -15, 15, false, K::Degrees}, 1);
-  opts.cameraupdownslider = slider(w, card, readout, {"cameraupdownslider", "options.height", -2, 2, false, K::Decimal}, 2);
+  opts.cameraupdownslider = slider(w, card, readout, {"cameraupdownslider", "options.height", -2, 2, false, K::RangePercent}, 2);
   Button& cameraDefaults =
       button(w, card, "CameraOptionDefaults", "options.defaults", kDefaults, &InGameOptions::CameraOptionDefaults, opts);
   Button& cameraDone = button(w, card, "CameraOptionsClose", "options.done", ui::kGo, &InGameOptions::CameraOptionsClose, opts);

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "core/game_menu.h"
+#include "frontend/power_tips.h"
+#include "frontend/ui_feedback.h"
 #include "platform/core/world.h"
 #include "platform/ui/widgets.h"
 #include "scenes/ui_build.h"
@@ -82,6 +84,20 @@ class PowerUpButtonFace : public Behaviour {
 SMASH_REGISTER(PowerUpButtonFace)
 
 void buildPowerUpRow(World& w, GameObject* canvas, GameMenu& menu) {
+  // The tip line above the dock (beside the slider, between the corner blocks, in landscape), on
+  // a plate that keeps it readable over the arena; PowerTips shows it.
+  auto& tips = w.create("PowerTips")->addComponent<PowerTips>();
+  GameObject* tipPlate = ui::child(w, canvas, "powertipplate");
+  auto& plate = tipPlate->addComponent<Image>();
+  plate.rect = ui::pinned(0.5f, 0, 0, 480, 1060, 76);  // clear of the paddle above the dock
+  ui::landscape(plate, ui::pinned(0.5f, 0, 0, 176, 1060, 76));
+  plate.color = Color{0.02f, 0.03f, 0.08f, 0.9f};
+  plate.sprite = "rounded";
+  auto& tipLabel = ui::label(w, tipPlate, "powertip", "", ui::at(0.5f, 0.5f, 1040, 70), ui::kCaption, ui::kTitle, false);
+  tips.plate = tipPlate;
+  tips.tip = &tipLabel;
+  tipPlate->setActive(false);
+
   // Portrait: one row of eight just above the slider and below the paddle, each a 45-pixel cell at
   // 360 CSS pixels wide (the touch areas meet, the pictures keep a gap). Landscape: two blocks of
   // four in the bottom corners, beside the arena, under the thumbs that hold the phone.
@@ -100,7 +116,7 @@ void buildPowerUpRow(World& w, GameObject* canvas, GameMenu& menu) {
       {"rightbtn", "\u2192", "powerup.right", &GameMenu::Right, push},
       {"shapebtn", "", "powerup.shape", &GameMenu::PaddleShapeSwap, special},
       {"aagunbtn", "", "powerup.gun", &GameMenu::AAGun, Color{0.28f, 0.38f, 0.18f, 1}},
-      {"quarrogeddonbtn", "\u2605", "powerup.quarro", &GameMenu::Quarrogeddon, Color{0.52f, 0.33f, 0.05f, 1}},
+      {"quarrogeddonbtn", "", "powerup.quarro", &GameMenu::Quarrogeddon, Color{0.52f, 0.33f, 0.05f, 1}},
       {"autopilotbtn", "", "powerup.auto", &GameMenu::AutopilotOnOff, Color{0.14f, 0.3f, 0.3f, 1}},
   };
   constexpr float kRowY = 266;                      // portrait: the row's centre above the safe bottom
@@ -124,11 +140,18 @@ void buildPowerUpRow(World& w, GameObject* canvas, GameMenu& menu) {
     // Left-handed: the row runs from Auto at the left to Fast at the right, and the two corner
     // blocks change sides.
     ui::mirrorForLeftHand(b);
-    b.fontSize = 40;  // the gun's round count, which the menu writes as the caption
+    b.fontSize = 40;  // the gun's round count and the Quarro's points, written as the caption
     b.color = s.color;
     b.interactable = false;  // until play starts
     auto op = s.press;
     b.onClick = [&menu, op] { (menu.*op)(); };
+    // A long press tells what the power-up does and costs; a tap while it is dimmed, why and how
+    // to earn it, with a soft "not now".
+    b.onLongPress = [&tips, i] { tips.Show(i); };
+    b.onRefused = [&tips, &w, i] {
+      UiFeedback::Refuse(w);
+      tips.Show(i);
+    };
     auto& face = o->addComponent<PowerUpButtonFace>();
     const std::string caption = std::string(s.name) + "caption";
     face.labels[0] = &ui::label(w, o, caption.c_str(), s.caption, ui::at(0.5f, 0.2f, kPictureW - 4, 40), ui::kCaption,
@@ -158,6 +181,8 @@ void buildPowerUpRow(World& w, GameObject* canvas, GameMenu& menu) {
     bar.sprite = "rounded";
     drawer.bars[i] = &bar;
   }
+
+  tips.quarrobutton = made[6];
 
   // The autopilot lamp: red while off, green while on.
   auto& lamp = ui::child(w, made[7], "autopilotimage")->addComponent<Image>();

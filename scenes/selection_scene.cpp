@@ -9,7 +9,9 @@
 #include <string>
 
 #include "frontend/audio_game_object.h"
+#include "frontend/mute_switch.h"
 #include "frontend/scene_selector.h"
+#include "frontend/ui_feedback.h"
 #include "platform/core/audio_source.h"
 #include "platform/core/render_components.h"
 #include "platform/core/world.h"
@@ -160,10 +162,14 @@ void buildScreen(World& w, SceneSelector& selector) {
   if (w.services().replays) canvas->addComponent<ReplayButtons>();
   auto& fader = ui::backdrop(w, canvas, "faderpanel", Color::black(), 100, true);
   selector.faderpanel = &fader.gameObject();
+  // The world cards, Launch and Back answer as every control does.
+  buildUiFeedback(w);
+  answerControls(w, canvas, {});
 }
 
 void buildSelectionScene(World& w) {
   w.create("PlayerPrefsManager")->addComponent<PlayerPrefsManager>();
+  w.create("MuteSwitch")->addComponent<MuteSwitch>();
   buildBackdrop(w);
   GameObject* o = w.create("SceneSelector");
   auto& selector = o->addComponent<SceneSelector>();

@@ -153,6 +153,14 @@ Clip click() {  // the options screen's buttons and panels
                   {.peak = 0.55f});
 }
 
+Clip refusal() {  // a tap on a dimmed button: two low, soft notes falling, not a buzzer
+  return makeClip("refusal",
+                  {Tone{.wave = Wave::Sine, .freq = 420, .gate = 0.06f, .volume = 0.35f, .env = hit(0.06f)},
+                   Tone{.wave = Wave::Sine, .freq = 300, .start = 0.07f, .gate = 0.09f, .volume = 0.3f,
+                        .env = hit(0.09f)}},
+                  {.peak = 0.4f});
+}
+
 // ---- Power-up buttons -------------------------------------------------------------------
 
 Clip boost() {  // a rising whoosh
@@ -593,7 +601,9 @@ const Recipe kRecipes[] = {
     {{"rewardmajor", "BillboardManager: 10 Quarrogeddon points", 1.0f, false}, rewardMajor},
     {{"lostlife", "BillboardManager: player life lost", 0.85f, false}, lostLife},
     {{"beep", "GameMenu: pause, continue, save, reset", 0.1f, false}, beep},
-    {{"click", "InGameOptions: panel buttons", 0.06f, false}, click},
+    {{"click", "InGameOptions: panel buttons; every other button, switch, card and slider knob", 0.06f, false},
+     click},
+    {{"refusal", "a tap on a power-up button that is not usable yet", 0.17f, false}, refusal},
     {{"boost", "GameMenu boostaudio: boost, left, right", 0.32f, false}, boost},
     {{"slow", "GameMenu slowaudio", 0.42f, false}, slow},
     {{"autopilot", "GameMenu autopilotaudio", 0.35f, false}, autopilot},

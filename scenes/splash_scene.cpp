@@ -9,7 +9,9 @@
 #include "frontend/audio_game_object.h"
 #include "frontend/faderpanel.h"
 #include "frontend/intro_light.h"
+#include "frontend/mute_switch.h"
 #include "frontend/splash_script.h"
+#include "frontend/ui_feedback.h"
 #include "platform/core/audio_source.h"
 #include "platform/core/render_components.h"
 #include "platform/core/world.h"
@@ -176,11 +178,14 @@ void buildScreen(World& w, SplashScript& splash) {
   music.volume = 0;  // the fader panel starts it and brings it up
   auto& panel = fader->addComponent<Faderpanel>();
   skip.onClick = [&panel] { panel.SkipButton(); };
+  buildUiFeedback(w);
+  answerControls(w, canvas, {});
 }
 
 void buildSplashScene(World& w) {
   // The store first: the first-run mark and the music volume read its mirrors.
   w.create("PlayerPrefsManager")->addComponent<PlayerPrefsManager>();
+  w.create("MuteSwitch")->addComponent<MuteSwitch>();  // a muted game starts muted
   buildStage(w);
   SplashScript& splash = buildRing(w);
   buildScreen(w, splash);

@@ -1,7 +1,9 @@
 #!/bin/bash
 # Pictures of every screen at the four phone screens the layout is made for, from the desktop
 # window under Xvfb (the window lays itself out as a phone's browser would, --safe-area giving the
-# insets): docs/screens/SIZE-STATE.png, and three screens in Japanese, Russian and German.
+# insets), played by touch (--input touch) as on a phone, and the screens whose help differs by
+# input again with a keyboard (STATE-keys): docs/screens/SIZE-STATE.png; and three
+# screens in Japanese, Russian and German at the smallest phone.
 #   xvfb-run -a -s "-screen 0 1000x1000x24" scripts/screens.sh build/release/app/smash3d [docs/screens]
 set -euo pipefail
 exe=$1
@@ -16,8 +18,27 @@ call HowToCard.Close
 set PlayerPrefsManager.pp_aagunrounds 120
 call LevelCycle.StartGame
 frames 150'
+# A level with its billboard up: the level set, play started, and time for its countdown and
+# (on the air-raid levels) the planes to come in.
+level() {
+  printf 'frames 6\ncall HowToCard.Close\nset PlayerPrefsManager.pp_level %s\ncall LevelCycle.StartGame\nframes %s\n' "$1" "$2"
+}
 declare -A states=(
   [howto]='frames 12'
+  [hint]='frames 6
+press howtoclose
+frames 4'
+  [tip]="$start
+set PlayerPrefsManager.pp_quarrogeddon 40
+frames 2
+press quarrogeddonbtn
+frames 2"
+  [longpress]="$start
+hold aagunbtn
+frames 2"
+  [level2]="$(level 2 120)"
+  [level22]="$(level 22 260)"
+  [level31]="$(level 31 60)"
   [play]="$start"
   [paused]="$start
 press PauseGame
@@ -49,8 +70,12 @@ for size in 360x640:0,0,0,0 390x844:47,0,34,0 540x960:0,0,0,0 844x390:0,47,21,47
   insets=${size#*:}
   for state in "${!states[@]}"; do
     printf '%s\n' "${states[$state]}" > "$dir/$state.txt"
-    "$exe" --memory-store --scene 03-Game --seed 5 --viewport "$viewport" --safe-area "$insets" \
+    "$exe" --memory-store --scene 03-Game --seed 5 --viewport "$viewport" --safe-area "$insets" --input touch \
       --script "$dir/$state.txt" --screenshot "$out/$viewport-$state.png" --frames 1 2>/dev/null
+  done
+  for state in howto paused; do
+    "$exe" --memory-store --scene 03-Game --seed 5 --viewport "$viewport" --safe-area "$insets" --input keyboard \
+      --script "$dir/$state.txt" --screenshot "$out/$viewport-$state-keys.png" --frames 1 2>/dev/null
   done
   printf 'frames 12\n' > "$dir/worlds.txt"
   "$exe" --memory-store --scene 100-SceneSelection --viewport "$viewport" --safe-area "$insets" \

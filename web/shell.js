@@ -77,7 +77,7 @@
     return fetchLanguage("en", true);
   });
 
-  // Start-up options from the address: ?scene=NAME&seed=N&verbose&developer&lang=TAG.
+  // Start-up options from the address: ?scene=NAME&seed=N&verbose&developer&lang=TAG&input=touch|keyboard|pad.
   function gameArguments() {
     var args = [];
     if (addressLanguage !== null) {
@@ -92,6 +92,8 @@
     if (query.has("developer")) args.push("--developer");
     // The system's wish for less motion starts the game's reduced motion, until the player chooses.
     if (window.matchMedia && window.matchMedia("(prefers-reduced-motion: reduce)").matches) args.push("--reduced-motion");
+    var input = query.get("input");
+    if (input && /^(touch|keyboard|pad)$/.test(input)) args.push("--input", input);
     return args;
   }
 

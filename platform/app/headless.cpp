@@ -59,6 +59,7 @@ int runHeadless(const LaunchOptions& opts, const GameContent& game) {
   int rc;
   {
     World world(services);
+    world.input() = startingInput(opts, InputKind::Keyboard, true);
     Harness harness(world, store, std::cout, std::cerr);
     if (!opts.saveReplay.empty()) harness.setRecorder(&recorder);
     harness.setScreen(ScreenMetrics::css(float(opts.width), float(opts.height), 1, opts.safeArea));

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/player_input.h"
 #include "platform/ui/layout.h"
 
 namespace smash {
@@ -39,6 +40,9 @@ struct LaunchOptions {
   // compared with, and its cost (bench, tests).
   bool lightsPerPixel = false;
   bool reducedMotion = false;  // the system asks for less motion (the page's prefers-reduced-motion)
+  // The input the game starts as (--input): what help it shows until the player uses another.
+  InputKind input = InputKind::Keyboard;
+  bool inputGiven = false;
   // Bench mode (windowed faces): play level `benchLevel` (0: off) at `benchDifficulty` with the
   // autopilot on, from a memory store, for `benchSeconds` of real time, then print one JSON line.
   int benchLevel = 0;
@@ -52,6 +56,10 @@ struct GameContent {
   std::string firstScene;
   std::function<const audio::Clip*(std::string_view)> findClip;
 };
+
+/// The input a face starts with: --input's kind when given, else `faceDefault`. Only the desktop
+/// and the harness have a keyboard from the start; a start as a pad assumes one is plugged in.
+PlayerInput startingInput(const LaunchOptions& opts, InputKind faceDefault, bool keyboardAtStart);
 
 /// Parses argv; on a bad argument writes one line to `error` and returns false.
 bool parseLaunchOptions(const std::vector<std::string>& args, LaunchOptions& out, std::string& error);

@@ -51,21 +51,32 @@ bool parseInsets(const std::string& v, SafeInsets& out) {
 
 }  // namespace
 
+PlayerInput startingInput(const LaunchOptions& opts, InputKind faceDefault, bool keyboardAtStart) {
+  PlayerInput in;
+  in.kind = opts.inputGiven ? opts.input : faceDefault;
+  in.keyboardUsed = keyboardAtStart || in.kind == InputKind::Keyboard;
+  in.padConnected = in.kind == InputKind::Pad;
+  return in;
+}
+
 std::string usageText() {
   return "usage: smash3d [--verbose] [--seed N] [--store PATH | --memory-store] [--developer] [--reduced-motion]\n"
          "               [--scene NAME] [--record FILE] [--script FILE] [--screenshot FILE.png --frames N]\n"
-         "               [--viewport WxH] [--safe-area TOP,RIGHT,BOTTOM,LEFT] [--lights-per-pixel] [--lang TAG]\n"
+         "               [--viewport WxH] [--safe-area TOP,RIGHT,BOTTOM,LEFT] [--input touch|keyboard|pad]\n"
+         "               [--lights-per-pixel] [--lang TAG]\n"
          "       smash3d --bench LEVEL|intro [--bench-seconds S] [--difficulty D] [--seed N]\n"
          "       smash3d --headless [--seed N] [--store PATH | --memory-store] [--developer] [--reduced-motion]\n"
-         "               [--viewport WxH] [--safe-area TOP,RIGHT,BOTTOM,LEFT] [--lang TAG] --script FILE|-\n"
-         "               [--save-replay FILE]\n"
+         "               [--viewport WxH] [--safe-area TOP,RIGHT,BOTTOM,LEFT] [--input touch|keyboard|pad]\n"
+         "               [--lang TAG] --script FILE|- [--save-replay FILE]\n"
          "       smash3d [--headless [--script FILE|-]] --replay FILE.smash3d-replay\n"
          "  --save-replay writes the script's session in the game scene as a replay; --replay plays\n"
          "  one (headless: to its end, or as a script of frames and dump lines says, then one dump).\n"
          "  --viewport and --safe-area are CSS pixels: the window's (or the harness's) screen and\n"
          "  the insets of a phone's notch and home bar, laid out as a phone's browser would.\n"
          "  --reduced-motion: the system asks for less motion; the game starts with reduced motion on\n"
-         "  until the player chooses on the Comfort panel.\n";
+         "  until the player chooses on the Comfort panel.\n"
+         "  --input starts the game as played by touch, mouse and keyboard, or a gamepad (the help\n"
+         "  it shows); the input the player then uses wins.\n";
 }
 
 bool parseLaunchOptions(const std::vector<std::string>& args, LaunchOptions& o, std::string& error) {
@@ -117,6 +128,13 @@ bool parseLaunchOptions(const std::vector<std::string>& args, LaunchOptions& o, 
                 "\"";
         return false;
       }
+    } else if (a == "--input") {
+      if (!needValue(i, v)) return false;
+      if (!inputKindFromName(v, o.input)) {
+        error = "--input needs touch, keyboard or pad, got \"" + v + "\"";
+        return false;
+      }
+      o.inputGiven = true;
     } else if (a == "--bench-seconds") {
       if (!needValue(i, v)) return false;
       char* end = nullptr;

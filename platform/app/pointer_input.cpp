@@ -58,6 +58,7 @@ void UiInput::pointer(int id, PointerPhase phase, float x, float y, const Canvas
       fresh.target = &s->gameObject();
       fresh.slider = true;
       held_.push_back(fresh);
+      s->grab();
       dragTo(*s, x, layout);
     } else if (auto* b = dynamic_cast<Button*>(w)) {
       fresh.target = &b->gameObject();
@@ -75,12 +76,14 @@ void UiInput::pointer(int id, PointerPhase phase, float x, float y, const Canvas
     return;
   }
   // Up: a button is pressed when the pointer lifts over it, and it is still the top widget there.
-  bool isSlider = h->slider;
+  bool isSlider = h->slider, longPressed = h->longPressed;
   held_.erase(held_.begin() + (h - held_.data()));
-  if (!o || isSlider) return;
+  if (!o || isSlider || longPressed) return;
   auto* b = o->getComponent<Button>();
   if (!b || hitTest(x, y, layout) != b) return;
-  if (!b->press()) return;
+  // A dimmed button refuses the press yet answers with its tip: the recordings keep it too.
+  const bool refused = b->visible() && !b->interactable;
+  if (!b->press() && !refused) return;
   if (replays_) replays_->press(*o);
   if (recorder_) {
     checkReplayable(world_, *o);
@@ -120,9 +123,13 @@ void UiInput::frameDone() {
   world_.componentsOfType(buttons_);
   for (Button* b : buttons_)
     if (b->pressFeedback > 0) --b->pressFeedback;
-  for (const Held& h : held_)
-    if (GameObject* o = h.target.get(); o && !h.slider)
-      if (auto* b = o->getComponent<Button>()) b->pressFeedback = std::max(b->pressFeedback, 2);
+  for (Held& h : held_) {
+    GameObject* o = h.target.get();
+    Button* b = o && !h.slider ? o->getComponent<Button>() : nullptr;
+    if (!b) continue;
+    b->pressFeedback = std::max(b->pressFeedback, 2);
+    if (++h.frames >= Button::kLongPressFrames && !h.longPressed && b->onLongPress) h.longPressed = b->longPress();
+  }
 }
 
 }  // namespace smash

@@ -47,7 +47,8 @@ class UiInput {
   bool pressNamed(std::string_view name);
   /// Drags the shown slider with this name by `fraction` of its range; false when there is none.
   bool nudgeSlider(std::string_view name, float fraction);
-  /// Once a rendered frame: held buttons keep their pressed look, other buttons' feedback runs down.
+  /// Once a rendered frame: held buttons keep their pressed look (and a button held for
+  /// Button::kLongPressFrames gets its long press), other buttons' feedback runs down.
   void frameDone();
 
   /// The widget a pointer at (x, y) would reach: a Button, a Slider, a blocking Image or a Panel,
@@ -60,6 +61,8 @@ class UiInput {
     int id;
     ObjectRef target;  // the button or slider's object; none for a swallowed pointer
     bool slider;
+    int frames = 0;           // rendered frames it has been held
+    bool longPressed = false; // a button's long press ran: the lift presses nothing
   };
   Held* find(int id);
   void dragTo(Slider& s, float x, const CanvasLayout& layout);

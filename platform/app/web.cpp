@@ -28,13 +28,9 @@
 #include "platform/ui/layout.h"
 #include "platform/ui/widgets.h"
 
-// The game's own About page, a page of the web build beside this one, in a new tab; 0 when the
-// browser refused the tab (then the game shows its About panel).
-EM_JS(int, smash_web_open_about, (), {
-  var tab = window.open("about.html", "_blank");
-  if (!tab) return 0;
-  tab.opener = null;
-  return 1;
+// A finger is the page's main pointer (a phone or a tablet): the help starts as touch help.
+EM_JS(int, smash_web_coarse_pointer, (), {
+  return window.matchMedia && window.matchMedia("(pointer: coarse)").matches ? 1 : 0;
 });
 
 // A phone's vibration; browsers without one (desktops, some phones) ignore it.
@@ -127,7 +123,8 @@ ReplayKeeping faceReplayKeeping() {
 }
 
 void addFaceServices(WorldServices& services) {
-  services.openAboutPage = [] { return smash_web_open_about() != 0; };
+  // No About page of the face's own: the game's About panel shows in the page, as on the desktop,
+  // with Back to the pause panel (a second tab would start a second copy of the game's page).
   services.vibrate = [](int milliseconds) { smash_web_vibrate(milliseconds); };
 }
 
@@ -249,6 +246,9 @@ int runWindowed(const LaunchOptions& opts, const GameContent& content) {
     smash_web_show_failure("The game could not start; the browser's console says why.");
     return 1;
   }
+  // The page has no keyboard until a key is pressed; a coarse pointer means a finger.
+  web->game->world().input() =
+      startingInput(options, smash_web_coarse_pointer() ? InputKind::Touch : InputKind::Keyboard, false);
   followScreenShape();
   web->game->renderer().setSceneSamples(sceneSamples());
   web->harness = std::make_unique<Harness>(web->game->world(), web->game->store(), web->hookOut, web->hookErr);
@@ -258,7 +258,9 @@ int runWindowed(const LaunchOptions& opts, const GameContent& content) {
   PageHooks hooks;
   hooks.pointer = [](PagePhase phase, const PagePointer& p) {
     if (phase == PagePhase::Cancel) web->game->cancelPointers();
-    else web->game->pointer(p.id, toGame(phase), p.x, p.y);
+    else
+      web->game->pointer(p.id, toGame(phase), p.x, p.y,
+                         p.id == PagePointer::kMouseId ? InputKind::Keyboard : InputKind::Touch);
   };
   hooks.key = [](const char* code, bool down) { web->game->key(code, down); };
   // Blurred or hidden (a call, another tab, the phone locked): the game pauses as the pause button

@@ -124,6 +124,7 @@ bool WindowedGame::start(const std::string& fontDir, int fbWidth, int fbHeight) 
     services.replays.clear = [this] { shelf_->clear(); };
   }
   world_ = std::make_unique<World>(services);
+  world_->input() = startingInput(opts_, InputKind::Keyboard, true);
 
   if (!renderer_.init(fontDir)) {
     std::cerr << "smash3d: the renderer could not start (see the log with --verbose)\n";
@@ -202,12 +203,16 @@ void WindowedGame::setScreenShape(float pixelRatio, const SafeInsets& insets) {
   screen_.insets = insets;
 }
 
-void WindowedGame::pointer(int id, PointerPhase phase, float x, float y) {
+void WindowedGame::pointer(int id, PointerPhase phase, float x, float y, InputKind kind) {
+  // A desktop started as a phone (--input touch) takes its mouse for a finger.
+  if (kind == InputKind::Keyboard && opts_.inputGiven && opts_.input == InputKind::Touch) kind = InputKind::Touch;
+  if (phase == PointerPhase::Down) world_->input().used(kind);
   if (watch_) watch_->pointer(id, phase, x, screen_.height - y, layout());
   else input_->pointer(id, phase, x, screen_.height - y, layout());
 }
 
 void WindowedGame::key(std::string_view code, bool down) {
+  if (down) world_->input().used(InputKind::Keyboard);  // any key: a keyboard is in hand
   PlayKey k;
   if (!playKeyFromCode(code, k)) return;
   if (watch_) return watch_->key(k, down);
@@ -232,6 +237,7 @@ void WindowedGame::tick(int fbWidth, int fbHeight) {
   screen_.width = float(fbWidth);
   screen_.height = float(fbHeight);
   ++framesDrawn_;
+  world_->input().landscape = layout().landscape;
   if (nextWatch_) {
     // The game waits where it is (what it holds let go, as a pause would) while the replay plays.
     input_->cancelAll();

@@ -28,8 +28,8 @@ namespace audio {
 class Device;
 }
 
-/// Fills in the services only this face has (desktop.cpp, web.cpp): the web build's About page
-/// and the phone's vibration. The desktop has neither.
+/// Fills in the services only this face has (desktop.cpp, web.cpp): the phone's vibration on the
+/// web. The desktop has none.
 void addFaceServices(WorldServices& services);
 
 /// What the replay bar's third button does on this face (desktop.cpp: "Save replay" writes a
@@ -61,8 +61,9 @@ class WindowedGame {
   /// The screen's layout as of the last tick or setScreenShape.
   CanvasLayout layout() const { return CanvasLayout::forScreen(screen_); }
 
-  /// A pointer event in framebuffer pixels, origin at the top left (as windows and pages report).
-  void pointer(int id, PointerPhase phase, float x, float y);
+  /// A pointer event in framebuffer pixels, origin at the top left (as windows and pages report):
+  /// a finger (`kind` Touch) or a mouse (Keyboard: the mouse and keyboard go together).
+  void pointer(int id, PointerPhase phase, float x, float y, InputKind kind = InputKind::Keyboard);
   /// Lets go of every pointer (focus lost, touch cancelled).
   void cancelPointers() { input_->cancelAll(); }
   /// A key by the browser's KeyboardEvent.code ("ArrowLeft", "KeyA", "Digit1" ...); keys the

@@ -50,6 +50,13 @@ class Device {
   /// Readies `clip` (which must outlive the device's use of it) so that its first play costs
   /// nothing: the OpenAL device uploads its buffer. Optional; call it once per clip at start-up.
   virtual void preload(const Clip& clip) { (void)clip; }
+  /// Silences every voice at once, or lets them be heard again, leaving each voice's volume as it
+  /// is (the pause panel's mute switch). Voices run on silently: their timing is unchanged.
+  virtual void setMuted(bool muted) { muted_ = muted; }
+  bool muted() const { return muted_; }
+
+ protected:
+  bool muted_ = false;
 };
 
 /// The null device: no output, exact clip timing.

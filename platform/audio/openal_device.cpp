@@ -125,6 +125,10 @@ class OpenALDevice final : public Device {
   void update(double) override {}
 
   void preload(const Clip& clip) override { bufferFor(clip); }
+  void setMuted(bool muted) override {
+    muted_ = muted;
+    alListenerf(AL_GAIN, muted ? 0.0f : 1.0f);  // the one gain every source goes through
+  }
 
  private:
   static bool sourcePlaying(ALuint s) {

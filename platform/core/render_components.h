@@ -98,6 +98,12 @@ class WorldText : public Component {
   bool announced = false;  // a screen reader hears it as it changes (the arena's billboard)
   bool bold = true;
   enum class Align : uint8_t { Left, Center, Right } align = Align::Center;
+  /// Drawn over every object of the world (nothing in front hides it), inside a dark outline that
+  /// keeps it readable over any colour: the arena's billboard. Otherwise hidden as any object is.
+  bool overlay = false;
+  /// A line is drawn at least this many CSS pixels high, however far the view (0: no floor); it
+  /// may then run past maxWidth.
+  float minPixels = 0;
 };
 
 /// A sign drawn on the face of a brick that turns to the camera (its hits left, a heart, a

@@ -450,6 +450,23 @@ void World::vibrate(int milliseconds) {
   if (vibrations_.size() < 10000) vibrations_.push_back(milliseconds);
 }
 
+const char* inputKindName(InputKind k) {
+  switch (k) {
+    case InputKind::Touch: return "touch";
+    case InputKind::Pad: return "pad";
+    default: return "keyboard";
+  }
+}
+
+bool inputKindFromName(std::string_view name, InputKind& out) {
+  for (InputKind k : {InputKind::Touch, InputKind::Keyboard, InputKind::Pad})
+    if (name == inputKindName(k)) {
+      out = k;
+      return true;
+    }
+  return false;
+}
+
 std::vector<int> World::takeVibrations() {
   std::vector<int> out;
   out.swap(vibrations_);

@@ -26,6 +26,7 @@
 
 #include "platform/core/behaviour.h"
 #include "platform/core/object.h"
+#include "platform/core/player_input.h"
 
 namespace smash {
 
@@ -205,6 +206,10 @@ class World {
   void vibrate(int milliseconds);
   std::vector<int> takeVibrations();
 
+  /// How the player is playing now (player_input.h): the faces and the controls note each input.
+  PlayerInput& input() { return input_; }
+  const PlayerInput& input() const { return input_; }
+
   /// Called by GameObject when a name or tag changes, to keep the indices right.
   void renamed(GameObject& obj, std::string_view oldName);
   void retagged(GameObject& obj, std::string_view oldTag);
@@ -266,6 +271,7 @@ class World {
   int sceneLoads_ = 0;
   std::vector<std::string> soundsStarted_;
   std::vector<int> vibrations_;
+  PlayerInput input_;
 };
 
 /// The current world, for the game's code.

@@ -71,7 +71,21 @@ bool splitClassMember(const std::string& s, std::string& cls, std::string& membe
 }  // namespace
 
 Harness::Harness(World& world, KeyValueStore& store, std::ostream& out, std::ostream& err)
-    : world_(world), store_(store), out_(out), err_(err), controls_(world) {}
+    : world_(world), store_(store), out_(out), err_(err), controls_(world) {
+  setScreen(screen_);
+}
+
+void Harness::setScreen(const ScreenMetrics& screen) {
+  screen_ = screen;
+  world_.input().landscape = CanvasLayout::forScreen(screen_).landscape;
+}
+
+GameObject* Harness::buttonNamed(const std::string& name) {
+  // The shown button of that name, as a tap finds it; else a hidden one, which ignores it.
+  GameObject* o = world_.find(name);
+  if (!o || !o->getComponent<Button>()) o = world_.findAny(name);
+  return o && o->getComponent<Button>() ? o : nullptr;
+}
 
 bool Harness::fail(int lineNo, const std::string& message) {
   err_ << "smash3d: script line " << lineNo << ": " << message << "\n";
@@ -148,14 +162,29 @@ bool Harness::runLine(const std::string& line, int lineNo) {
   }
   if (cmd == "press") {
     if (argc != 1) return fail(lineNo, "usage: press NAME");
-    // The shown button of that name, as a tap finds it; else a hidden one, which ignores it.
-    GameObject* o = world_.find(w[1]);
-    if (!o || !o->getComponent<Button>()) o = world_.findAny(w[1]);
+    GameObject* o = buttonNamed(w[1]);
     Button* b = o ? o->getComponent<Button>() : nullptr;
     if (!b) return fail(lineNo, "no button named \"" + w[1] + "\"");
-    // A hidden or unusable button ignores the tap, as on screen.
-    if (b->press() && recorder_) recorder_->press(*o);
+    // A hidden or unusable button ignores the tap, as on screen; a dimmed one still answers (its
+    // tip), so a recording keeps that press too.
+    const bool refused = b->visible() && !b->interactable;
+    if ((b->press() || refused) && recorder_) recorder_->press(*o);
     store_.flush();
+    return true;
+  }
+  if (cmd == "hold") {
+    // A finger kept on the button for half a second: its long press, never its click.
+    if (argc != 1) return fail(lineNo, "usage: hold NAME");
+    GameObject* o = buttonNamed(w[1]);
+    Button* b = o ? o->getComponent<Button>() : nullptr;
+    if (!b) return fail(lineNo, "no button named \"" + w[1] + "\"");
+    b->longPress();
+    return true;
+  }
+  if (cmd == "input") {
+    InputKind k;
+    if (argc != 1 || !inputKindFromName(w[1], k)) return fail(lineNo, "usage: input touch|keyboard|pad");
+    world_.input().used(k);
     return true;
   }
   if (cmd == "slider") {
@@ -167,7 +196,8 @@ bool Harness::runLine(const std::string& line, int lineNo) {
     if (!parseValue(w[2], q[2], v) || std::holds_alternative<std::string>(v) || std::holds_alternative<bool>(v))
       return fail(lineNo, "slider value \"" + w[2] + "\" is not a finite number");
     double d = std::holds_alternative<int64_t>(v) ? double(std::get<int64_t>(v)) : std::get<double>(v);
-    // Clamped to the slider's range, as a drag would be.
+    // Taken and moved, clamped to the slider's range, as a drag would be.
+    s->grab();
     if (s->drag(float(d)) && recorder_) recorder_->slider(*o, float(d));
     store_.flush();
     return true;
@@ -446,6 +476,7 @@ void Harness::dumpUi(JsonWriter& j) {
   j.key("safe");
   writeCssRect(j, layout, layout.safe);
   j.key("landscape").value(layout.landscape);
+  j.key("input").value(inputKindName(world_.input().kind));
   j.endObject();
 
   j.key("labels").beginObject();

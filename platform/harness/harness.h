@@ -1,5 +1,6 @@
 // The headless harness: runs a script of commands against the world, one a line, and writes one
-// JSON line per `dump`. Commands: load SCENE, frames N, press NAME, slider NAME VALUE,
+// JSON line per `dump`. Commands: load SCENE, frames N, press NAME, hold NAME (a long press),
+// slider NAME VALUE, input touch|keyboard|pad (the player picks up another input),
 // set Class.field VALUE, call Class.Operation [ARGS], dump, dump scene (the dump with the lights,
 // the camera, the sound sources and the objects' materials: scene_dump.h), and the player's other
 // inputs as the windowed faces feed them: key CODE down|up|tap, pad [stick X] [lt X] [BUTTON ...] |
@@ -22,6 +23,7 @@
 
 namespace smash {
 
+class GameObject;
 class World;
 class JsonWriter;
 class KeyValueStore;
@@ -42,7 +44,7 @@ class Harness {
   /// player sees and hears too.
   std::string dump(bool scene = false);
   /// The screen the dump lays the UI out on (default: 540 x 960 CSS pixels, no insets).
-  void setScreen(const ScreenMetrics& screen) { screen_ = screen; }
+  void setScreen(const ScreenMetrics& screen);
   /// Hands every input the script gives to `recorder` (--save-replay).
   /// With `controlsToo`, the recorder also reads what the harness's own controls hold when a
   /// session starts (headless); a window's script shares the recorder with the window's controls.
@@ -69,6 +71,8 @@ class Harness {
 
  private:
   bool fail(int lineNo, const std::string& message);
+  /// The object of the button `name` a tap would find (the shown one first), or null.
+  GameObject* buttonNamed(const std::string& name);
   void frames(long n);
   void dumpUi(class JsonWriter& j);
   bool padCommand(const std::vector<std::string>& words, const std::vector<bool>& quoted, int lineNo);

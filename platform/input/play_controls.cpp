@@ -79,9 +79,12 @@ bool padButtonFromName(std::string_view name, PadState::Button& out) {
 bool PlayControls::pressNamed(std::string_view name) {
   GameObject* o = world_.find(name);
   Button* b = o ? o->getComponent<Button>() : nullptr;
-  if (!b || !b->press()) return false;
-  if (pressed) pressed(*o);
-  return true;
+  if (!b) return false;
+  // A press on a dimmed button is refused, yet it answers (its tip): a recording keeps it too.
+  const bool refused = b->visible() && !b->interactable;
+  const bool done = b->press();
+  if ((done || refused) && pressed) pressed(*o);
+  return done;
 }
 
 bool PlayControls::dragNamed(std::string_view name, float value) {
@@ -102,6 +105,7 @@ bool PlayControls::pressFocused() {
 }
 
 void PlayControls::key(PlayKey k, bool down) {
+  if (down) world_.input().used(InputKind::Keyboard);
   switch (k) {
     case PlayKey::Left: keyLeft_ = down; return;
     case PlayKey::Right: keyRight_ = down; return;
@@ -116,8 +120,18 @@ void PlayControls::key(PlayKey k, bool down) {
 void PlayControls::pad(const PadState& state) {
   const PadState was = pad_;
   pad_ = state;
+  // Plugging in and pulling out are the edges: a game started as a pad (--input pad) keeps its
+  // pad help until a pad is seen and then pulled out.
+  PlayerInput& input = world_.input();
+  if (state.connected != was.connected) {
+    input.padConnected = state.connected;
+    if (!state.connected && input.kind == InputKind::Pad) input.kind = InputKind::Keyboard;
+  }
   if (!state.connected) return;
   auto pressedNow = [&](PadState::Button b) { return state.buttons[b] && !(was.connected && was.buttons[b]); };
+  bool touched = std::abs(state.stickX) > kStickDeadZone || state.leftTrigger >= kTriggerDown;
+  for (int b = 0; b < PadState::kButtons; ++b) touched = touched || pressedNow(PadState::Button(b));
+  if (touched) input.used(InputKind::Pad);
   if (pressedNow(PadState::Start)) pressNamed(kPauseButton);
   for (int b = 0; b < PadState::kButtons; ++b) {
     if (!pressedNow(PadState::Button(b))) continue;

@@ -22,6 +22,7 @@
 #include "platform/render/ui_damage.h"
 #include "platform/render/ui_layer.h"
 #include "platform/render/ui_painter.h"
+#include "platform/render/world_text_fit.h"
 #include "platform/text/languages.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/widget_order.h"
@@ -29,6 +30,10 @@
 
 namespace smash::render {
 namespace {
+
+// How much thicker than its letters an overlay text's dark outline is drawn (in the atlas's
+// distance field, where the letters' edge is at 0.5).
+constexpr float kOutlineWeight = 0.2f;
 
 // Where each mesh is lit. A software rasteriser shades whole blocks of 4 x 4 pixels, so a mesh
 // of triangles a few pixels across (a brick, a ball, a paddle segment) costs many times its own
@@ -294,7 +299,13 @@ struct Renderer::Impl {
   void drawBatch(const Batch& b, const std::vector<DrawItem>& items, MeshProgram* program = nullptr);
   void drawRimPass(int width, int height);
   void drawScene(const World& world, const Camera& cam, int width, int height);
-  void drawWorldSprites(const World& world, const Mat4& viewProj, Vec3 camRight, Vec3 camUp);
+  void drawWorldSprites(const World& world, const Mat4& viewProj, Vec3 camPos, Vec3 camFwd, Vec3 camRight, Vec3 camUp,
+                        float cssPixelsPerUnitAtOne);
+  /// One world text's glyphs into the batch, in `color`, thickened by `weight` (its outline).
+  void layOutWorldText(const WorldText& t, Vec3 camPos, Vec3 camFwd, float cssPixelsPerUnitAtOne, Color color,
+                       float weight);
+  /// CSS pixels of the screen's height (the world text's pixel floor is in CSS pixels).
+  float cssHeight = 0;
   void drawBrickMarks(const World& world, Vec3 camRight, Vec3 camUp);
 };
 
@@ -663,49 +674,54 @@ void Renderer::Impl::drawScene(const World& world, const Camera& cam, int width,
     drawBatch(batches[next], blended);
   }
   glBindVertexArray(0);
-  drawWorldSprites(world, viewProj, camRight, camUp);
+  const float cssPerPixel = cssHeight > 0 ? cssHeight / float(height) : 1.0f;
+  drawWorldSprites(world, viewProj, camPos, camFwd, camRight, camUp, pixelsPerUnitAtOne * cssPerPixel);
   stats.meshesBuilt = meshes.builtThisFrame();
   meshes.endFrame();
 }
 
-void Renderer::Impl::drawWorldSprites(const World& world, const Mat4& viewProj, Vec3 camRight, Vec3 camUp) {
+void Renderer::Impl::layOutWorldText(const WorldText& t, Vec3 camPos, Vec3 camFwd, float cssPixelsPerUnitAtOne,
+                                     Color color, float weight) {
+  const GameObject& o = t.gameObject();
+  FontFace face = t.bold ? FontFace::Bold : FontFace::Regular;
+  float em = t.height / font.lineHeight(1);
+  Mat4 m = o.localToWorld();
+  Vec3 origin = m.transformPoint({0, 0, 0}), right = m.transformDir({1, 0, 0}), up = m.transformDir({0, 1, 0});
+  lines.clear();
+  font.wrap(t.text, em, face, t.wrap ? t.maxWidth : 0, lines);
+  float widest = 0;
+  for (std::string_view line : lines) widest = std::max(widest, font.measure(line, em, face));
+  // Long messages shrink to the width they have rather than run off the arena; a floor of pixels
+  // keeps them readable from afar.
+  const float depth = std::max(dot(origin - camPos, camFwd), 0.01f);
+  const float k = worldTextScale(t.height, widest, t.maxWidth, t.minPixels, cssPixelsPerUnitAtOne / depth);
+  em *= k;
+  const float lh = t.height * k;
+  float capMiddle = (font.ascent(em) + font.descent(em)) * 0.5f;
+  float baseline = lh * float(lines.size()) * 0.5f - lh * 0.5f - capMiddle;
+  quads.clear();
+  for (std::string_view line : lines) {
+    float w = font.measure(line, em, face);
+    float x = t.align == WorldText::Align::Left ? 0 : t.align == WorldText::Align::Right ? -w : -w * 0.5f;
+    font.layoutLine(line, em, face, x, baseline, quads);
+    baseline -= lh;
+  }
+  batch.worldGlyphs(quads, origin, right, up, color, weight);
+}
+
+void Renderer::Impl::drawWorldSprites(const World& world, const Mat4& viewProj, Vec3 camPos, Vec3 camFwd,
+                                      Vec3 camRight, Vec3 camUp, float cssPixelsPerUnitAtOne) {
   int64_t frame = world.frameCount();
   particles.update(world, frame != lastFrame ? world.deltaTime() : 0.0f);
   lastFrame = frame;
   batch.clear();
   texts.clear();
   world.componentsOfType(texts);
-  for (const WorldText* t : texts) {
-    const GameObject& o = t->gameObject();
-    if (t->text.empty() || !o.activeInHierarchy() || !font.loaded() || !(t->height > 0)) continue;
-    FontFace face = t->bold ? FontFace::Bold : FontFace::Regular;
-    float em = t->height / font.lineHeight(1);
-    Mat4 m = o.localToWorld();
-    Vec3 origin = m.transformPoint({0, 0, 0}), right = m.transformDir({1, 0, 0}), up = m.transformDir({0, 1, 0});
-    lines.clear();
-    font.wrap(t->text, em, face, t->wrap ? t->maxWidth : 0, lines);
-    float lh = t->height;
-    if (t->maxWidth > 0) {
-      // Long messages shrink to the width they have rather than run off the arena.
-      float widest = 0;
-      for (std::string_view line : lines) widest = std::max(widest, font.measure(line, em, face));
-      if (widest > t->maxWidth) {
-        float k = t->maxWidth / widest;
-        em *= k;
-        lh *= k;
-      }
-    }
-    float capMiddle = (font.ascent(em) + font.descent(em)) * 0.5f;
-    float baseline = lh * float(lines.size()) * 0.5f - lh * 0.5f - capMiddle;
-    quads.clear();
-    for (std::string_view line : lines) {
-      float w = font.measure(line, em, face);
-      float x = t->align == WorldText::Align::Left ? 0 : t->align == WorldText::Align::Right ? -w : -w * 0.5f;
-      font.layoutLine(line, em, face, x, baseline, quads);
-      baseline -= lh;
-    }
-    batch.worldGlyphs(quads, origin, right, up, t->color);
-  }
+  auto drawn = [&](const WorldText* t) {
+    return !t->text.empty() && t->gameObject().activeInHierarchy() && font.loaded() && t->height > 0;
+  };
+  for (const WorldText* t : texts)
+    if (drawn(t) && !t->overlay) layOutWorldText(*t, camPos, camFwd, cssPixelsPerUnitAtOne, t->color, 0);
   drawBrickMarks(world, camRight, camUp);
   batch.setBlend(SpriteBlend::Additive);
   halos.clear();
@@ -716,6 +732,17 @@ void Renderer::Impl::drawWorldSprites(const World& world, const Mat4& viewProj, 
   particles.draw(batch, camRight, camUp);
   stats.particles = int(particles.liveParticles());
   drawSprites(viewProj, true);
+
+  // Overlay text last, over every brick, plane, halo and explosion: a thick dark outline under
+  // the coloured letters, so that the text reads over any colour of the arena.
+  batch.clear();
+  for (const WorldText* t : texts) {
+    if (!drawn(t) || !t->overlay) continue;
+    layOutWorldText(*t, camPos, camFwd, cssPixelsPerUnitAtOne, Color{0.01f, 0.01f, 0.03f, 0.85f * t->color.a},
+                    kOutlineWeight);
+    layOutWorldText(*t, camPos, camFwd, cssPixelsPerUnitAtOne, t->color, 0);
+  }
+  drawSprites(viewProj, false);
 }
 
 // Each mark stands on its brick's face towards the camera, upright on the screen, centred.
@@ -879,6 +906,7 @@ void Renderer::render(const World& world, int fbWidth, int fbHeight, const Canva
 
   const Camera* cam = world.findObjectOfType<Camera>();
   const std::vector<Widget*>& widgets = s.widgetOrder.collect(world);
+  s.cssHeight = layout.screenH / std::max(layout.screen.pixelRatio, 0.01f);
   int width = fbWidth, height = fbHeight;
   if (cam) s.sceneBuffer.begin(fbWidth, fbHeight, s.sceneScale, s.sceneSamples, width, height);
   else glViewport(0, 0, fbWidth, fbHeight);

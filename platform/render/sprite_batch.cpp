@@ -72,8 +72,9 @@ void SpriteBatch::billboard(SpriteMode mode, Vec3 centre, Vec3 right, Vec3 up, f
   quad(corners, uvs, c, c, params);
 }
 
-void SpriteBatch::worldGlyphs(const std::vector<GlyphQuad>& quads, Vec3 origin, Vec3 right, Vec3 up, Color c) {
-  const float params[4] = {float(kSpriteText), 0, 0, 0};
+void SpriteBatch::worldGlyphs(const std::vector<GlyphQuad>& quads, Vec3 origin, Vec3 right, Vec3 up, Color c,
+                              float weight) {
+  const float params[4] = {float(kSpriteText), 0, 0, weight};
   for (const GlyphQuad& g : quads) {
     auto at = [&](float x, float y) { return origin + right * x + up * y; };
     const Vec3 corners[4] = {at(g.x0, g.y0), at(g.x1, g.y0), at(g.x1, g.y1), at(g.x0, g.y1)};

@@ -53,8 +53,9 @@ class SpriteBatch {
   // --- the world ---
   /// A camera-facing square of half size `halfSize` at `centre`, spanned by the camera's axes.
   void billboard(SpriteMode mode, Vec3 centre, Vec3 right, Vec3 up, float halfSize, Color c);
-  /// Glyph quads laid out in a plane: x along `right`, y along `up`, from `origin`.
-  void worldGlyphs(const std::vector<GlyphQuad>& quads, Vec3 origin, Vec3 right, Vec3 up, Color c);
+  /// Glyph quads laid out in a plane: x along `right`, y along `up`, from `origin`; `weight` as
+  /// for glyphs.
+  void worldGlyphs(const std::vector<GlyphQuad>& quads, Vec3 origin, Vec3 right, Vec3 up, Color c, float weight = 0);
 
   const std::vector<SpriteVertex>& vertices() const { return vertices_; }
   const std::vector<SpriteRange>& ranges() const { return ranges_; }

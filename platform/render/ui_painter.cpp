@@ -130,7 +130,7 @@ void UiPainter::label(const Label& l, const ScreenRect& r) {
   float em = fitted(l.text, l.fontSize, face, r);
   // A text too long for its box (a long language) is drawn smaller, down to 11 CSS px.
   if (font_) em = font_->fit(l.text, em, face, r.w, r.h, kSmallestTextCss * layout_->screen.pixelRatio, true).em;
-  text(l.text, em, face, l.color, r, l.align, true, true);
+  text(l.text, em, face, l.color, r, l.align, true, true, l.alignTop);
 }
 
 // Larger text (the player's text size) that no longer fits its box, a word too wide for it or more
@@ -149,7 +149,7 @@ float UiPainter::fitted(std::string_view s, float fontSize, FontFace face, const
 }
 
 void UiPainter::text(std::string_view s, float em, FontFace face, Color c, const ScreenRect& box, TextAlign align,
-                     bool wrap, bool shadow) {
+                     bool wrap, bool shadow, bool top) {
   if (!font_ || !font_->loaded() || s.empty() || em <= 0 || !std::isfinite(em)) return;
   lines_.clear();
   font_->wrap(s, em, face, wrap ? box.w : 0, lines_);
@@ -158,6 +158,7 @@ void UiPainter::text(std::string_view s, float em, FontFace face, Color c, const
   // The first baseline: the block of lines centred in the box, each line's ascent above it.
   float capMiddle = (font_->ascent(em) + font_->descent(em)) * 0.5f;
   float baseline = box.y + box.h * 0.5f + blockH * 0.5f - lh * 0.5f - capMiddle;
+  if (top) baseline = box.y + box.h - lh * 0.5f - capMiddle;  // the first line's middle half a line down
   quads_.clear();
   for (std::string_view line : lines_) {
     float w = font_->measure(line, em, face);

@@ -35,9 +35,10 @@ class UiPainter {
   /// Which quads of the last paint belong to which widget, in painting order.
   const std::vector<WidgetSpan>& spans() const { return spans_; }
 
-  /// Text in a box: lines wrapped to the box's width (when `wrap`), the block centred vertically.
+  /// Text in a box: lines wrapped to the box's width (when `wrap`), the block centred vertically
+  /// (or, with `top`, from the box's top down).
   void text(std::string_view s, float em, FontFace face, Color c, const ScreenRect& box, TextAlign align,
-            bool wrap, bool shadow);
+            bool wrap, bool shadow, bool top = false);
 
  private:
   void panel(const Panel& p, const ScreenRect& r);

@@ -20,9 +20,25 @@ void retranslate(World& world) {
 }
 
 bool Button::press() {
-  if (!visible() || !interactable) return false;
+  if (!visible()) return false;
+  if (!interactable) {
+    if (onRefused) onRefused();
+    return false;
+  }
   pressFeedback = 4;
   if (onClick) onClick();
+  return true;
+}
+
+bool Button::longPress() {
+  if (!visible() || !onLongPress) return false;
+  onLongPress();
+  return true;
+}
+
+bool Slider::grab() {
+  if (!visible() || !interactable) return false;
+  if (onGrab) onGrab();
   return true;
 }
 

@@ -60,6 +60,9 @@ class Label : public Widget {
   TextAlign align = TextAlign::Center;
   /// A read-out a screen reader announces when it changes (the score, the lives, the level).
   bool announced = false;
+  /// The lines start at the rect's top (a paragraph beside a symbol) instead of sitting centred
+  /// in it.
+  bool alignTop = false;
 };
 
 class Image : public Widget {
@@ -82,8 +85,16 @@ class Button : public Widget {
   Color textColor = Color::white();
   float fontSize = 40;
 
-  /// A tap: runs onClick when the button is shown and usable; false when it ignored the tap.
+  /// A tap: runs onClick when the button is shown and usable; false when it ignored the tap. A
+  /// tap on a shown button that is not usable runs onRefused instead (and is still refused).
   bool press();
+  /// Held for kLongPressFrames: runs onLongPress when the button is shown, usable or not, and
+  /// never onClick; false when it has none or is hidden.
+  bool longPress();
+  /// Rendered frames a finger or the mouse must stay on a button for a long press (half a second).
+  static constexpr int kLongPressFrames = 15;
+  std::function<void()> onLongPress;
+  std::function<void()> onRefused;
   /// Frames of press feedback left (drawn slightly smaller and brighter).
   int pressFeedback = 0;
 };
@@ -95,6 +106,8 @@ class Slider : public Widget {
   bool interactable = true;
   bool wholeNumbers = false;
   std::function<void(float)> onValueChanged;
+  /// The knob was taken by a finger or the mouse (once a drag, before its first move).
+  std::function<void()> onGrab;
   Color trackColor{0.2f, 0.2f, 0.25f, 0.9f};
   Color handleColor{0.9f, 0.9f, 1.0f, 1};
 
@@ -105,6 +118,8 @@ class Slider : public Widget {
   void setValueWithoutNotify(float v);
   /// A drag by the player: like setValue, ignored when hidden or unusable.
   bool drag(float v);
+  /// A finger or the mouse took the knob: runs onGrab when shown and usable.
+  bool grab();
 
  private:
   float value_ = 0;

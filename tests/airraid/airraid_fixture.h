@@ -21,31 +21,10 @@ using P = PlayerPrefsManager;
 class AirRaidTest : public GameWorldTest {
  protected:
   void SetUp() override { makeWorld(1212); }
-  void resetStatics() override {
-    LevelCycle::destroyball = LevelCycle::destroystatics = LevelCycle::destroyfalling = false;
-    InvasionBombers::invasionmoverint = 0;
-  }
-  void TearDown() override {
-    world.reset();
-    LevelCycle::destroystatics = LevelCycle::destroyfalling = false;
-    InvasionBombers::invasionmoverint = 0;
-  }
-
   /// Loads the game scene for a returning player at this level and difficulty (not started).
   void load(int level, float difficulty = 0) {
-    store.setInt("Master_FirstRun", 1);
-    store.setInt("Master_Level", level);
-    store.setInt("Master_Lives", 3);
-    store.setInt("Master_Score", 0);
-    store.setFloat("Master_Difficulty", difficulty);
-    store.setFloat("Master_Volume", 0.6f);
-    store.setFloat("Master_VolumeSound", 0.8f);
-    store.setFloat("Master_Zoom", 67);
-    world->loadScene("03-Game");
-    world->frame();
+    loadGame({.level = level, .difficulty = difficulty});
     LevelCycle::destroyfalling = LevelCycle::destroystatics = false;
-    Log::clear();
-    world->takeSoundsStarted();
   }
 };
 

@@ -28,36 +28,9 @@ class ArenaTest : public GameWorldTest {
  protected:
   void SetUp() override { makeWorld(777); }
 
-  void resetStatics() override {
-    Paddle::activepaddle = 0;
-    Paddle::autopilotonoff = 0;
-    Paddle::autopilotx = 0;
-    Paddle::paddlehits = 0;
-    Paddle::paddleswapper = false;
-    BallSliderMovement::ballcover = false;
-    BallSliderMovement::ballwarning = false;
-    LevelCycle::destroyball = LevelCycle::destroystatics = LevelCycle::destroyfalling = false;
-    GameMenu::ballboost1 = GameMenu::ballboost2 = GameMenu::ballboost3 = false;
-    GameMenu::ballslow1 = GameMenu::ballslow2 = GameMenu::ballslow3 = false;
-    GameMenu::ballmoveleft1 = GameMenu::ballmoveleft2 = GameMenu::ballmoveleft3 = false;
-    GameMenu::ballmoveright1 = GameMenu::ballmoveright2 = GameMenu::ballmoveright3 = false;
-    Staticsandvariables::quarrogeddon = 0;
-  }
-
   /// Loads the game scene for a returning player at this level and difficulty.
   void load(int level = 1, float difficulty = 0, int lives = 3) {
-    store.setInt("Master_FirstRun", 1);
-    store.setInt("Smash_HowTo", 1);  // a returning player has seen the how-to card
-    store.setInt("Master_Level", level);
-    store.setInt("Master_Lives", lives);
-    store.setFloat("Master_Difficulty", difficulty);
-    store.setFloat("Master_VolumeSound", 0.8f);
-    store.setFloat("Master_Light", 2.6f);
-    store.setFloat("Master_Zoom", 67);
-    world->loadScene("03-Game");
-    world->frame();
-    Log::clear();
-    world->takeSoundsStarted();
+    loadGame({.level = level, .difficulty = difficulty, .lives = lives});
   }
   /// Frames run until `done` holds (at most `limit`); the count, or -1.
   int framesUntil(const std::function<bool()>& done, int limit = 600) {

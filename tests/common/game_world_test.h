@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,7 +46,46 @@ class GameWorldTest : public ::testing::Test {
     s.store = &store;
     s.audio = device.get();
     if (clips) s.findClip = content.findClip;
+    addServices(s);
     world = std::make_unique<World>(s);
+  }
+  /// What a group adds to the world's services (an About page, developer mode).
+  virtual void addServices(WorldServices&) {}
+
+  /// What a returning player's store holds: the first run and the how-to card behind them, and
+  /// the settings the store's repairs leave alone. A test names only what it needs otherwise.
+  struct ReturningPlayer {
+    int level = 1;
+    float difficulty = 0;
+    int lives = 3;
+    int score = 0;
+    std::optional<float> volume;  // the music's: not stored unless a test names it
+    float sound = 0.8f;
+    float light = 2.6f;
+    float zoom = 67;
+    std::optional<float> updown;  // the camera's height: not stored unless named
+  };
+  void storeReturningPlayer(const ReturningPlayer& p) {
+    store.setInt("Master_FirstRun", 1);
+    store.setInt("Smash_HowTo", 1);
+    store.setInt("Master_Level", p.level);
+    store.setInt("Master_Lives", p.lives);
+    store.setInt("Master_Score", p.score);
+    store.setFloat("Master_Difficulty", p.difficulty);
+    if (p.volume) store.setFloat("Master_Volume", *p.volume);
+    store.setFloat("Master_VolumeSound", p.sound);
+    store.setFloat("Master_Light", p.light);
+    store.setFloat("Master_Zoom", p.zoom);
+    if (p.updown) store.setFloat("Master_Updown", *p.updown);
+  }
+  /// The game scene loaded for that player, after its first frame; the log and the sounds
+  /// started so far are dropped.
+  void loadGame(const ReturningPlayer& p) {
+    storeReturningPlayer(p);
+    world->loadScene("03-Game");
+    world->frame();
+    Log::clear();
+    world->takeSoundsStarted();
   }
   /// What a group sets up in the process-wide fields before its world is made (after they are all
   /// back at their start values).

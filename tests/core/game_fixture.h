@@ -1,5 +1,5 @@
 // A game scene in a world of its own: memory store, null audio device, the game's content.
-// Statics persist across tests, so the fixture resets the ones the game core relies on.
+// Derived from the groups' shared fixture (tests/common/game_world_test.h).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -30,6 +30,7 @@
 #include "platform/store/store.h"
 #include "platform/ui/widgets.h"
 #include "scenes/game_content.h"
+#include "tests/common/game_world_test.h"
 
 namespace smash::test {
 
@@ -76,55 +77,29 @@ inline void registerCoreTestTemplates() {
   }
 }
 
-class GameTest : public ::testing::Test {
+class GameTest : public GameWorldTest {
  protected:
-  KeyValueStore store{makeMemoryBackend()};
-  std::unique_ptr<audio::Device> device = audio::makeNullDevice();
   /// How often the face's About page was asked for, and whether the face shows one.
   int aboutPageRequests = 0;
   bool faceHasAboutPage = false;
-  std::unique_ptr<World> world;
 
   void SetUp() override {
-    world.reset();
-    store.deleteAll();
     aboutPageRequests = 0;
     faceHasAboutPage = false;
-    Log::clear();
-    Random::seed(12345);
-    registerGameContent();
     registerCoreTestTemplates();
-    Paddle::activepaddle = 0;
-    Paddle::autopilotonoff = 0;
-    BallSliderMovement::ballcover = false;
-    BallSliderMovement::ballwarning = false;
-    FallingBricks::fallingbrickscounter = 0;
-    SnakeManager::snakemanagercount = 0;
-    BlitzFighters::blitzfightercounter = 0;
-    InvasionFighters::alienfightercounter = 0;
-    InvasionBombers::invasionmoverint = 0;
-    Spotlights::lightcontroller = 0;
-    WorldServices s;
-    s.store = &store;
-    s.audio = device.get();
+    makeWorld(12345);
+  }
+  void addServices(WorldServices& s) override {
     s.openAboutPage = [this] {
       ++aboutPageRequests;
       return faceHasAboutPage;
     };
     s.developerMode = true;  // the developer panel's tests press its buttons
-    world = std::make_unique<World>(s);
   }
 
   /// A returning player: first run done, the given progress stored.
   void storeProgress(int level, int lives = 3, int score = 0, float difficulty = 0) {
-    store.setInt("Master_FirstRun", 1);
-    store.setInt("Smash_HowTo", 1);  // a returning player has seen the how-to card
-    store.setInt("Master_Level", level);
-    store.setInt("Master_Lives", lives);
-    store.setInt("Master_Score", score);
-    store.setFloat("Master_Difficulty", difficulty);
-    store.setFloat("Master_Light", 2.6f);
-    store.setFloat("Master_Zoom", 67);
+    storeReturningPlayer({.level = level, .difficulty = difficulty, .lives = lives, .score = score});
   }
 
   /// Loads the game scene; the test ball replaces the player ball so serves are plain objects.
@@ -132,8 +107,6 @@ class GameTest : public ::testing::Test {
     world->loadScene("03-Game");
     ballManager().playerball1 = "CoreTestBall";
   }
-
-  void frames(int n) { world->runFrames(n); }
 
   /// Clears every formation brick of that name as it appears (all but `keep`).
   void sweep(const std::string& name, GameObject* keep = nullptr) {

@@ -30,25 +30,11 @@ inline bool sameRotation(Quat a, Quat b) {
 class DroppingTest : public GameWorldTest {
  protected:
   void SetUp() override { makeWorld(4242); }
-  void resetStatics() override {
-    LevelCycle::destroyball = LevelCycle::destroystatics = LevelCycle::destroyfalling = false;
-    Staticsandvariables::quarrogeddon = 0;
-  }
 
   /// Loads the game scene for a returning player at this level and difficulty (not started).
   void load(int level, float difficulty = 0) {
-    store.setInt("Master_FirstRun", 1);
-    store.setInt("Smash_HowTo", 1);  // a returning player has seen the how-to card
-    store.setInt("Master_Level", level);
-    store.setInt("Master_Lives", 3);
-    store.setFloat("Master_Difficulty", difficulty);
-    store.setFloat("Master_VolumeSound", 0.8f);
-    store.setFloat("Master_Zoom", 67);
-    world->loadScene("03-Game");
-    world->frame();
+    loadGame({.level = level, .difficulty = difficulty});
     LevelCycle::destroyfalling = LevelCycle::destroystatics = false;
-    Log::clear();
-    world->takeSoundsStarted();
   }
 };
 

@@ -47,7 +47,7 @@ TEST_F(AccessibleTest, ThePlayScreenReadsTopDownAndLeftToRightWithThePlayersWord
   EXPECT_EQ(names(), want);
   const std::pair<const char*, const char*> captions[] = {
       {"PauseGame", "Pause"}, {"boostbtn", "Fast"},     {"slowbtn", "Slow"},         {"leftbtn", "Left"},
-      {"rightbtn", "Right"},  {"shapebtn", "Shape"},    {"aagunbtn", "Gun 0"},       {"quarrogeddonbtn", "Quarro"},
+      {"rightbtn", "Right"},  {"shapebtn", "Shape"},    {"aagunbtn", "Gun 0"},       {"quarrogeddonbtn", "Quarro 0"},
       {"autopilotbtn", "Auto"}, {"playermover", "Steer the paddle"},
   };
   for (auto [name, caption] : captions) EXPECT_EQ(captionOf(name), caption) << name;
@@ -73,9 +73,10 @@ TEST_F(AccessibleTest, APanelHidesWhatItCoversAndTheLeftHandedOrderFollowsTheScr
   const std::vector<std::string> paused = names();
   const std::vector<std::string> card = {"ContinueGame", "SoundsOptions", "CameraOptions", "SceneSelectionInt",
                                          "YouTube",      "SaveandExit",   "ResetButton",   "ComfortOptions",
-                                         "languagebtn"};
+                                         "muteswitch",     "languagebtn"};
   EXPECT_EQ(paused, card);
   EXPECT_EQ(captionOf("ComfortOptions"), "Comfort");
+  EXPECT_EQ(captionOf("muteswitch"), "Mute: Off");
 
   ASSERT_TRUE(press("ComfortOptions"));
   frames(2);

@@ -1,5 +1,5 @@
-// A world of its own for the front end's tests: memory store, null audio device, the game's
-// content. Statics persist across tests, so the fixture resets the ones the front end reads.
+// A world of its own for the front end's tests, from the groups' shared fixture
+// (tests/common/game_world_test.h), with the clips really playing.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -18,50 +18,22 @@
 #include "platform/store/store.h"
 #include "platform/ui/widgets.h"
 #include "scenes/game_content.h"
+#include "tests/common/game_world_test.h"
 
 namespace smash::test {
 
 using Prefs = PlayerPrefsManager;
 
-class FrontEndTest : public ::testing::Test {
+class FrontEndTest : public GameWorldTest {
  protected:
-  KeyValueStore store{makeMemoryBackend()};
-  std::unique_ptr<audio::Device> device = audio::makeNullDevice();
-  std::unique_ptr<World> world;
-
-  void SetUp() override {
-    store.deleteAll();
-    Log::clear();
-    Random::seed(4321);
-    registerGameContent();
-    LevelCycle::gameisstarted = false;
-    GameMenu::lightadjustment = false;
-    Spotlights::lightcontroller = 0;
-    Prefs::pp_firstRun = 0;
-    Prefs::levelselected = 0;
-    WorldServices s;
-    s.store = &store;
-    s.audio = device.get();
-    s.findClip = registerGameContent().findClip;
-    world = std::make_unique<World>(s);
-  }
-  void TearDown() override { world.reset(); }
+  void SetUp() override { makeWorld(4321, /*clips=*/true); }
 
   /// A returning player with the usual settings (the store's repairs leave them alone).
   void storeSettings(float volume = 0.5f, float sound = 0.5f, float light = 2.6f, float zoom = 67) {
-    store.setInt("Master_FirstRun", 1);
-    store.setInt("Smash_HowTo", 1);  // a returning player has seen the how-to card
-    store.setInt("Master_Level", 1);
-    store.setInt("Master_Lives", 3);
-    store.setFloat("Master_Volume", volume);
-    store.setFloat("Master_VolumeSound", sound);
-    store.setFloat("Master_Light", light);
-    store.setFloat("Master_Zoom", zoom);
-    store.setFloat("Master_Updown", 0.18f);
+    storeReturningPlayer({.volume = volume, .sound = sound, .light = light, .zoom = zoom, .updown = 0.18f});
   }
 
   void load(const char* scene) { world->loadScene(scene); }
-  void frames(int n) { world->runFrames(n); }
 
   GameObject* obj(const char* name) { return world->findAny(name); }
   template <typename W>

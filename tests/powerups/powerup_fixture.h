@@ -26,24 +26,7 @@ class PowerUpTest : public GameWorldTest {
   void SetUp() override {
     makeWorld(4242);
     // A returning player on level 1, so the first-run path stays out of the way.
-    store.setInt("Master_FirstRun", 1);
-    store.setInt("Smash_HowTo", 1);  // a returning player has seen the how-to card
-    store.setInt("Master_Level", 1);
-    store.setInt("Master_Lives", 3);
-    store.setFloat("Master_Light", 2.6f);
-    store.setFloat("Master_Zoom", 67);
-  }
-  void resetStatics() override {
-    Paddle::activepaddle = 0;
-    Paddle::autopilotonoff = 0;
-    Paddle::guninplace = 0;
-    Paddle::paddlehits = 0;
-    Paddle::paddleswapper = false;
-    PaddleMix::paddleshape = 0;
-    BallSliderMovement::ballcover = false;
-    BallSliderMovement::ballwarning = false;
-    Staticsandvariables::quarrogeddon = 0;
-    LevelCycle::destroyball = false;
+    storeReturningPlayer({});
   }
 
   void load(int rounds = 0, int points = 0) {

@@ -213,5 +213,57 @@ TEST_F(InputFixture, CancellingLetsGoWithoutPressing) {
   EXPECT_NEAR(slider->value(), 0, 1e-5f);
 }
 
+// A finger kept on a button for half a second asks what it does: the long press runs, the lift
+// then presses nothing; a shorter hold is a tap. A tap on a dimmed button is refused, and says so.
+TEST_F(InputFixture, ALongPressRunsOnceAndItsLiftPressesNothing) {
+  int asked = 0, refused = 0;
+  button->onLongPress = [&] { ++asked; };
+  button->onRefused = [&] { ++refused; };
+  struct Case {
+    int framesHeld;
+    int asked, taps;
+  };
+  for (const Case& c : {Case{Button::kLongPressFrames - 1, 0, 1}, Case{Button::kLongPressFrames, 1, 0},
+                        Case{Button::kLongPressFrames * 3, 1, 0}}) {
+    asked = taps = 0;
+    at(0, PointerPhase::Down, 270, 480);
+    for (int i = 0; i < c.framesHeld; ++i) input->frameDone();
+    at(0, PointerPhase::Up, 270, 480);
+    EXPECT_EQ(asked, c.asked) << c.framesHeld << " frames held";
+    EXPECT_EQ(taps, c.taps) << c.framesHeld << " frames held";
+  }
+  EXPECT_EQ(refused, 0);
+
+  // Dimmed: a tap is refused (onRefused, not onClick), a long press still tells.
+  button->interactable = false;
+  asked = taps = 0;
+  tap(0, 270, 480);
+  EXPECT_EQ(refused, 1);
+  EXPECT_EQ(taps, 0);
+  at(0, PointerPhase::Down, 270, 480);
+  for (int i = 0; i < Button::kLongPressFrames; ++i) input->frameDone();
+  at(0, PointerPhase::Up, 270, 480);
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(refused, 1) << "the lift after a long press refuses nothing";
+  // Hidden: nothing at all.
+  button->gameObject().setActive(false);
+  EXPECT_FALSE(button->longPress());
+  EXPECT_FALSE(button->press());
+  EXPECT_EQ(refused, 1);
+}
+
+TEST_F(InputFixture, TakingTheSliderKnobGrabsItOncePerDrag) {
+  int grabs = 0;
+  slider->onGrab = [&] { ++grabs; };
+  at(0, PointerPhase::Down, 270, 96);
+  at(0, PointerPhase::Move, 300, 96);
+  at(0, PointerPhase::Move, 350, 96);
+  at(0, PointerPhase::Up, 350, 96);
+  EXPECT_EQ(grabs, 1);
+  slider->interactable = false;
+  EXPECT_FALSE(slider->grab());
+  EXPECT_EQ(grabs, 1);
+}
+
 }  // namespace
 }  // namespace smash

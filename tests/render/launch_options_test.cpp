@@ -66,5 +66,41 @@ TEST(LaunchOptions, BadBenchArgumentsAreRefusedWithOneLine) {
   }
 }
 
+TEST(LaunchOptions, InputStartsTheGameAsTouchKeyboardOrPad) {
+  struct Case {
+    const char* value;
+    InputKind kind;
+  };
+  for (const Case& c : {Case{"touch", InputKind::Touch}, Case{"keyboard", InputKind::Keyboard}, Case{"pad", InputKind::Pad}}) {
+    LaunchOptions o;
+    std::string error;
+    ASSERT_TRUE(parseLaunchOptions({"--headless", "--script", "-", "--input", c.value}, o, error)) << error;
+    EXPECT_TRUE(o.inputGiven);
+    EXPECT_EQ(o.input, c.kind) << c.value;
+    // The desktop and the harness have a keyboard from the start; the page does not.
+    const PlayerInput desk = startingInput(o, InputKind::Keyboard, true), page = startingInput(o, InputKind::Touch, false);
+    EXPECT_EQ(desk.kind, c.kind);
+    EXPECT_EQ(page.kind, c.kind);
+    EXPECT_TRUE(desk.keyboardUsed);
+    EXPECT_EQ(page.keyboardUsed, c.kind == InputKind::Keyboard) << c.value;
+    EXPECT_EQ(desk.padConnected, c.kind == InputKind::Pad) << c.value;
+  }
+  // Without --input each face starts as its own kind.
+  LaunchOptions none;
+  EXPECT_EQ(startingInput(none, InputKind::Touch, false).kind, InputKind::Touch);
+  EXPECT_FALSE(startingInput(none, InputKind::Touch, false).keyboardUsed);
+
+  for (const char* bad : {"mouse", "", "Touch", "touch,pad"}) {
+    LaunchOptions o;
+    std::string error;
+    EXPECT_FALSE(parseLaunchOptions({"--input", bad}, o, error)) << bad;
+    EXPECT_NE(error.find("--input needs touch, keyboard or pad"), std::string::npos) << error;
+  }
+  LaunchOptions o;
+  std::string error;
+  EXPECT_FALSE(parseLaunchOptions({"--input"}, o, error));
+  EXPECT_EQ(error, "--input needs a value");
+}
+
 }  // namespace
 }  // namespace smash

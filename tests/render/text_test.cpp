@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/log.h"
+#include "platform/render/world_text_fit.h"
 #include "platform/render/font_atlas.h"
 
 namespace smash::render {
@@ -221,6 +222,25 @@ TEST(Text, MissingFontsCostOneLineAndDrawNothing) {
   FontAtlas garbage;
   EXPECT_FALSE(garbage.loadFonts(std::vector<uint8_t>(100, 7), {}));
   EXPECT_EQ(Log::all().size(), 1u);
+}
+
+// The billboard's size: shrunk to the arena's width, then grown back to a floor of pixels where
+// the view is far (a phone on its side); the floor wins over the width.
+TEST(WorldTextFit, ShrinksToTheWidthThenKeepsTheFloorOfPixels) {
+  struct Case {
+    const char* what;
+    float widest, maxWidth, minPixels, pxPerUnit, scale;
+  };
+  const Case cases[] = {
+      {"fits, tall enough", 3, 4.4f, 16.5f, 50, 1},
+      {"too wide: shrunk to the width", 8.8f, 4.4f, 0, 50, 0.5f},
+      {"too wide, then small on screen: the floor wins", 8.8f, 4.4f, 16.5f, 50, 16.5f / (0.42f * 50)},
+      {"far away: grown to the floor", 3, 4.4f, 16.5f, 28, 16.5f / (0.42f * 28)},
+      {"no floor, no width: as it is", 30, 0, 0, 5, 1},
+      {"a view with no size: left as the width makes it", 8.8f, 4.4f, 16.5f, 0, 0.5f},
+  };
+  for (const Case& c : cases)
+    EXPECT_NEAR(render::worldTextScale(0.42f, c.widest, c.maxWidth, c.minPixels, c.pxPerUnit), c.scale, 1e-5f) << c.what;
 }
 
 }  // namespace

@@ -21,22 +21,17 @@ using Prefs = PlayerPrefsManager;
 class GameEventsTest : public GameWorldTest {
  protected:
   void SetUp() override { makeWorld(5); }
-  void loadGame() {
-    store.setInt("Master_FirstRun", 1);
-    store.setInt("Smash_HowTo", 1);
-    store.setInt("Master_Level", 3);
-    store.setInt("Master_Lives", 3);
-    store.setInt("Master_Score", 20);
+  /// The game scene for a player on level 3 with 20 points, 40 gun rounds and 30 Quarrogeddon
+  /// points.
+  void loadWithStocks() {
     store.setInt("Master_AAGunRounds", 40);
     store.setInt("Master_Quarrogeddon", 30);
-    world->loadScene("03-Game");
-    world->frame();
-    Log::clear();
+    loadGame({.level = 3, .score = 20});
   }
 };
 
 TEST_F(GameEventsTest, ScoresAndPrizesGoOnTheBooksAtOnce) {
-  loadGame();
+  loadWithStocks();
   struct Case {
     GameEvent event;
     int amount;
@@ -58,7 +53,7 @@ TEST_F(GameEventsTest, ScoresAndPrizesGoOnTheBooksAtOnce) {
 }
 
 TEST_F(GameEventsTest, CheerShowsOnTheBillboardAndServeIsRequested) {
-  loadGame();
+  loadWithStocks();
   GameEvents::tell(*world, GameEvent::Cheered, 0, "New Life Added");
   EXPECT_EQ(the<BillboardManager>().billboardtextactive, "New Life Added");
   EXPECT_EQ(the<BillboardManager>().transitiontimer, BillboardManager::kMessageSteps);
@@ -71,7 +66,7 @@ TEST_F(GameEventsTest, CheerShowsOnTheBillboardAndServeIsRequested) {
 }
 
 TEST_F(GameEventsTest, StallQuestionReadsTheMenusCount) {
-  loadGame();
+  loadWithStocks();
   the<GameMenu>().stallframes = 1234;
   EXPECT_EQ(GameEvents::tell(*world, GameEvent::StallFramesAsked), 1234);
 }
@@ -88,7 +83,7 @@ TEST_F(GameEventsTest, AWorldWithoutDirectorsTakesEveryEventQuietly) {
 }
 
 TEST_F(GameEventsTest, AnEventHasOneAnswer) {
-  loadGame();
+  loadWithStocks();
   int calls = 0;
   EXPECT_FALSE(GameEvents::answer(GameEvent::Scored, [&calls](World&, int, const std::string&) {
     ++calls;

@@ -88,11 +88,7 @@ class LevelPlanBlocks : public GameWorldTest {};
 
 TEST_F(LevelPlanBlocks, TheManagerHandsTheBlockItsFlag) {
   makeWorld(3);
-  store.setInt("Master_FirstRun", 1);
-  store.setInt("Smash_HowTo", 1);
-  store.setInt("Master_Level", 16);
-  world->loadScene("03-Game");
-  world->frame();
+  loadGame({.level = 16});
   for (int n : {2, 4, 6, 8, 10}) {
     the<MovingBrickManager>().MovingManagerInitiatialisation(n);
     const std::vector<GameObject*> made = named("Block" + std::to_string(n));

@@ -34,27 +34,10 @@ inline void registerMarkerTemplate(const std::string& name) {
 class SnakesTest : public GameWorldTest {
  protected:
   void SetUp() override { makeWorld(777, true); }
-  void resetStatics() override {
-    LevelCycle::destroyball = LevelCycle::destroystatics = LevelCycle::destroyfalling = false;
-    LevelCycle::move6 = LevelCycle::move8 = LevelCycle::move10 = false;
-    SnakeManager::snakemanagercount = 0;
-    Paddle::autopilotonoff = 0;
-    Paddle::activepaddle = 0;
-    Staticsandvariables::quarrogeddon = 0;
-  }
 
   /// Loads the game scene for a returning player at this level and difficulty (not started).
   void load(int level, float difficulty = 0) {
-    store.setInt("Master_FirstRun", 1);
-    store.setInt("Master_Level", level);
-    store.setInt("Master_Lives", 3);
-    store.setFloat("Master_Difficulty", difficulty);
-    store.setFloat("Master_VolumeSound", 0.8f);
-    store.setFloat("Master_Zoom", 67);
-    world->loadScene("03-Game");
-    world->frame();
-    Log::clear();
-    world->takeSoundsStarted();
+    loadGame({.level = level, .difficulty = difficulty});
   }
   bool pending(const Behaviour& b, const char* op) { return world->pending(b, b.classInfo().findOp(op)); }
   bool shown(const char* name) {

@@ -556,7 +556,7 @@ test("the game lays itself out in the page's safe area, and ?developer builds th
   await context.close();
 });
 
-test("a player's page: no developer panel, haptics with their switch, and the bundled About page", async () => {
+test("a player's page: no developer panel, haptics with their switch, and the About panel in the page", async () => {
   const context = await newContext();
   const page = await context.newPage();
   await page.addInitScript(() => {
@@ -581,27 +581,56 @@ test("a player's page: no developer panel, haptics with their switch, and the bu
   const kept = await page.evaluate(() => Object.entries(localStorage).map(([k, v]) => k + "=" + v).join(" "));
   assert.match(kept, /Smash_Haptics/, "the switch is not in the store: " + kept);
 
-  // The maker's page: the web build's own About page in a new tab, with no address outside it.
-  const opened = context.waitForEvent("page");
-  assert.equal(await run("call GameMenu.YouTube"), null);
-  const about = await opened;
-  await about.waitForLoadState();
-  assert.equal(new URL(about.url()).origin, new URL(url).origin);
-  assert.equal(new URL(about.url()).pathname, "/about.html");
-  const facts = await about.evaluate(() => ({
-    title: document.title,
-    version: document.getElementById("version").textContent,
-    licences: document.querySelectorAll("details pre").length,
-    links: [...document.querySelectorAll("a[href], link[href], script[src], img[src]")].map((e) => e.href || e.src),
-    text: document.body.textContent,
-  }));
-  assert.equal(facts.title, "About Smash3D");
-  assert.match(facts.version, /^Version \d+\.\d+\.\d+$/);
-  assert.ok(facts.licences >= 5, "the licences' texts are missing");
-  assert.match(facts.text, /How to play/);
-  for (const link of facts.links) assert.equal(new URL(link).origin, new URL(url).origin, "an address outside: " + link);
+  // About stays in the game: the pause panel's About opens the game's own panel in the page (the
+  // licences, the version, the credits), with no second tab, and its Back returns to the pause panel.
+  const pages = [];
+  context.on("page", (p) => pages.push(p));
+  assert.equal(await run("press PauseGame"), null);
+  assert.equal(await run("press YouTube"), null);
+  await framesPass(page, 2);
   d = await dump(page);
-  assert.equal(d.ui.panels.aboutpanel, false, "the game's panel opened too");
+  assert.equal(d.ui.panels.aboutpanel, true, "the About panel is not shown in the page");
+  assert.match(d.ui.labels.abouttext.text, /Smash3D \d+\.\d+\.\d+/);
+  assert.equal(await run("press aboutpage"), null);
+  await framesPass(page, 1);
+  d = await dump(page);
+  assert.match(d.ui.labels.abouttext.text, /GLFW|Emscripten/, "the licences page of the panel");
+  assert.equal(await run("press aboutclose"), null);
+  await framesPass(page, 2);
+  d = await dump(page);
+  assert.equal(d.ui.panels.aboutpanel, false);
+  assert.equal(d.ui.panels.options, true, "Back did not return to the pause panel");
+  assert.deepEqual(pages, [], "About opened another tab");
+  await context.close();
+});
+
+// The input in hand: a phone's page (a finger is its pointer) starts with touch help and names
+// no key; the first key pressed switches the help to the keys, and a finger on the canvas back.
+test("the help follows the input: touch on a phone's page, keys once a key is pressed", async () => {
+  const context = await newContext({ isMobile: true });
+  const { page } = await openGame(context, "?scene=03-Game");
+  await framesPass(page, 6);
+  assert.ok(await page.evaluate(() => window.matchMedia("(pointer: coarse)").matches), "a phone's pointer is coarse");
+  let d = await dump(page);
+  assert.equal(d.ui.screen.input, "touch");
+  assert.doesNotMatch(d.ui.labels.howtoline3.text, /Esc|Space|Keys/);
+  await page.keyboard.press("KeyQ");  // a key the game does not answer to still says a keyboard is here
+  await page.keyboard.press("ArrowLeft");
+  await framesPass(page, 2);
+  d = await dump(page);
+  assert.equal(d.ui.screen.input, "keyboard");
+  assert.match(d.ui.labels.howtoline3.text, /Keys/);
+  const box = await page.locator("canvas").boundingBox();
+  await page.touchscreen.tap(box.x + box.width / 2, box.y + 10);
+  await framesPass(page, 2);
+  d = await dump(page);
+  assert.equal(d.ui.screen.input, "touch");
+  assert.doesNotMatch(d.ui.labels.howtoline3.text, /Esc|Space|Keys/);
+  // ?input= starts the page as that input, whatever its pointer.
+  await page.goto(new URL("?scene=03-Game&input=pad", page.url()).href);
+  await page.waitForFunction(() => window.smash3d && window.smash3d.frame() > 4, null, { timeout: 30000 });
+  d = await dump(page);
+  assert.equal(d.ui.screen.input, "pad");
   await context.close();
 });
 
@@ -836,9 +865,11 @@ test("a screen reader's page: the controls in reading order, pressed by Tab and 
 
   // The play screen: the pause button and the eight power-ups, by the names the player reads.
   let tree = await readerTree(page);
-  for (const name of ["Pause", "Fast", "Slow", "Left", "Right", "Shape", "Quarro", "Auto"])
+  for (const name of ["Pause", "Fast", "Slow", "Left", "Right", "Shape", "Auto"])
     assert.ok(tree.buttons.includes(name), `no button named ${name}: ${tree.buttons.join(", ")}`);
-  assert.ok(tree.buttons.some((n) => /^Gun/.test(n)), "no Gun button: " + tree.buttons.join(", "));
+  // The gun and the Quarro read their stocks with their names, as they show them.
+  assert.ok(tree.buttons.some((n) => /^Gun \d+$/.test(n)), "no Gun button: " + tree.buttons.join(", "));
+  assert.ok(tree.buttons.some((n) => /^Quarro \d+$/.test(n)), "no Quarro button: " + tree.buttons.join(", "));
   assert.deepEqual(tree.sliders.map((s) => s.name), ["Steer the paddle"]);
   const order = await page.evaluate(() => [...document.querySelectorAll("#a11y-mirror .controls > *")].map((e) => e.dataset.name));
   assert.deepEqual(order, ["PauseGame", "boostbtn", "slowbtn", "leftbtn", "rightbtn", "shapebtn", "aagunbtn",
@@ -921,7 +952,9 @@ test("a level played in the page is watched, shared as a #replay= link, and the 
   });
   for (const line of ["set PlayerPrefsManager.pp_firstRun 1", "set PlayerPrefsManager.pp_level 2", "load 03-Game"])
     assert.equal(await page.evaluate((l) => window.smash3d.run(l), line), null, line);
-  await framesPass(page, 2);
+  // The scene fades in from black, and the fader takes every tap until it has gone.
+  await page.waitForFunction(() => !window.smash3d.dump().ui.backdrops.some((b) => b.name === "faderpanel"), null,
+                             { timeout: 30000, polling: 100 });
   const tap = async (name) => {
     const { x, y } = await centreOf(page, name);
     await page.touchscreen.tap(x, y);
