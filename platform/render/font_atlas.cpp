@@ -47,12 +47,14 @@ void FontAtlas::indexFace(Face& face) {
 // --- the baked file ---
 // Little-endian: "S3DF", the format's version, the atlas's width and height, the font's ascent,
 // descent and line height, the number of faces; per face its glyph count, its glyphs (code point
-// and nine floats each) and its kerning table; then the pixels, one byte each, rows top first.
+// and nine floats each) and its kerning pairs (their count, then the two letters' places in
+// printable ASCII and the kern, for each pair that has one); then the pixels, one byte each, rows
+// top first.
 
 namespace {
 
 constexpr char kMagic[4] = {'S', '3', 'D', 'F'};
-constexpr uint32_t kVersion = 1;
+constexpr uint32_t kVersion = 2;
 
 class Writer {
  public:
@@ -117,8 +119,16 @@ bool FontAtlas::save(const std::string& path) const {
       w.u32(g.codepoint);
       for (float v : {g.u0, g.v0, g.u1, g.v1, g.x0, g.y0, g.x1, g.y1, g.advance}) w.f32(v);
     }
+    uint32_t pairs = 0;
     for (const auto& row : face.kern)
-      for (float k : row) w.f32(k);
+      for (float k : row) pairs += k != 0 ? 1 : 0;
+    w.u32(pairs);
+    for (int a = 0; a < 95; ++a)
+      for (int c = 0; c < 95; ++c)
+        if (face.kern[a][c] != 0) {
+          w.u32(uint32_t(a * 95 + c));
+          w.f32(face.kern[a][c]);
+        }
   }
   w.bytes(pixels_.data(), pixels_.size());
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -159,8 +169,15 @@ bool readBaked(const std::vector<uint8_t>& bytes, BakedFile& b, int width) {
       for (float* v : {&g.u0, &g.v0, &g.u1, &g.v1, &g.x0, &g.y0, &g.x1, &g.y1, &g.advance}) ok = ok && r.f32(*v);
       b.glyphs[f].push_back(g);
     }
-    for (auto& row : b.kern[f])
-      for (float& k : row) ok = ok && r.f32(k);
+    std::memset(b.kern[f], 0, sizeof b.kern[f]);
+    uint32_t pairs = 0;
+    ok = ok && r.u32(pairs) && pairs <= 95 * 95;
+    for (uint32_t i = 0; ok && i < pairs; ++i) {
+      uint32_t at = 0;
+      float k = 0;
+      ok = r.u32(at) && at < 95 * 95 && r.f32(k);
+      if (ok) b.kern[f][at / 95][at % 95] = k;
+    }
   }
   b.pixels.resize(size_t(w) * b.height);
   return ok && r.bytes(b.pixels.data(), b.pixels.size()) && r.done();

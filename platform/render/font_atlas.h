@@ -70,7 +70,7 @@ class FontAtlas {
   static std::vector<uint32_t> baseCodepoints();
   /// CJK glyphs are baked smaller and in one weight for both faces: they are many, in a file a
   /// first visit downloads, and their strokes hold up at a smaller field.
-  static constexpr float kCjkBakeEm = 19.0f;
+  static constexpr float kCjkBakeEm = 18.0f;
   static constexpr int kCjkPadding = 2;
   /// Adds a language's own glyphs (an atlas baked without the base) to the loaded atlas: the
   /// common atlas every language shares plus the language's, in one texture. False, with one log

@@ -211,9 +211,10 @@ bool FontAtlas::bake(const FontSources& fonts, const std::vector<uint32_t>& want
       }
       baked.push_back(b);
     }
+    // Kerning is between ASCII letters, which only an atlas with the base holds.
     for (int a = 0; a < 95; ++a)
       for (int c = 0; c < 95; ++c)
-        face.kern[a][c] = float(stbtt_GetCodepointKernAdvance(&fi, a + 32, c + 32)) * scale * em;
+        face.kern[a][c] = withBase ? float(stbtt_GetCodepointKernAdvance(&fi, a + 32, c + 32)) * scale * em : 0.0f;
   }
 
   // Shelf packing, tallest first so the shelves stay tight; one pixel of air between glyphs.
