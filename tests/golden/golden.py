@@ -8,7 +8,8 @@ nothing (a refactoring) can show that it did not.
     golden.py dumps   SMASH3D RUN                    prints the full dumps of one run
     golden.py list                                   prints the run names
 
-The runs: every harness script under tests/*/scripts/ (with the seed its "# seed N" line names;
+The runs: every harness script in a tests/ group's scripts/ (named by the group's folder; with the
+seed its "# seed N" line names;
 its `dump scene` lines dump plainly here), and play from the start button with the autopilot on of
 levels 1 to 10, the fighter levels 22 to 30 (even) and the alien-fighter levels 32 to 40 (even), at
 difficulties 0, 1 and 2, seeds 1 to 3, with a dump every 200 rendered frames for 18000 frames
@@ -51,7 +52,7 @@ def play_script(level, difficulty):
 def runs():
     """Every run as name -> (seed, script text, extra harness arguments)."""
     out = {}
-    for path in sorted(glob.glob(os.path.join(ROOT, "tests", "*", "scripts", "*.txt"))):
+    for path in sorted(glob.glob(os.path.join(ROOT, "tests", "**", "scripts", "*.txt"), recursive=True)):
         group = os.path.basename(os.path.dirname(os.path.dirname(path)))
         stem = os.path.splitext(os.path.basename(path))[0]
         with open(path) as f:

@@ -8,17 +8,18 @@ import tempfile
 import unittest
 
 SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "include_layers.py")
+TREE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "test_tree.py")
 
 
-def run(files, *flags):
-    """Runs the check on a tree of {path: text}; returns (exit code, output)."""
+def run(files, *flags, script=SCRIPT):
+    """Runs a check on a tree of {path: text}; returns (exit code, output)."""
     with tempfile.TemporaryDirectory() as root:
         for path, text in files.items():
             full = os.path.join(root, path)
             os.makedirs(os.path.dirname(full), exist_ok=True)
             with open(full, "w") as f:
                 f.write(text)
-        p = subprocess.run([sys.executable, SCRIPT, root, *flags], capture_output=True, text=True)
+        p = subprocess.run([sys.executable, script, root, *flags], capture_output=True, text=True)
         return p.returncode, p.stdout
 
 
@@ -61,6 +62,37 @@ class IncludeLayersTest(unittest.TestCase):
         self.assertIn("bricks               -> core                 1", out)
         _, out = run(files, "--cycles")
         self.assertIn("cycle: bricks <-> core", out)
+
+
+class TestTreeTest(unittest.TestCase):
+    """tests/layers/test_tree.py: a test source no build file names is caught."""
+
+    BASE = {
+        "scripts/fuzz.sh": "for t in store script; do build $t; done\n",
+        "tests/fuzz/store_fuzz.cpp": "",
+        "tests/core/CMakeLists.txt": "add_executable(core_tests a_test.cpp)\nadd_subdirectory(deep)\n",
+        "tests/core/a_test.cpp": "",
+        "tests/core/deep/CMakeLists.txt": "add_executable(deep_tests d_test.cpp)\n",
+        "tests/core/deep/d_test.cpp": "",
+    }
+
+    def test_built_sources_pass(self):
+        code, out = run(self.BASE, script=TREE)
+        self.assertEqual(code, 0, out)
+
+    def test_each_kind_of_orphan_is_named(self):
+        cases = [
+            ("tests/core/b_test.cpp", {}),  # beside a build file that does not name it
+            ("tests/moved/c_test.cpp", {}),  # a folder with no build file
+            ("tests/core/lost/e_test.cpp", {"tests/core/lost/CMakeLists.txt": "add_executable(x e_test.cpp)\n"}),
+            ("tests/fuzz/replay_fuzz.cpp", {}),  # a fuzz target the fuzz script does not build
+        ]
+        for orphan, extra in cases:
+            with self.subTest(orphan=orphan):
+                code, out = run({**self.BASE, orphan: "", **extra}, script=TREE)
+                self.assertEqual(code, 1, out)
+                self.assertIn(f"{orphan}: no build file of its folder names it", out)
+                self.assertIn("1 test source(s) not built", out)
 
 
 if __name__ == "__main__":
