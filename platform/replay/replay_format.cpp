@@ -221,16 +221,31 @@ void readStore(Reader& r, StoreMap& store) {
 
 // An input is one byte of its kind and the frames since the input before (up to 30; 31: the
 // count follows), then its own few bytes. A finger's steering is one step number: the change
-// from that slider's last step.
+// from that slider's last step. A finger that keeps steering the same slider, frame after frame,
+// by up to 16 steps, is one byte a frame: kNextStep and the change.
 constexpr int kGapInByte = 31;
+constexpr uint8_t kNextStep = 6;
+constexpr int kNextStepMin = -16, kNextStepMax = 15;
 
 void writeEvents(Writer& w, const std::vector<Event>& events, size_t names) {
   w.varint(events.size());
   uint32_t frame = 0;
   std::vector<int> lastStep(names, 0);
+  const Event* before = nullptr;
   for (const Event& e : events) {
+    const Event* prev = before;
+    before = &e;
     uint32_t gap = e.frame - frame;
     frame = e.frame;
+    if (e.kind == Event::Kind::SliderStep && prev && prev->kind == Event::Kind::SliderStep && prev->name == e.name &&
+        gap == 1) {
+      const int change = e.step - lastStep[e.name];
+      if (change >= kNextStepMin && change <= kNextStepMax) {
+        w.u8(uint8_t(kNextStep << 5 | (change & 31)));
+        lastStep[e.name] = e.step;
+        continue;
+      }
+    }
     w.u8(uint8_t(uint8_t(e.kind) << 5 | std::min<uint32_t>(gap, kGapInByte)));
     if (gap >= kGapInByte) w.varint(gap - kGapInByte);
     switch (e.kind) {
@@ -257,6 +272,18 @@ void readEvents(Reader& r, std::vector<Event>& events, size_t names, uint32_t le
     Event e;
     uint8_t head = r.u8();
     uint8_t kind = head >> 5;
+    if (kind == kNextStep) {
+      // The same slider as the input before, one frame on.
+      if (events.empty() || events.back().kind != Event::Kind::SliderStep || frame + 1 > length) return r.fail();
+      e = events.back();
+      e.frame = uint32_t(++frame);
+      const int change = (head & 31) >= 16 ? int(head & 31) - 32 : int(head & 31);
+      const int64_t step = int64_t(lastStep[e.name]) + change;
+      if (step < 0 || step > kSliderSteps) return r.fail();
+      e.step = lastStep[e.name] = int(step);
+      events.push_back(e);
+      continue;
+    }
     uint64_t gap = head & kGapInByte;
     if (gap == kGapInByte) gap += r.upTo(length);
     frame += gap;

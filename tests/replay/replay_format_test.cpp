@@ -48,6 +48,14 @@ Replay sample() {
   r.events.back().name = 1;
   ev(4, Event::Kind::SliderStep).step = 0;
   r.events.back().name = 1;
+  // A finger steering on, frame after frame: small changes (one byte each), a large one, and
+  // the ends of the small range.
+  // Changes +100, -16, +15, +300, -1, 0, +16, -17 on frames 5 to 12.
+  uint32_t frame = 5;
+  for (int step : {100, 84, 99, 399, 398, 398, 414, 397}) {
+    ev(frame++, Event::Kind::SliderStep).step = step;
+    r.events.back().name = 1;
+  }
   Event& k = ev(35, Event::Kind::Key);  // a gap past one byte's
   k.key = PlayKey::PowerUp8;
   k.down = true;
@@ -161,6 +169,29 @@ TEST(ReplayRecorder, AFingersMovesWithinAFrameAreOneInput) {
   EXPECT_EQ(r.events[2].step, 4);
   EXPECT_EQ(r.events[3].frame, 1u);
   EXPECT_EQ(r.events[3].step, 20);
+}
+
+TEST(ReplayFormat, AFingerSteeringFrameAfterFrameIsAboutAByteAFrame) {
+  Replay r = sample();
+  const size_t before = encode(r).size();
+  r.events.clear();
+  r.names = {"playermover"};
+  // Three minutes of a finger on the slider, sweeping it to and fro at a steady pace.
+  for (uint32_t f = 0; f < 5400; ++f) {
+    Event e;
+    e.frame = f;
+    e.kind = Event::Kind::SliderStep;
+    const int phase = int(f % 120);
+    e.step = 256 + (phase < 60 ? phase : 120 - phase) * 8;
+    r.events.push_back(e);
+  }
+  r.length = 5400;
+  const std::string bytes = encode(r);
+  Replay back;
+  std::string error;
+  ASSERT_TRUE(decode(bytes, back, error)) << error;
+  EXPECT_EQ(back.events, r.events);
+  EXPECT_LE(bytes.size() - before, 5400u + 16u) << "one byte a frame";
 }
 
 TEST(ReplayFormat, SliderStepsSpanTheRangeExactly) {

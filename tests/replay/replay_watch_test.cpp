@@ -101,3 +101,64 @@ TEST(ReplayWatch, TheBarChangesNothingOfTheGame) {
 
 }  // namespace
 }  // namespace smash::replay
+
+namespace smash::replay {
+namespace {
+
+// On a face that keeps replays: Watch replay waits on the pause panel while there is one, and
+// over the arena only between a level's end and the next level's start; a tap asks the face.
+TEST(ReplayButtons, ShowWhileThereIsALevelToWatch) {
+  registerGameContent();
+  Random::seed(2);
+  KeyValueStore store(makeMemoryBackend());
+  auto audio = audio::makeNullDevice();
+  bool kept = false;
+  std::string asked;
+  WorldServices s;
+  s.store = &store;
+  s.audio = audio.get();
+  s.replays.has = [&](std::string_view which) { return kept && which == "last"; };
+  s.replays.watch = [&](std::string_view which) { return asked = std::string(which), true; };
+  s.replays.clear = [] {};
+  World w(s);
+  store.setInt("Master_FirstRun", 1);
+  store.setInt("Master_Level", 1);
+  w.loadScene(std::string(kGameScene));
+  w.runFrames(2);
+  auto shown = [&](const char* name) {
+    GameObject* o = w.findAny(name);
+    return o && o->activeSelf();
+  };
+  EXPECT_FALSE(shown("WatchReplay")) << "nothing kept yet";
+  kept = true;
+  w.runFrames(1);
+  EXPECT_TRUE(shown("WatchReplay"));
+  EXPECT_FALSE(shown("WatchReplayNow")) << "before the first level";
+  ASSERT_TRUE(w.find("startgamebtn")->getComponent<Button>()->press());
+  w.runFrames(1);
+  ASSERT_TRUE(w.find("autopilotbtn")->getComponent<Button>()->press());
+  bool began = false;
+  int frames = 0;
+  for (; frames < 9000; ++frames) {
+    w.runFrames(1);
+    const bool active = processWideInt("LevelCycle.levelisactive") != 0;
+    if (active) {
+      began = true;
+      ASSERT_FALSE(shown("WatchReplayNow")) << "during the level, frame " << frames;
+    } else if (began) {
+      break;
+    }
+  }
+  ASSERT_TRUE(began && frames < 9000) << "level 1 did not end";
+  w.runFrames(1);
+  EXPECT_TRUE(shown("WatchReplayNow")) << "after the level";
+  ASSERT_TRUE(w.find("WatchReplayNow")->getComponent<Button>()->press());
+  EXPECT_EQ(asked, "last");
+  // The next level begins: the offer goes.
+  for (int i = 0; i < 200 && processWideInt("LevelCycle.levelisactive") == 0; ++i) w.runFrames(1);
+  w.runFrames(1);
+  EXPECT_FALSE(shown("WatchReplayNow"));
+}
+
+}  // namespace
+}  // namespace smash::replay

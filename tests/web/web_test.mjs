@@ -904,12 +904,21 @@ test("a level played in the page is watched, shared as a #replay= link, and the 
     await page.touchscreen.tap(x, y);
     await framesPass(page, 2);
   };
-  await tap("howtoclose");
-  await tap("startgamebtn");
+  // A button that goes once pressed is tapped again until it has gone (a busy machine may draw
+  // the card over it a frame late).
+  const tapAway = async (name) => {
+    for (let i = 0; i < 20; ++i) {
+      await tap(name);
+      if (!(await page.evaluate((n) => window.smash3d.dump().ui.buttons[n]?.visible, name))) return;
+    }
+    assert.fail(name + " stayed after 20 taps");
+  };
+  await tapAway("howtoclose");
+  await tapAway("startgamebtn");
   await tap("autopilotbtn");
   // The countdown, then some play.
   await page.waitForFunction(() => window.smash3d.dump().statics["LevelCycle.levelisactive"] === true, null,
-                             { timeout: 60000, polling: 200 });
+                             { timeout: 120000, polling: 200 });
   await framesPass(page, 60);
   await tap("PauseGame");
   const paused = await dump(page);
@@ -954,8 +963,12 @@ test("a level played in the page is watched, shared as a #replay= link, and the 
   await friend.setOffline(true);
   await fp.goto(link);
   await fp.waitForFunction(() => window.smash3d && window.smash3d.ready, null, { timeout: 60000, polling: 100 });
+  // At 4x (the key 3), so that a browser drawing in software on a busy machine gets through it.
+  await fp.waitForFunction(() => window.smash3d.dump().ui.labels.replaybadgetext?.text === "Replay", null,
+                           { timeout: 60000, polling: 100 });
+  await fp.keyboard.press("Digit3");
   await fp.waitForFunction(() => window.smash3d.dump().ui.labels.replaytime?.text.startsWith("Replay over"), null,
-                           { timeout: 60000, polling: 200 });
+                           { timeout: 120000, polling: 200 });
   const watched = await fp.evaluate(() => window.smash3d.dump());
   assert.deepEqual(run(watched.statics), run(paused.statics), "the link played another game");
   assert.equal(await fp.evaluate(() => location.hash), "", "the link stays in the address");
