@@ -107,6 +107,14 @@ void BillboardManager::defaultText() {
   // Any other value (3, after an immediate message) holds the message until the next countdown.
 }
 
+void BillboardManager::Retranslate() {
+  if (transitiontimer > 0 || countdowninitiate == 1) return;
+  const int transition = texttransition;
+  defaultText();
+  texttransition = transition;  // the headline's steps count physics steps, not rewrites
+  if (WorldText* board = billboardtext.get()) board->text = billboardtextactive;
+}
+
 void BillboardManager::BillboardTextUpdate(std::string text) { billboardtextactive = std::move(text); }
 
 void BillboardManager::BillboardTextImmediateUpdate(std::string text) {

@@ -53,6 +53,9 @@ class BillboardManager : public Behaviour, public BillboardState {
   void GreenText();
   void RedText();
   void NoText();
+  /// Writes the board's standing text (the call to play, the headline, the count) anew in the
+  /// language now spoken; a timed message runs its course as it was.
+  void Retranslate();
 
   void start() override;
   void fixedUpdate() override;

@@ -32,13 +32,13 @@ class Haptics : public Behaviour, public HapticsState {
   /// The switch in the sound options: flips `enabled` and stores it.
   void Toggle();
 
+  /// Writes the switch's caption for `enabled` (and in the language now spoken).
+  void showSwitch();
+
   void awake() override;
   void update() override;
 
   static void describe(ClassBuilder<Haptics>& c);
-
- private:
-  void showSwitch();
 };
 
 }  // namespace smash

@@ -65,7 +65,7 @@ AboutPanel& buildAboutPanel(World& w, GameObject* canvas, HowToCard& howto) {
   self.panel = scrim;
   self.body = &text.gameObject();
   self.howto = &howto;
-  auto& pages = ui::button(w, card, "aboutpage", "about.show_licences", ui::pinned(0, 0, 30, 30, 280, ui::kTouch),
+  auto& pages = ui::button(w, card, "aboutpage", tr("about.show_licences"), ui::pinned(0, 0, 30, 30, 280, ui::kTouch),
                            [&self] { self.TogglePage(); });
   ui::landscape(pages, ui::pinned(0.5f, 0, -560, 28, 480, ui::kTouch));
   self.pagebutton = &pages.gameObject();

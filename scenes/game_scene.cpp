@@ -41,6 +41,7 @@
 #include "scenes/arena.h"
 #include "scenes/comfort_ui.h"
 #include "scenes/howto_card.h"
+#include "scenes/language_panel.h"
 #include "scenes/lighting.h"
 #include "scenes/options_ui.h"
 #include "scenes/power_up_row.h"
@@ -112,6 +113,8 @@ struct PauseGrid {
   UiRect portrait(int row, int col, int cols, bool large = false) const {
     if (cols == 3) return ui::pinned(0.5f, 1, (float(col) - 1) * (large ? 330 : 290), -top(row, large), large ? 320 : 280,
                                      ui::kTouch);
+    if (cols == 4)
+      return ui::pinned(0.5f, 1, (float(col) - 1.5f) * (large ? 250 : 214), -top(row, large), large ? 240 : 204, ui::kTouch);
     const float w = cols == 1 ? 800 : (large ? 470 : 410);
     const float x = cols == 1 ? 0 : (col == 0 ? -1 : 1) * (large ? 245 : 215);
     return ui::pinned(0.5f, 1, x, -top(row, large), w, row == 0 ? 140 : ui::kTouch);
@@ -123,6 +126,7 @@ struct PauseGrid {
     const float w = cols == 1 ? 700 : 540;
     const float x = cols == 1 ? 0 : cols == 2 ? (col == 0 ? -285 : 285) : (float(col) - 1) * 570;
     if (cols == 4) return ui::pinned(0.5f, 1, (float(col) - 1.5f) * 430, -(140 + 156 * float(row)), 400, ui::kTouch);
+    if (cols == 5) return ui::pinned(0.5f, 1, (float(col) - 2) * 345, -(140 + 156 * float(row)), 330, ui::kTouch);
     return ui::pinned(0.5f, 1, x, -(140 + 156 * float(row)), w, ui::kTouch);
   }
 };
@@ -145,7 +149,7 @@ Label& buildPauseCard(World& w, GameObject* canvas, GameMenu& menu) {
   title.largeTextRect = ui::pinned(0.5f, 1, 0, -30, 800, 130);
   // The world's personal best under the title (the menu writes it on each pause; beside the title
   // on a landscape screen), and the keys and the pad in the legend at the foot of the card.
-  auto& best = ui::label(w, card, "pausebest", "best.none", ui::pinned(0.5f, 1, 0, -126, 760, 44), ui::kCaption,
+  auto& best = ui::label(w, card, "pausebest", tr("best.none"), ui::pinned(0.5f, 1, 0, -126, 760, 44), ui::kCaption,
                          ui::kTitle);
   ui::landscape(best, ui::pinned(1, 1, -40, -36, 560, 60));
   best.largeTextRect = ui::pinned(0.5f, 1, 0, -170, 900, 70);
@@ -172,7 +176,7 @@ Label& buildPauseCard(World& w, GameObject* canvas, GameMenu& menu) {
   place(ui::button(w, card, "YouTube", "pause.about", {}, [&menu] { menu.YouTube(); }), 2, 1, 2, 2, 0, 3);
   place(ui::button(w, card, "SaveandExit", "pause.save_exit", {}, [&menu] { menu.SaveandExit(); }), 3, 0, 2, 2, 1, 3);
   place(ui::button(w, card, "ResetButton", "pause.reset", {}, [&menu] { menu.ResetButton(); }), 3, 1, 2, 2, 2, 3);
-  // The last rows: Comfort, the quick mute, the last level's replay on faces that keep replays
+  // The last rows: Comfort, the quick mute, the Language list, the last level's replay on faces that keep replays
   // (shown once there is one), and the developer button in developer mode; two to a row on a
   // portrait screen (the card grows a row for each row more than one), side by side in landscape.
   std::vector<Button*> extras{&buildComfortUi(w, canvas, opts, card)};
@@ -180,6 +184,9 @@ Label& buildPauseCard(World& w, GameObject* canvas, GameMenu& menu) {
   auto& muteButton = ui::button(w, card, "muteswitch", "pause.mute_off", {}, [&mute] { mute.Toggle(); });
   mute.button = &muteButton.gameObject();
   extras.push_back(&muteButton);
+  extras.push_back(&ui::button(w, card, "languagebtn", "pause.language", {}, [&w] {
+    if (auto* l = w.findObjectOfType<LanguageChoice>()) l->Open();
+  }));
   const bool replays = bool(w.services().replays);
   if (replays) {
     auto& watch = ui::button(w, card, "WatchReplay", "replay.watch", {}, [&w] { w.services().replays.watch("last"); });
@@ -193,17 +200,16 @@ Label& buildPauseCard(World& w, GameObject* canvas, GameMenu& menu) {
       if (GameObject* panel = w.findAny("testpanel")) panel->setActive(true);
     };
   }
-  // Three or fewer share row 4; four (developer mode on a face with replays) take two rows of two,
-  // and the card grows by a row. In landscape they share row 3.
+  // Three or fewer share row 4; more (developer mode, a face with replays) take rows of two, and
+  // the card grows by a row for each row past the first. In landscape they share row 3.
   const int n = int(extras.size()), perRow = n <= 3 ? n : 2;
   for (int i = 0; i < n; ++i) {
     const int row = i / perRow, cols = std::min(perRow, n - row * perRow);
     place(*extras[size_t(i)], 4 + row, i % perRow, cols, 3, i, n);
   }
-  if (n > 3) {
-    cardPanel->rect.size.y += PauseGrid::kStep;
-    if (cardPanel->largeTextRect) cardPanel->largeTextRect->size.y += PauseGrid::kLargeStep;
-  }
+  const int moreRows = (n + perRow - 1) / perRow - 1;
+  cardPanel->rect.size.y += PauseGrid::kStep * float(moreRows);
+  if (cardPanel->largeTextRect) cardPanel->largeTextRect->size.y += PauseGrid::kLargeStep * float(moreRows);
   // The sub-panels' cards lie over the arena beside them: the backdrop dims less while one shows.
   canvas->addComponent<PauseBackdrop>();
   return keys;
@@ -403,6 +409,7 @@ void buildHud(World& w, GameMenu& menu, LevelCycle& cycle) {
   Label& legend = buildPauseCard(w, canvas, menu);
   buildResetPanel(w, canvas);
   if (w.services().developerMode) buildDeveloperPanel(w, canvas, menu);
+  buildLanguagePanel(w, canvas);
   HowToRow inputRow;
   HowToCard& howto = buildHowToCard(w, canvas, inputRow);
   buildAboutPanel(w, canvas, howto);

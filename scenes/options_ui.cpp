@@ -18,6 +18,7 @@
 #include "platform/core/audio_source.h"
 #include "platform/core/world.h"
 #include "frontend/haptics.h"
+#include "platform/text/text.h"
 #include "platform/ui/widgets.h"
 #include "scenes/ui_build.h"
 
@@ -132,7 +133,7 @@ OptionsButtons buildOptionsUi(World& w, GameObject* options, GameObject* pauseCa
   // The vibration switch: its caption follows the Haptics object's state.
   GameObject* hapticsObj = w.create("Haptics");
   auto& haptics = hapticsObj->addComponent<Haptics>();
-  auto& vibration = ui::button(w, card, "hapticsswitch", "options.vibration_on", ui::pinned(0.5f, 1, 0, -900, 600, ui::kTouch),
+  auto& vibration = ui::button(w, card, "hapticsswitch", tr("options.vibration_on"), ui::pinned(0.5f, 1, 0, -900, 600, ui::kTouch),
                                [&haptics] { haptics.Toggle(); }, ui::kButton, 38);
   haptics.switchlabel = &vibration.gameObject();
   // One statement each: the objects are made in the same order by every compiler.

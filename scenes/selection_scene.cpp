@@ -15,6 +15,7 @@
 #include "platform/core/audio_source.h"
 #include "platform/core/render_components.h"
 #include "platform/core/world.h"
+#include "platform/text/text.h"
 #include "platform/ui/widgets.h"
 #include "scenes/ui_build.h"
 #include "shared/player_prefs_manager.h"
@@ -138,7 +139,7 @@ void buildScreen(World& w, SceneSelector& selector) {
                             false);
     ui::landscape(story, ui::at(0.5f, 0.6f, 1300, 200));
     // The world's personal best (the selector writes it when the screen opens).
-    auto& best = ui::label(w, card, ("worldbest" + std::to_string(i + 1)).c_str(), "best.none",
+    auto& best = ui::label(w, card, ("worldbest" + std::to_string(i + 1)).c_str(), tr("best.none"),
                            ui::at(0.5f, 0.45f, 820, 60), 40, ui::kTitle, false);
     ui::landscape(best, ui::at(0.5f, 0.47f, 1300, 60));
     auto launch = plan.go;

@@ -1,6 +1,7 @@
 # The Debian packages the project needs, by use. Sourced by ./play and ./test.
 SMASH_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config python3)
-SMASH_DESKTOP_PACKAGES=(libglfw3-dev libgles-dev libegl-dev libopenal-dev libstb-dev fonts-dejavu-core)
+SMASH_DESKTOP_PACKAGES=(libglfw3-dev libgles-dev libegl-dev libopenal-dev libstb-dev fonts-dejavu-core
+  fonts-noto-cjk)
 SMASH_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libbox2d-dev xvfb xauth desktop-file-utils xdotool x11-utils
   clang libclang-rt-dev firefox-esr)
 SMASH_WEB_PACKAGES=(emscripten chromium)

@@ -2,7 +2,8 @@
 # Pictures of every screen at the four phone screens the layout is made for, from the desktop
 # window under Xvfb (the window lays itself out as a phone's browser would, --safe-area giving the
 # insets), played by touch (--input touch) as on a phone, and the screens whose help differs by
-# input again with a keyboard (STATE-keys): docs/screens/SIZE-STATE.png.
+# input again with a keyboard (STATE-keys): docs/screens/SIZE-STATE.png; and three
+# screens in Japanese, Russian and German at the smallest phone.
 #   xvfb-run -a -s "-screen 0 1000x1000x24" scripts/screens.sh build/release/app/smash3d [docs/screens]
 set -euo pipefail
 exe=$1
@@ -80,4 +81,16 @@ for size in 360x640:0,0,0,0 390x844:47,0,34,0 540x960:0,0,0,0 844x390:0,47,21,47
   "$exe" --memory-store --scene 100-SceneSelection --viewport "$viewport" --safe-area "$insets" \
     --script "$dir/worlds.txt" --screenshot "$out/$viewport-worlds.png" --frames 1 2>/dev/null
   echo "$viewport: done"
+done
+
+# The long languages and a CJK one at the smallest phone: the pause panel, the how-to card and
+# level 1 with its billboard's count (docs/screens/360x640-STATE-LANG.png).
+printf 'frames 6\ncall HowToCard.Close\ncall LevelCycle.StartGame\nframes 170\n' > "$dir/level1.txt"
+for lang in ja ru de; do
+  for state in paused howto level1; do
+    [ "$state" = level1 ] || printf '%s\n' "${states[$state]}" > "$dir/$state.txt"
+    "$exe" --memory-store --scene 03-Game --seed 5 --viewport 360x640 --lang "$lang" \
+      --script "$dir/$state.txt" --screenshot "$out/360x640-$state-$lang.png" --frames 1 2>/dev/null
+  done
+  echo "360x640 $lang: done"
 done

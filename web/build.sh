@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the web version (emscripten, WebGL2, Web Audio) and assembles the page in build/web/page:
 # index.html, the shell, the manifest, the icons, the service worker and the game's .js, .wasm and
-# .data (the baked font atlas). Prints the size of each file, raw and gzip -9.
+# .data, the font atlases (fonts/: the common one and one a language) and the language files
+# (text/; English is built in). Prints the size of each file, raw and gzip -9.
 # Usage: web/build.sh        (web/serve.sh builds and then serves the page)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -31,7 +32,14 @@ mkdir -p "$page.new/icons"
 cp web/index.html web/about.html web/page.css web/shell.js web/mirror.js web/manifest.webmanifest "$page.new/"
 cp "$icons"/*.png "$page.new/icons/"
 cp "$out/smash3d.js" "$out/smash3d.wasm" "$page.new/"
-[ -f "$out/smash3d.data" ] && cp "$out/smash3d.data" "$page.new/"
+# The data the page preloads, when the link made one (a stale one from an older build is older
+# than the code).
+if [ -f "$out/smash3d.data" ] && [ "$out/smash3d.data" -nt "$out/smash3d.js" ]; then cp "$out/smash3d.data" "$page.new/"; fi
+mkdir -p "$page.new/fonts" "$page.new/text"
+cp build/web/web-assets/fonts/atlas-*.bin "$page.new/fonts/"
+for f in platform/text/lang/*.txt; do
+  [ "$(basename "$f")" = en.txt ] || cp "$f" "$page.new/text/"
+done
 
 # The About page: the game's version and the full texts of the licences.
 python3 - "$page.new/about.html" CMakeLists.txt docs/licences <<'PY'
@@ -52,10 +60,17 @@ PY
 python3 - "$page.new" web/sw.js <<'PY'
 import hashlib, json, os, sys
 page, source = sys.argv[1], sys.argv[2]
-files = sorted(os.path.relpath(os.path.join(d, f), page).replace(os.sep, "/")
-               for d, _, names in os.walk(page) for f in names)
+# A language's atlas and texts are cached when the page first fetches them (a player downloads
+# only the language played); the common atlas and English's are kept from the start.
+def kept(f):
+    if f.startswith("text/"):
+        return False
+    return not f.startswith("fonts/") or f in ("fonts/atlas-common.bin", "fonts/atlas-en.bin")
+every = sorted(os.path.relpath(os.path.join(d, n), page).replace(os.sep, "/") for d, _, names in os.walk(page)
+               for n in names)
+files = [f for f in every if kept(f)]
 digest = hashlib.sha256()
-for f in files:
+for f in every:
     digest.update(f.encode() + b"\0")
     with open(os.path.join(page, f), "rb") as fh:
         digest.update(fh.read())

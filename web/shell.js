@@ -14,10 +14,76 @@
     loader.classList.add("done");
   }
 
-  // Start-up options from the address: ?scene=NAME&seed=N&verbose&developer&input=touch|keyboard|pad.
+  // The languages the game speaks, by the tags the address, the store and the game take.
+  var LANGUAGES = ["en", "es", "pt-BR", "fr", "de", "it", "pl", "tr", "ru", "ja", "zh-Hans", "ko"];
+  var CHOICE_KEY = "smash3d.language";  // the player's last choice in the game, for the next visit
+
+  /** The language a browser's tag asks for, or null: de-AT finds de, pt and pt-PT pt-BR, zh-CN and
+      zh-TW zh-Hans (as the game's own matching does). */
+  function matchLanguage(tag) {
+    var t = String(tag || "").split(/[.@]/)[0].replace(/_/g, "-").toLowerCase();
+    for (var i = 0; i < LANGUAGES.length; i++) if (LANGUAGES[i].toLowerCase() === t) return LANGUAGES[i];
+    var primary = t.split("-")[0];
+    if (primary === "pt") return "pt-BR";
+    if (primary === "zh") return "zh-Hans";
+    return LANGUAGES.indexOf(primary) >= 0 ? primary : null;
+  }
+
+  function storedChoice() {
+    try { return window.localStorage.getItem(CHOICE_KEY); } catch (e) { return null; }
+  }
+
+  // The language the page starts in: ?lang=TAG (the game says so when it speaks no such language
+  // and plays in English), else the player's last choice here, else the browser's first language
+  // the game speaks, else English.
+  var query = new URLSearchParams(window.location.search);
+  var addressLanguage = query.get("lang");
+  var language = (function () {
+    if (addressLanguage !== null) return matchLanguage(addressLanguage) || "en";
+    var chosen = matchLanguage(storedChoice());
+    if (chosen) return chosen;
+    var wanted = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language];
+    for (var i = 0; i < wanted.length; i++) {
+      var found = matchLanguage(wanted[i]);
+      if (found) return found;
+    }
+    return "en";
+  })();
+  document.documentElement.lang = language;
+
+  // A language's files: its glyphs (the common atlas holds the rest) and, but for English, which
+  // the game has built in, its texts. Resolves to [path in the game's files, bytes] pairs.
+  function fetchLanguage(tag, withCommon) {
+    var parts = [["fonts/atlas-" + tag + ".bin", "/assets/fonts/atlas-" + tag + ".bin"]];
+    if (withCommon) parts.push(["fonts/atlas-common.bin", "/assets/fonts/atlas-common.bin"]);
+    if (tag !== "en") parts.push(["text/" + tag + ".txt", "/assets/text/" + tag + ".txt"]);
+    return Promise.all(parts.map(function (p) {
+      return fetch(p[0], { credentials: "same-origin" }).then(function (response) {
+        if (!response.ok) throw new Error(p[0] + ": HTTP " + response.status);
+        return response.arrayBuffer().then(function (bytes) { return [p[1], new Uint8Array(bytes)]; });
+      });
+    }));
+  }
+  function writeFiles(files) {
+    var FS = window.Module.FS;
+    ["/assets", "/assets/fonts", "/assets/text"].forEach(function (d) {
+      try { FS.mkdir(d); } catch (e) { /* there already */ }
+    });
+    files.forEach(function (f) { FS.writeFile(f[0], f[1]); });
+  }
+  // A language whose files cannot be had plays in English (the game says what it misses).
+  var firstLanguage = fetchLanguage(language, true).catch(function (e) {
+    console.warn("Smash3D: the " + language + " texts could not be loaded (" + e.message + "); playing in English");
+    return fetchLanguage("en", true);
+  });
+
+  // Start-up options from the address: ?scene=NAME&seed=N&verbose&developer&lang=TAG&input=touch|keyboard|pad.
   function gameArguments() {
-    var query = new URLSearchParams(window.location.search);
     var args = [];
+    if (addressLanguage !== null) {
+      args.push("--lang", matchLanguage(addressLanguage) || (/^[\w-]{1,16}$/.test(addressLanguage) ? addressLanguage : "?"));
+    }
+    else args.push("--device-lang", language);
     var scene = query.get("scene");
     if (scene && /^[\w.\- ]{1,64}$/.test(scene)) args.push("--scene", scene);
     var seed = query.get("seed");
@@ -111,6 +177,8 @@
       /** The safe area's insets the page reads, [top, right, bottom, left] in CSS pixels. */
       safeArea: safeArea,
       /** Writes an integer into the game's store (saved at the end of the next frame). */
+      /** The language the game speaks now, by its tag. */
+      language: function () { return ccall("smash3d_language", "string", [], []); },
       storeSetInt: function (key, value) { return ccall("smash3d_store_set_int", "number", ["string", "number"], [String(key), value | 0]) === 1; },
     };
     document.dispatchEvent(new Event("smash3d-ready"));
@@ -145,6 +213,27 @@
     // Called by the game once it has drawn its first frame.
     smash3dFirstFrame: function () { firstFrameAt = performance.now(); },
     // Called by the game once its first scene is live and its frames run.
+    // The language's files, in the game's files before it starts.
+    preRun: [function () {
+      window.Module.addRunDependency("language");
+      firstLanguage
+        .then(function (files) {
+          writeFiles(files);
+          window.Module.removeRunDependency("language");
+        })
+        .catch(function (e) { fail("Could not load the game's texts (" + e.message + ")."); });
+    }],
+    // Called by the game when the player chooses a language: its files, then the game speaks it.
+    smash3dFetchLanguage: function (tag) {
+      try { window.localStorage.setItem(CHOICE_KEY, tag); } catch (e) { /* kept in the game's store anyway */ }
+      document.documentElement.lang = tag;
+      fetchLanguage(tag, false)
+        .then(function (files) {
+          writeFiles(files);
+          window.Module.ccall("smash3d_use_language", "number", ["string"], [tag]);
+        })
+        .catch(function (e) { console.warn("Smash3D: the " + tag + " texts could not be loaded (" + e.message + ")"); });
+    },
     smash3dReady: function () {
       fill.style.width = "100%";
       loader.classList.add("done");

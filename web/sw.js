@@ -32,8 +32,14 @@ self.addEventListener("fetch", (event) => {
   // is a page of its own.
   const about = new URL(request.url).pathname.endsWith("/about.html");
   const lookup = request.mode === "navigate" && !about ? "index.html" : request;
+  // A language's atlas and texts, fetched when the player plays in it, are kept once fetched.
+  const path = new URL(request.url).pathname;
+  const language = /\/(fonts|text)\/[^/]+$/.test(path);
   event.respondWith(
     caches.open(CACHE)
-      .then((cache) => cache.match(lookup, { ignoreSearch: true }))
-      .then((hit) => hit || fetch(request)));
+      .then((cache) => cache.match(lookup, { ignoreSearch: true })
+        .then((hit) => hit || fetch(request).then((response) => {
+          if (language && response.ok) cache.put(request, response.clone());
+          return response;
+        }))));
 });

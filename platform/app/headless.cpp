@@ -2,7 +2,9 @@
 #include <iostream>
 
 #include "platform/app/launch.h"
+#include "platform/app/launch_language.h"
 #include "platform/app/replay_run.h"
+#include "platform/app/text_fit.h"
 #include "platform/audio/audio.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -40,12 +42,14 @@ WorldServices headlessServices(const LaunchOptions& opts, const GameContent& gam
 }
 
 int runHeadless(const LaunchOptions& opts, const GameContent& game) {
+  if (const std::string fonts = bakedFontDir(); !fonts.empty()) Harness::setTextFit(textFitFrom(fonts));
   if (!opts.replay.empty()) return runReplayHeadless(opts, game, std::cout, std::cerr);
   Log::setEcho(opts.verbose);
   Random::seed(opts.seed);
   std::unique_ptr<StoreBackend> backend =
       opts.memoryStore ? makeMemoryBackend() : makeFileBackend(opts.storePath.empty() ? defaultStorePath() : opts.storePath);
   KeyValueStore store(std::move(backend));
+  useLaunchLanguage(opts, store, "", std::cerr);  // English unless told: the dumps stay as they are
   std::unique_ptr<audio::Device> device = audio::makeNullDevice();
 
   WorldServices services = headlessServices(opts, game, store, *device);

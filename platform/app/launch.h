@@ -34,6 +34,8 @@ struct LaunchOptions {
   int width = 540, height = 960;  // the window, or the harness's viewport, in CSS pixels
   SafeInsets safeArea;    // CSS pixels: the harness's screen, or a desktop preview of a phone's
   bool developer = false; // the developer button and panel are built
+  std::string language;   // --lang: the language to play in, over the stored and the device's
+  std::string deviceLanguage;  // --device-lang: the page's pick from navigator.languages
   // Every light at every pixel of the walls too (no rim pass): the picture the rim pass is
   // compared with, and its cost (bench, tests).
   bool lightsPerPixel = false;

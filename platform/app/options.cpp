@@ -63,11 +63,11 @@ std::string usageText() {
   return "usage: smash3d [--verbose] [--seed N] [--store PATH | --memory-store] [--developer] [--reduced-motion]\n"
          "               [--scene NAME] [--record FILE] [--script FILE] [--screenshot FILE.png --frames N]\n"
          "               [--viewport WxH] [--safe-area TOP,RIGHT,BOTTOM,LEFT] [--input touch|keyboard|pad]\n"
-         "               [--lights-per-pixel]\n"
+         "               [--lights-per-pixel] [--lang TAG]\n"
          "       smash3d --bench LEVEL|intro [--bench-seconds S] [--difficulty D] [--seed N]\n"
          "       smash3d --headless [--seed N] [--store PATH | --memory-store] [--developer] [--reduced-motion]\n"
          "               [--viewport WxH] [--safe-area TOP,RIGHT,BOTTOM,LEFT] [--input touch|keyboard|pad]\n"
-         "               --script FILE|- [--save-replay FILE]\n"
+         "               [--lang TAG] --script FILE|- [--save-replay FILE]\n"
          "       smash3d [--headless [--script FILE|-]] --replay FILE.smash3d-replay\n"
          "  --save-replay writes the script's session in the game scene as a replay; --replay plays\n"
          "  one (headless: to its end, or as a script of frames and dump lines says, then one dump).\n"
@@ -107,6 +107,8 @@ bool parseLaunchOptions(const std::vector<std::string>& args, LaunchOptions& o, 
       }
     }
     else if (a == "--script") { if (!needValue(i, o.script)) return false; }
+    else if (a == "--lang") { if (!needValue(i, o.language)) return false; }
+    else if (a == "--device-lang") { if (!needValue(i, o.deviceLanguage)) return false; }
     else if (a == "--record") { if (!needValue(i, o.record)) return false; }
     else if (a == "--replay") { if (!needValue(i, o.replay)) return false; }
     else if (a == "--save-replay") { if (!needValue(i, o.saveReplay)) return false; }

@@ -4,9 +4,9 @@
 # The "web" preset loads this file through CMAKE_PROJECT_INCLUDE, so it applies itself: once the
 # whole project is read it calls smash_web_face(smash_face) when the face library exists. A
 # CMakeLists.txt may also include it and call smash_web_face(<target>) itself; that is done once.
-#   smash_web_face(target)      adds the browser store backend, the font atlas at /assets/fonts in
-#                               the page's data (baked from the fonts at build time by a host
-#                               build of font_bake: the page downloads the atlas, not the fonts),
+#   smash_web_face(target)      adds the browser store backend, the font atlases (baked from the
+#                               fonts at build time by a host build of font_bake: the page
+#                               downloads an atlas, not the fonts),
 #                               and the page's link settings to `target` (handed on to whatever
 #                               links it, the smash3d page);
 #   smash_web_includes(target)  lets `target` see Debian's stb headers (emscripten's sysroot does
@@ -48,7 +48,8 @@ set(SMASH_WEB_LINK_OPTIONS
   -sTOTAL_STACK=1048576
   -sEXIT_RUNTIME=0
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free
-  -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,UTF8ToString
+  -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,UTF8ToString,FS,addRunDependency,removeRunDependency
+  -sFORCE_FILESYSTEM=1
   -lopenal
   -lhtml5
   ${SMASH_WEB_SIZE_OPTIONS}
@@ -72,24 +73,39 @@ function(smash_web_face target)
       message(WARNING "web: font ${SMASH_WEB_FONT_DIR}/${font} not found (apt-get install fonts-dejavu-core)")
     endif()
   endforeach()
-  # The atlas, baked by font_bake built for this machine (the page's own compiler makes wasm).
+  # The atlases, baked by font_bake built for this machine (the page's own compiler makes wasm):
+  # the common one and one a language, which the page downloads itself (shell.js), the common one
+  # and the player's language's alone; web/build.sh puts them and the language files in the page.
   find_program(SMASH_HOST_CXX NAMES g++ c++ clang++ REQUIRED)
-  set(atlas ${CMAKE_BINARY_DIR}/web-assets/fonts/atlas.bin)
+  set(fonts_out ${CMAKE_BINARY_DIR}/web-assets/fonts)
   set(baker ${CMAKE_BINARY_DIR}/font_bake_host)
-  add_custom_command(OUTPUT ${atlas}
-                     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/web-assets/fonts
+  file(GLOB language_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/platform/text/lang/*.txt)
+  set(cjk_dir /usr/share/fonts/opentype/noto)
+  add_custom_command(OUTPUT ${baker}
                      COMMAND ${SMASH_HOST_CXX} -std=c++20 -O2 -w -I${PROJECT_SOURCE_DIR} ${SMASH_FONT_BAKE_SOURCES}
                              -o ${baker}
-                     COMMAND ${baker} ${atlas} ${SMASH_WEB_FONT_DIR}
-                     DEPENDS ${SMASH_FONT_BAKE_SOURCES} ${fonts}
-                     COMMENT "Baking the page's font atlas")
-  add_custom_target(smash_web_atlas DEPENDS ${atlas})
+                     DEPENDS ${SMASH_FONT_BAKE_SOURCES} ${PROJECT_SOURCE_DIR}/platform/render/font_atlas.h
+                             ${PROJECT_SOURCE_DIR}/platform/text/catalogue.h ${PROJECT_SOURCE_DIR}/platform/text/plural.h
+                     COMMENT "Building the font atlas baker for this machine")
+  set(atlases)
+  set(tags common)
+  foreach(file ${language_files})
+    get_filename_component(tag ${file} NAME_WE)
+    list(APPEND tags ${tag})
+  endforeach()
+  foreach(tag ${tags})
+    set(atlas ${fonts_out}/atlas-${tag}.bin)
+    add_custom_command(OUTPUT ${atlas}
+                       COMMAND ${CMAKE_COMMAND} -E make_directory ${fonts_out}
+                       COMMAND ${baker} ${atlas} ${SMASH_WEB_FONT_DIR} ${PROJECT_SOURCE_DIR}/platform/text/lang ${tag} ${cjk_dir}
+                       DEPENDS ${baker} ${fonts} ${language_files}
+                       COMMENT "Baking the page's ${tag} font atlas")
+    list(APPEND atlases ${atlas})
+  endforeach()
+  add_custom_target(smash_web_atlas DEPENDS ${atlases})
   add_dependencies(${target} smash_web_atlas)
-  list(APPEND options "SHELL:--preload-file ${atlas}@/assets/fonts/atlas.bin")
   target_link_options(${target} INTERFACE ${options})
-  # The page is linked again when the atlas changes.
   if(TARGET smash3d)
-    set_property(TARGET smash3d APPEND PROPERTY LINK_DEPENDS ${atlas})
     add_dependencies(smash3d smash_web_atlas)
   endif()
 endfunction()

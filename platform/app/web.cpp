@@ -14,12 +14,14 @@
 #include <string>
 
 #include "platform/app/launch.h"
+#include "platform/app/text_fit.h"
 #include "platform/app/web_page.h"
 #include "platform/app/web_resolution.h"
 #include "platform/app/windowed.h"
 #include "platform/core/world.h"
 #include "platform/harness/harness.h"
 #include "platform/replay/replay_format.h"
+#include "platform/text/languages.h"
 #include "platform/text/text.h"
 #include "platform/store/store.h"
 #include "platform/app/accessible.h"
@@ -32,6 +34,12 @@ EM_JS(int, smash_web_coarse_pointer, (), {
 });
 
 // A phone's vibration; browsers without one (desktops, some phones) ignore it.
+// A language the player chose: the page downloads its texts and glyphs, then calls
+// smash3d_use_language (shell.js).
+EM_JS(void, smash_web_fetch_language, (const char* tag), {
+  if (Module.smash3dFetchLanguage) Module.smash3dFetchLanguage(UTF8ToString(tag));
+});
+
 EM_JS(void, smash_web_vibrate, (int milliseconds), {
   if (navigator.vibrate) navigator.vibrate(milliseconds);
 });
@@ -122,8 +130,9 @@ void addFaceServices(WorldServices& services) {
 
 namespace {
 
-/// Where the page's data puts the fonts (see platform/app/web.cmake).
+/// Where the page puts the font atlases and the language files it downloads (shell.js).
 constexpr const char* kFontDir = "/assets/fonts";
+constexpr const char* kTextDir = "/assets/text";
 
 /// Opens a replay the page's address carries (a link a friend sent, opened now or while the page
 /// runs).
@@ -226,6 +235,9 @@ int runWindowed(const LaunchOptions& opts, const GameContent& content) {
     std::cerr << "smash3d: no scene named \"" << options.scene << "\"; starting " << content.firstScene << "\n";
     options.scene.clear();
   }
+  text::setFolder(kTextDir);
+  Harness::setTextFit(textFitFrom(kFontDir));
+  text::setFetcher([](std::string_view tag) { smash_web_fetch_language(std::string(tag).c_str()); });
   web = new WebGame;
   web->game = std::make_unique<WindowedGame>(options, content);
   int width = 0, height = 0;
@@ -379,5 +391,14 @@ EMSCRIPTEN_KEEPALIVE int smash3d_store_set_int(const char* key, int value) {
   web->game->store().setInt(key, value);
   return web->game->store().hasKey(key) && web->game->store().getInt(key) == value ? 1 : 0;
 }
+
+/// The page has downloaded the files of the language the player chose: the game speaks it from the
+/// next frame (1), or English when they are damaged (0, with one log line).
+EMSCRIPTEN_KEEPALIVE int smash3d_use_language(const char* tag) {
+  return tag && smash::text::use(tag) ? 1 : 0;
+}
+
+/// The tag of the language the game speaks now.
+EMSCRIPTEN_KEEPALIVE const char* smash3d_language() { return smash::text::current().tag.data(); }
 
 }  // extern "C"

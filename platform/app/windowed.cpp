@@ -1,5 +1,7 @@
 #include "platform/app/windowed.h"
 
+#include "platform/app/launch_language.h"
+
 #ifdef __EMSCRIPTEN__
 #include "platform/store/local_storage_backend.h"
 #endif
@@ -18,6 +20,7 @@
 #include "platform/core/world.h"
 #include "platform/replay/replay_file.h"
 #include "platform/store/store.h"
+#include "platform/text/languages.h"
 #include "platform/text/text.h"
 #include "platform/ui/widgets.h"
 
@@ -73,6 +76,21 @@ bool WindowedGame::start(const std::string& fontDir, int fbWidth, int fbHeight) 
                                   : uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
   Random::seed(seed);
   store_ = std::make_unique<KeyValueStore>(makeStoreBackend(opts_));
+  // The device's language: the page's pick from navigator.languages, the desktop's locale.
+  std::string device = opts_.deviceLanguage;
+#ifndef __EMSCRIPTEN__
+  if (device.empty()) device = text::fromEnvironment().tag;
+#endif
+  useLaunchLanguage(opts_, *store_, device, std::cerr);
+#ifdef __EMSCRIPTEN__
+  // The page downloaded the files of the language it picked; when the player's stored choice is
+  // another, the game starts in the page's and fetches the chosen one's.
+  if (const text::Language* picked = text::match(device); picked && picked != &text::current()) {
+    const std::string chosen(text::current().tag);
+    text::use(picked->tag);
+    text::choose(chosen);
+  }
+#endif
   audio_ = makeAudioDevice(opts_.verbose);
 
   WorldServices services;

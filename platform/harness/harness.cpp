@@ -424,6 +424,16 @@ std::string Harness::dump(bool scene) {
   return j.str();
 }
 
+namespace {
+constexpr float kSmallestCaptionCss = 11;  // the least a label shrinks its text to
+Harness::TextFit& textFitSlot() {
+  static Harness::TextFit fits;
+  return fits;
+}
+}  // namespace
+
+void Harness::setTextFit(TextFit fits) { textFitSlot() = std::move(fits); }
+
 void Harness::dumpUi(JsonWriter& j) {
   const CanvasLayout layout = CanvasLayout::forScreen(screen_);
   WidgetOrder order;
@@ -445,6 +455,16 @@ void Harness::dumpUi(JsonWriter& j) {
     j.endArray();
   };
   auto textPx = [&](float fontSize) { j.key("px").value(css(layout.textCss(fontSize))); };
+  // Whether a shown text does not fit its box even once shrunk to 11 CSS px, as the screen draws it.
+  const TextFit& fits = textFitSlot();
+  auto clipped = [&](const Widget& w, const std::string& s, float fontSize, bool bold) {
+    bool out = false;
+    if (fits && !s.empty()) {
+      const ScreenRect r = layout.rectOf(w);
+      out = !fits(s, layout.textPixels(fontSize), bold, r.w, r.h, kSmallestCaptionCss * layout.screen.pixelRatio);
+    }
+    j.key("clipped").value(out);
+  };
 
   j.key("ui").beginObject();
   j.key("screen").beginObject();
@@ -466,7 +486,10 @@ void Harness::dumpUi(JsonWriter& j) {
     j.key("color");
     writeColor(j, l->color);
     j.key("visible").value(l->visible());
-    if (l->visible()) textPx(l->fontSize);
+    if (l->visible()) {
+      textPx(l->fontSize);
+      clipped(*l, l->text, l->fontSize, l->bold);
+    }
     place(*l, false);
     j.endObject();
   }
@@ -476,7 +499,10 @@ void Harness::dumpUi(JsonWriter& j) {
     j.key(o->name()).beginObject();
     j.key("visible").value(b->visible());
     j.key("usable").value(b->interactable);
-    if (b->visible() && !b->text.empty()) textPx(b->fontSize);
+    if (b->visible() && !b->text.empty()) {
+      textPx(b->fontSize);
+      clipped(*b, b->text, b->fontSize, true);
+    }
     place(*b, true);
     j.endObject();
   }

@@ -14,6 +14,7 @@
 #include <functional>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/reflect.h"
@@ -56,6 +57,11 @@ class Harness {
   /// game's objects. Registering a key again replaces its writer.
   using DumpSection = std::function<void(const World& world, JsonWriter& j)>;
   static void addDumpSection(const std::string& key, DumpSection write);
+  /// Whether a text fits a box (pixels) at `em`, or once shrunk down to `minEm`, as the face's font
+  /// draws it: the dump's `clipped` for each shown label and caption. Without one (a build with no
+  /// font) no text is called clipped.
+  using TextFit = std::function<bool(std::string_view text, float em, bool bold, float boxW, float boxH, float minEm)>;
+  static void setTextFit(TextFit fits);
 
   /// Splits a command line into words; double-quoted words keep their spaces (\" and \\ escape).
   /// False when a quote is left open.

@@ -47,12 +47,14 @@ void FontAtlas::indexFace(Face& face) {
 // --- the baked file ---
 // Little-endian: "S3DF", the format's version, the atlas's width and height, the font's ascent,
 // descent and line height, the number of faces; per face its glyph count, its glyphs (code point
-// and nine floats each) and its kerning table; then the pixels, one byte each, rows top first.
+// and nine floats each) and its kerning pairs (their count, then the two letters' places in
+// printable ASCII and the kern, for each pair that has one); then the pixels, one byte each, rows
+// top first.
 
 namespace {
 
 constexpr char kMagic[4] = {'S', '3', 'D', 'F'};
-constexpr uint32_t kVersion = 1;
+constexpr uint32_t kVersion = 2;
 
 class Writer {
  public:
@@ -117,8 +119,16 @@ bool FontAtlas::save(const std::string& path) const {
       w.u32(g.codepoint);
       for (float v : {g.u0, g.v0, g.u1, g.v1, g.x0, g.y0, g.x1, g.y1, g.advance}) w.f32(v);
     }
+    uint32_t pairs = 0;
     for (const auto& row : face.kern)
-      for (float k : row) w.f32(k);
+      for (float k : row) pairs += k != 0 ? 1 : 0;
+    w.u32(pairs);
+    for (int a = 0; a < 95; ++a)
+      for (int c = 0; c < 95; ++c)
+        if (face.kern[a][c] != 0) {
+          w.u32(uint32_t(a * 95 + c));
+          w.f32(face.kern[a][c]);
+        }
   }
   w.bytes(pixels_.data(), pixels_.size());
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -132,47 +142,104 @@ bool FontAtlas::loadBaked(const std::string& path) {
   return loadBakedBytes(bytes);
 }
 
-bool FontAtlas::loadBakedBytes(const std::vector<uint8_t>& bytes) {
-  loaded_ = false;
+namespace {
+// One baked file as read, before it becomes (or joins) the loaded atlas.
+struct BakedFile {
+  uint32_t height = 0, faceCount = 0;
+  float ascent = 0, descent = 0, lineHeight = 0;
+  std::vector<Glyph> glyphs[2];
+  float kern[2][95][95];
+  std::vector<uint8_t> pixels;
+};
+
+bool readBaked(const std::vector<uint8_t>& bytes, BakedFile& b, int width) {
   Reader r(bytes);
   char magic[4] = {};
-  uint32_t version = 0, width = 0, height = 0, faceCount = 0;
-  float ascent = 0, descent = 0, lineHeight = 0;
+  uint32_t version = 0, w = 0;
   bool ok = r.bytes(reinterpret_cast<uint8_t*>(magic), 4) && std::memcmp(magic, kMagic, 4) == 0 && r.u32(version) &&
-            version == kVersion && r.u32(width) && width == uint32_t(kAtlasWidth) && r.u32(height) && height > 0 &&
-            height <= 4096 && r.f32(ascent) && r.f32(descent) && r.f32(lineHeight) && lineHeight > 0 &&
-            r.u32(faceCount) && (faceCount == 1 || faceCount == 2);
-  Face faces[2];
-  for (uint32_t f = 0; ok && f < faceCount; ++f) {
+            version == kVersion && r.u32(w) && w == uint32_t(width) && r.u32(b.height) && b.height > 0 &&
+            b.height <= 4096 && r.f32(b.ascent) && r.f32(b.descent) && r.f32(b.lineHeight) && b.lineHeight > 0 &&
+            r.u32(b.faceCount) && (b.faceCount == 1 || b.faceCount == 2);
+  for (uint32_t f = 0; ok && f < b.faceCount; ++f) {
     uint32_t count = 0;
-    ok = r.u32(count) && count > 0 && count <= 4096;
+    ok = r.u32(count) && count <= 4096;
     for (uint32_t i = 0; ok && i < count; ++i) {
       Glyph g;
       ok = r.u32(g.codepoint);
       for (float* v : {&g.u0, &g.v0, &g.u1, &g.v1, &g.x0, &g.y0, &g.x1, &g.y1, &g.advance}) ok = ok && r.f32(*v);
-      faces[f].glyphs.push_back(g);
+      b.glyphs[f].push_back(g);
     }
-    for (auto& row : faces[f].kern)
-      for (float& k : row) ok = ok && r.f32(k);
+    std::memset(b.kern[f], 0, sizeof b.kern[f]);
+    uint32_t pairs = 0;
+    ok = ok && r.u32(pairs) && pairs <= 95 * 95;
+    for (uint32_t i = 0; ok && i < pairs; ++i) {
+      uint32_t at = 0;
+      float k = 0;
+      ok = r.u32(at) && at < 95 * 95 && r.f32(k);
+      if (ok) b.kern[f][at / 95][at % 95] = k;
+    }
   }
-  std::vector<uint8_t> pixels(size_t(width) * height);
-  ok = ok && r.bytes(pixels.data(), pixels.size()) && r.done();
-  if (!ok) {
+  b.pixels.resize(size_t(w) * b.height);
+  return ok && r.bytes(b.pixels.data(), b.pixels.size()) && r.done();
+}
+}  // namespace
+
+bool FontAtlas::loadBakedBytes(const std::vector<uint8_t>& bytes) {
+  loaded_ = false;
+  BakedFile b;
+  if (!readBaked(bytes, b, kAtlasWidth) || b.glyphs[0].empty()) {
     Log::line("Text: the baked font atlas is damaged or of another version; baking it from the fonts instead");
     return false;
   }
-  for (uint32_t f = 0; f < faceCount; ++f) {
-    faces_[f] = std::move(faces[f]);
+  for (uint32_t f = 0; f < b.faceCount; ++f) {
+    faces_[f].glyphs = std::move(b.glyphs[f]);
+    std::memcpy(faces_[f].kern, b.kern[f], sizeof faces_[f].kern);
     indexFace(faces_[f]);
   }
-  faceCount_ = int(faceCount);
-  boldIsRegular_ = faceCount < 2;
-  height_ = int(height);
-  pixels_ = std::move(pixels);
-  ascent_ = ascent;
-  descent_ = descent;
-  lineHeight_ = lineHeight;
+  faceCount_ = int(b.faceCount);
+  boldIsRegular_ = b.faceCount < 2;
+  height_ = int(b.height);
+  pixels_ = std::move(b.pixels);
+  ascent_ = b.ascent;
+  descent_ = b.descent;
+  lineHeight_ = b.lineHeight;
   loaded_ = true;
+  return true;
+}
+
+bool FontAtlas::addBaked(const std::string& path) {
+  std::vector<uint8_t> bytes;
+  if (!readFile(path, bytes)) {
+    Log::line("Text: cannot read " + path + "; its letters draw as '?'");
+    return false;
+  }
+  return addBakedBytes(bytes);
+}
+
+bool FontAtlas::addBakedBytes(const std::vector<uint8_t>& bytes) {
+  BakedFile b;
+  if (!loaded_ || !readBaked(bytes, b, kAtlasWidth) || int(b.faceCount) != faceCount_ ||
+      height_ + int(b.height) > 4096) {
+    Log::line("Text: a language's font atlas is damaged or does not match the common one; its letters draw as '?'");
+    return false;
+  }
+  // The language's glyphs go below the common ones, in one texture.
+  const float total = float(height_ + int(b.height));
+  const float common = float(height_) / total, own = float(b.height) / total;
+  for (int f = 0; f < faceCount_; ++f) {
+    for (Glyph& g : faces_[f].glyphs) {
+      g.v0 *= common;
+      g.v1 *= common;
+    }
+    for (Glyph g : b.glyphs[f]) {
+      g.v0 = common + g.v0 * own;
+      g.v1 = common + g.v1 * own;
+      faces_[f].glyphs.push_back(g);
+    }
+    indexFace(faces_[f]);
+  }
+  pixels_.insert(pixels_.end(), b.pixels.begin(), b.pixels.end());
+  height_ += int(b.height);
   return true;
 }
 
@@ -209,6 +276,30 @@ float FontAtlas::measure(std::string_view s, float em, FontFace face) const {
   return w * em;
 }
 
+namespace {
+
+// Letters written without spaces between words, between any two of which a line may break.
+bool breaksAnywhere(uint32_t cp) {
+  return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
+         (cp >= 0xFF00 && cp <= 0xFFEF);
+}
+// Marks a line may not start with (closing brackets, stops, small kana, the long vowel mark) or
+// end with (opening brackets).
+bool noBreakBefore(uint32_t cp) {
+  static const char32_t marks[] = U"、。，．！？）」』】〕〉》：；ー～…・ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ!?),.:;%°";
+  for (char32_t m : marks)
+    if (m && uint32_t(m) == cp) return true;
+  return false;
+}
+bool noBreakAfter(uint32_t cp) {
+  static const char32_t marks[] = U"「『（【〔〈《(";
+  for (char32_t m : marks)
+    if (m && uint32_t(m) == cp) return true;
+  return false;
+}
+
+}  // namespace
+
 void FontAtlas::wrap(std::string_view s, float em, FontFace face, float maxWidth,
                      std::vector<std::string_view>& lines) const {
   size_t start = 0;
@@ -219,20 +310,32 @@ void FontAtlas::wrap(std::string_view s, float em, FontFace face, float maxWidth
     if (maxWidth <= 0 || measure(para, em, face) <= maxWidth) {
       lines.push_back(para);
     } else {
-      // Greedy: take words while the line fits; a space that ends a line is dropped.
+      // Greedy: take pieces up to a break while the line fits; the spaces a line ends on are
+      // dropped. A break is a space, or the gap between two letters of a language without spaces.
       size_t lineStart = 0;
       while (lineStart < para.size()) {
-        size_t end = lineStart, best = std::string_view::npos;
-        while (end <= para.size()) {
-          size_t sp = para.find(' ', end);
-          size_t wordEnd = sp == std::string_view::npos ? para.size() : sp;
-          if (measure(para.substr(lineStart, wordEnd - lineStart), em, face) > maxWidth &&
-              best != std::string_view::npos)
-            break;
-          best = wordEnd;
-          if (sp == std::string_view::npos) break;
-          end = sp + 1;
+        size_t best = std::string_view::npos;
+        size_t i = lineStart;
+        uint32_t prev = 0;
+        while (i < para.size()) {
+          const size_t at = i;
+          const uint32_t cp = nextCodepoint(para, i);
+          size_t candidate = std::string_view::npos;
+          if (cp == ' ') candidate = at;
+          else if (at > lineStart && prev != ' ' && (breaksAnywhere(cp) || breaksAnywhere(prev)) &&
+                   !noBreakBefore(cp) && !noBreakAfter(prev))
+            candidate = at;
+          if (candidate != std::string_view::npos && candidate > lineStart) {
+            if (measure(para.substr(lineStart, candidate - lineStart), em, face) > maxWidth &&
+                best != std::string_view::npos)
+              break;
+            best = candidate;
+          }
+          prev = cp;
         }
+        if (i >= para.size() &&
+            (best == std::string_view::npos || measure(para.substr(lineStart), em, face) <= maxWidth))
+          best = para.size();
         lines.push_back(para.substr(lineStart, best - lineStart));
         lineStart = best;
         while (lineStart < para.size() && para[lineStart] == ' ') ++lineStart;
@@ -241,6 +344,26 @@ void FontAtlas::wrap(std::string_view s, float em, FontFace face, float maxWidth
     if (nl == std::string_view::npos) break;
     start = nl + 1;
   }
+}
+
+FontAtlas::Fit FontAtlas::fit(std::string_view s, float em, FontFace face, float boxW, float boxH, float minEm,
+                              bool wrapLines) const {
+  if (!loaded_ || s.empty() || !(em > 0)) return {em, true};
+  std::vector<std::string_view> lines;
+  auto fitsAt = [&](float size) {
+    lines.clear();
+    wrap(s, size, face, wrapLines ? boxW : 0, lines);
+    if (float(lines.size()) * lineHeight(size) > boxH + 0.5f) return false;
+    for (std::string_view line : lines)
+      if (measure(line, size, face) > boxW + 0.5f) return false;
+    return true;
+  };
+  if (fitsAt(em)) return {em, true};
+  // Shrink in steps of a twentieth, never below the smallest size a caption may have.
+  for (float size = em * 0.95f; size >= minEm; size *= 0.95f)
+    if (fitsAt(size)) return {size, true};
+  if (minEm < em && fitsAt(minEm)) return {minEm, true};
+  return {std::min(em, minEm), false};
 }
 
 void FontAtlas::layoutLine(std::string_view line, float em, FontFace face, float x, float baseline,

@@ -21,6 +21,9 @@ namespace smash::render {
 
 enum class FontFace : uint8_t { Regular = 0, Bold = 1 };
 
+/// The smallest size a label shrinks its text to, in CSS pixels (a caption's least).
+inline constexpr float kSmallestTextCss = 11.0f;
+
 /// One glyph of the atlas: its texture rect, and its box around the pen and its advance in ems.
 struct Glyph {
   uint32_t codepoint = 0;
@@ -35,14 +38,22 @@ struct GlyphQuad {
   float u0, v0, u1, v1;
 };
 
+/// The fonts an atlas is baked from: DejaVu Sans and Sans Bold for Latin, Greek and Cyrillic, and a
+/// CJK collection's regular and bold faces (Noto Sans CJK) for what DejaVu lacks.
+struct FontSources {
+  std::vector<uint8_t> regular, bold;
+  std::vector<uint8_t> cjkRegular, cjkBold;  // may be empty
+  int cjkIndex = 0;                          // the collection's face: 0 Japanese, 1 Korean, 2 Simplified Chinese
+};
+
 /// Reads one UTF-8 code point from `s` at `i` and moves `i` past it; a bad byte reads as U+FFFD.
 uint32_t nextCodepoint(std::string_view s, size_t& i);
 
 class FontAtlas {
  public:
   /// Em size the glyphs are baked at, in atlas pixels, and the distance field's reach around them.
-  static constexpr float kBakeEm = 40.0f;
-  static constexpr int kPadding = 5;
+  static constexpr float kBakeEm = 28.0f;
+  static constexpr int kPadding = 3;
   static constexpr int kAtlasWidth = 1024;
 
   /// Loads DejaVuSans.ttf and DejaVuSans-Bold.ttf from the folder `dir` and bakes the atlas. A
@@ -51,14 +62,32 @@ class FontAtlas {
   bool loadFolder(const std::string& dir);
   /// Same from font files already in memory (bold may be empty).
   bool loadFonts(const std::vector<uint8_t>& regular, const std::vector<uint8_t>& bold);
+  /// Bakes the glyphs of `codepoints` (with `withBase`, also the ASCII and symbols every atlas
+  /// has) from `fonts`; a code point no font has is left out and listed in `missing`.
+  bool bake(const FontSources& fonts, const std::vector<uint32_t>& codepoints, std::vector<uint32_t>& missing,
+            bool withBase = true);
+  /// The code points every atlas has: printable ASCII and the symbols the game's texts use.
+  static std::vector<uint32_t> baseCodepoints();
+  /// CJK glyphs are baked smaller and in one weight for both faces: they are many, in a file a
+  /// first visit downloads, and their strokes hold up at a smaller field.
+  static constexpr float kCjkBakeEm = 18.0f;
+  static constexpr int kCjkPadding = 2;
+  /// Adds a language's own glyphs (an atlas baked without the base) to the loaded atlas: the
+  /// common atlas every language shares plus the language's, in one texture. False, with one log
+  /// line, when it is damaged or does not fit.
+  bool addBakedBytes(const std::vector<uint8_t>& bytes);
+  bool addBaked(const std::string& path);
   /// Loads an atlas baked by save(): false, and nothing loaded, when the file is missing; false
   /// with one log line when it is damaged (or from another version of this code).
   bool loadBaked(const std::string& path);
   bool loadBakedBytes(const std::vector<uint8_t>& bytes);
   /// Writes the loaded atlas for loadBaked; false when nothing is loaded or it cannot write.
   bool save(const std::string& path) const;
-  /// The baked atlas's file name in a fonts folder.
-  static constexpr const char* kBakedName = "atlas.bin";
+  /// The baked atlases' file names in a fonts folder: the common one (ASCII, the symbols and the
+  /// twelve languages' names, which the Language list shows) and each language's own glyphs
+  /// ("atlas-de.bin"), so that a change of language downloads only the new language's.
+  static constexpr const char* kCommonName = "atlas-common.bin";
+  static std::string bakedName(std::string_view languageTag) { return "atlas-" + std::string(languageTag) + ".bin"; }
   bool loaded() const { return loaded_; }
 
   int width() const { return kAtlasWidth; }
@@ -75,9 +104,20 @@ class FontAtlas {
   /// Width of one line of text (line breaks are read as spaces).
   float measure(std::string_view utf8, float em, FontFace face) const;
   /// Breaks text at '\n' and, when maxWidth > 0, between words so that each line fits (a single
-  /// word wider than maxWidth gets a line of its own). Lines are views into `utf8`.
+  /// word wider than maxWidth gets a line of its own). Chinese, Japanese and Korean break between
+  /// any two of their characters, except before closing marks and after opening ones. Lines are
+  /// views into `utf8`.
   void wrap(std::string_view utf8, float em, FontFace face, float maxWidth,
             std::vector<std::string_view>& lines) const;
+  /// The size a text is drawn at in a box: `em` where it fits, else the largest size down to
+  /// `minEm` at which it does (the label shrinks it), else `minEm` with `fits` false: the text is
+  /// clipped. Wrapped to the box's width when `wrap`; it fits when every line is as wide as the box
+  /// at most and the lines as tall as the box.
+  struct Fit {
+    float em;
+    bool fits;
+  };
+  Fit fit(std::string_view utf8, float em, FontFace face, float boxW, float boxH, float minEm, bool wrap) const;
   /// Appends the quads of one line, its pen starting at (x, baseline).
   void layoutLine(std::string_view line, float em, FontFace face, float x, float baseline,
                   std::vector<GlyphQuad>& out) const;

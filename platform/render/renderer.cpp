@@ -23,6 +23,7 @@
 #include "platform/render/ui_layer.h"
 #include "platform/render/ui_painter.h"
 #include "platform/render/world_text_fit.h"
+#include "platform/text/languages.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/widget_order.h"
 #include "platform/ui/widgets.h"
@@ -256,6 +257,11 @@ struct Renderer::Impl {
   uint32_t spriteIboQuads = 0;
   GLuint atlasTexture = 0;
   FontAtlas font;
+  std::string fontDir;
+  std::string fontLanguage;  // the language whose atlas is loaded
+  /// Loads the atlas of the language spoken now into `font` and the texture: the language's own,
+  /// else the English one, else one baked from the fonts (the last two log why).
+  void loadAtlas();
   FrameStats stats;
   ParticleSystem particles;
   int64_t lastFrame = -1;
@@ -848,21 +854,33 @@ bool Renderer::init(const std::string& fontDir) {
   glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(SpriteVertex, params)));
   glBindVertexArray(0);
 
-  // The atlas the build baked; the fonts themselves only where it is missing or damaged (the web
-  // page has the baked atlas alone).
-  if (!s.font.loadBaked(fontDir + "/" + FontAtlas::kBakedName)) {
+  glGenTextures(1, &s.atlasTexture);
+  s.fontDir = fontDir;
+  s.loadAtlas();
+  glFrontFace(GL_CW);
+  s.frontIsCw = true;
+  return true;
+}
+
+void Renderer::Impl::loadAtlas() {
+  // The atlas the build baked for the language; the fonts themselves only where it is missing or
+  // damaged (the web page has the baked atlases alone).
+  // The common atlas, then the language's own glyphs below it.
+  fontLanguage = text::current().tag;
+  if (font.loadBaked(fontDir + "/" + FontAtlas::kCommonName)) {
+    font.addBaked(fontDir + "/" + FontAtlas::bakedName(fontLanguage));  // which logs a failure
+  } else {
 #ifdef SMASH_FONT_BAKING
-    s.font.loadFolder(fontDir);  // which logs what it misses
+    font.loadFolder(fontDir);  // which logs what it misses
 #else
     Log::line("Text: no font atlas in " + fontDir + "; no text will be drawn");
 #endif
   }
-  glGenTextures(1, &s.atlasTexture);
-  glBindTexture(GL_TEXTURE_2D, s.atlasTexture);
+  glBindTexture(GL_TEXTURE_2D, atlasTexture);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  if (s.font.loaded()) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, s.font.width(), s.font.height(), 0, GL_RED, GL_UNSIGNED_BYTE,
-                 s.font.pixels().data());
+  if (font.loaded()) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, font.width(), font.height(), 0, GL_RED, GL_UNSIGNED_BYTE,
+                 font.pixels().data());
   } else {
     const uint8_t empty = 0;
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, 1, 1, 0, GL_RED, GL_UNSIGNED_BYTE, &empty);
@@ -871,9 +889,6 @@ bool Renderer::init(const std::string& fontDir) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glFrontFace(GL_CW);
-  s.frontIsCw = true;
-  return true;
 }
 
 void Renderer::render(const World& world, int fbWidth, int fbHeight) {
@@ -886,6 +901,7 @@ void Renderer::render(const World& world, int fbWidth, int fbHeight, const Canva
   if (!ready() || fbWidth <= 0 || fbHeight <= 0) return;
   glDisable(GL_SCISSOR_TEST);
   glActiveTexture(GL_TEXTURE0);
+  if (s.fontLanguage != text::current().tag) s.loadAtlas();  // the player chose another language
   glBindTexture(GL_TEXTURE_2D, s.atlasTexture);
 
   const Camera* cam = world.findObjectOfType<Camera>();

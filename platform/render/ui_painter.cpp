@@ -96,8 +96,10 @@ void UiPainter::button(const Button& b, const ScreenRect& full) {
       box.x += r.h * 0.8f;
       box.w -= r.h * 0.8f;
     }
-    text(b.text, fitted(b.text, b.fontSize, FontFace::Bold, box) * (pressed ? 0.95f : 1.0f), FontFace::Bold, ink, box,
-         TextAlign::Center, true, false);
+    // A caption too long for its button (a long language) is drawn smaller, down to 11 CSS px.
+    float em = fitted(b.text, b.fontSize, FontFace::Bold, box) * (pressed ? 0.95f : 1.0f);
+    if (font_) em = font_->fit(b.text, em, FontFace::Bold, box.w, box.h, kSmallestTextCss * layout_->screen.pixelRatio, true).em;
+    text(b.text, em, FontFace::Bold, ink, box, TextAlign::Center, true, false);
   }
 }
 
@@ -125,7 +127,10 @@ void UiPainter::slider(const Slider& s, const ScreenRect& r) {
 void UiPainter::label(const Label& l, const ScreenRect& r) {
   if (l.text.empty() || l.color.a <= 0) return;
   const FontFace face = l.bold ? FontFace::Bold : FontFace::Regular;
-  text(l.text, fitted(l.text, l.fontSize, face, r), face, l.color, r, l.align, true, true, l.alignTop);
+  float em = fitted(l.text, l.fontSize, face, r);
+  // A text too long for its box (a long language) is drawn smaller, down to 11 CSS px.
+  if (font_) em = font_->fit(l.text, em, face, r.w, r.h, kSmallestTextCss * layout_->screen.pixelRatio, true).em;
+  text(l.text, em, face, l.color, r, l.align, true, true, l.alignTop);
 }
 
 // Larger text (the player's text size) that no longer fits its box, a word too wide for it or more

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "platform/core/log.h"
@@ -73,7 +74,18 @@ const Language& fromEnvironment() {
   return english();
 }
 
+int storedNumber(const Language& l) { return int(&l - kLanguages) + 1; }
+
+const Language* fromStoredNumber(int n) {
+  return n >= 1 && n <= int(std::size(kLanguages)) ? &kLanguages[n - 1] : nullptr;
+}
+
 namespace {
+std::function<void(std::string_view)>& fetcherSlot() {
+  static std::function<void(std::string_view)> fetch;
+  return fetch;
+}
+
 std::string& folderSlot() {
   static std::string dir =
 #ifdef SMASH_TEXT_DIR
@@ -124,6 +136,13 @@ bool use(std::string_view tag) {
   std::stringstream all;
   all << in.rdbuf();
   return useText(l->tag, all.str());
+}
+
+void setFetcher(std::function<void(std::string_view tag)> fetch) { fetcherSlot() = std::move(fetch); }
+
+void choose(std::string_view tag) {
+  if (fetcherSlot() && byTag(tag)) fetcherSlot()(byTag(tag)->tag);
+  else use(tag);
 }
 
 const Language& current() { return *state().language; }

@@ -5,6 +5,7 @@
 // its file when chosen, and a missing or damaged file leaves the game in English with one log line.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,6 +14,9 @@
 #include "platform/text/plural.h"
 
 namespace smash::text {
+
+/// The store key of the player's choice.
+inline constexpr const char* kStoreKey = "Smash_Language";
 
 struct Language {
   std::string_view tag;   // as --lang, ?lang= and the store take it: "pt-BR"
@@ -35,6 +39,11 @@ const Language& firstMatch(const std::vector<std::string>& deviceTags);
 /// one set and not empty, as the C library reads them); English for C, POSIX or an unknown one.
 const Language& fromEnvironment();
 
+/// The player's choice as the store keeps it (Smash_Language): the language's place in the list
+/// counted from 1, which stays as it is (a new language goes at the end). Null for any other number.
+int storedNumber(const Language& l);
+const Language* fromStoredNumber(int n);
+
 /// The folder the language files are read from (assets/text beside the game).
 void setFolder(std::string dir);
 const std::string& folder();
@@ -42,7 +51,11 @@ const std::string& folder();
 /// Speaks `tag` from now on, reading its file from the folder; false, one log line and English
 /// when the tag is unknown or its file is missing or damaged.
 bool use(std::string_view tag);
-/// The same from a file's text already in memory (the web page downloads it).
+/// What the player chose in the game: the web page downloads the language's files first (its
+/// fetcher calls use() once they are in), the other faces use it at once.
+void choose(std::string_view tag);
+void setFetcher(std::function<void(std::string_view tag)> fetch);
+/// The same from a file's text already in memory.
 bool useText(std::string_view tag, std::string_view fileText);
 const Language& current();
 /// Counts the changes of language, so that a text written once can tell it is out of date.

@@ -73,7 +73,7 @@ TEST_F(AccessibleTest, APanelHidesWhatItCoversAndTheLeftHandedOrderFollowsTheScr
   const std::vector<std::string> paused = names();
   const std::vector<std::string> card = {"ContinueGame", "SoundsOptions", "CameraOptions", "SceneSelectionInt",
                                          "YouTube",      "SaveandExit",   "ResetButton",   "ComfortOptions",
-                                         "muteswitch"};
+                                         "muteswitch",     "languagebtn"};
   EXPECT_EQ(paused, card);
   EXPECT_EQ(captionOf("ComfortOptions"), "Comfort");
   EXPECT_EQ(captionOf("muteswitch"), "Mute: Off");

@@ -2,13 +2,14 @@
 """The layout rules, checked on the harness's dumps at the four phone screens the game is laid out
 for: a small phone (360x640), a tall one with a notch and a home bar (390x844, insets 47 top and 34
 bottom), a large one (540x960), and the tall one turned on its side (844x390, insets 47 left and
-right and 21 bottom). The run walks the player through every screen (the splash, the how-to card,
+right and 21 bottom), in each of the game's twelve languages. The run walks the player through every screen (the splash, the how-to card,
 play, the autopilot, pause, each options panel, reset, About, the developer panel, the worlds),
 pressing only buttons that a tap reaches, and checks in each state:
 
   - every control (button, slider) answers taps over at least 44x44 CSS pixels;
   - no two controls that a tap reaches overlap;
   - every caption (a label's text, a button's caption) is at least 11 CSS pixels;
+  - no shown text is clipped: each fits its box, at 11 CSS pixels or more once shrunk;
   - every shown control and label lies inside the safe area;
   - the slider is clear of the bottom gesture strip (the bottom inset, and never less than 16 CSS
     pixels: Android's gesture bar, which browsers do not report);
@@ -23,13 +24,14 @@ pressing only buttons that a tap reaches, and checks in each state:
 
 Every screen is walked once for each input the game can start as (touch, keyboard, pad).
 
-    check_layout.py SMASH3D [--only 390x844] [--input touch] [--text-scale 125|150]
+    check_layout.py SMASH3D [--only 390x844] [--input touch] [--lang de] [--text-scale 125|150]
     check_layout.py SMASH3D --self-test     the rules catch a dump made faulty on purpose
 
 With --text-scale the walk starts from a store holding the player's text size (Smash_TextScale, as
 the Comfort panel stores it), the rules must hold as ever, and every caption must be drawn at least
 0.97 times the text size larger than on the same screen at 100.
 """
+import concurrent.futures
 import copy
 import json
 import os
@@ -40,6 +42,7 @@ import sys
 import tempfile
 
 SCREENS = [("360x640", "0,0,0,0"), ("390x844", "47,0,34,0"), ("540x960", "0,0,0,0"), ("844x390", "0,47,21,47")]
+LANGUAGES = ["en", "es", "pt-BR", "fr", "de", "it", "pl", "tr", "ru", "ja", "zh-Hans", "ko"]
 INPUTS = ["touch", "keyboard", "pad"]
 POWER_UPS = ["boostbtn", "slowbtn", "leftbtn", "rightbtn", "shapebtn", "aagunbtn", "quarrogeddonbtn", "autopilotbtn"]
 # Words that name a key or a pad button: none may show on touch.
@@ -71,6 +74,8 @@ STEPS = [
     ("paused after comfort", ["tap comfortclose", "frames 2"], "options"),
     ("reset panel", ["tap ResetButton", "frames 2"], "resetpanel"),
     ("paused after reset", ["tap resetcancel", "frames 2"], "options"),
+    ("language list", ["tap languagebtn", "frames 2"], "languagepanel"),
+    ("paused after language", ["tap languageclose", "frames 2"], "options"),
     ("about", ["tap YouTube", "frames 2"], "aboutpanel"),
     ("licences", ["tap aboutpage", "frames 2"], "aboutpanel"),
     ("how-to from about", ["tap abouthowto", "frames 2"], "howtocard"),
@@ -94,21 +99,21 @@ def store_with_text_scale(exe, percent, path):
         raise SystemExit(f"could not store the text size: {done.stderr.strip()}")
 
 
-def run(exe, viewport, insets, kind="keyboard", store=None):
+def run(exe, viewport, insets, kind="keyboard", lang="en", store=None):
     script = []
     for _, commands, _ in STEPS:
         script += ["press " + c.split(" ", 1)[1] if c.startswith(("tap ", "tapif ")) else c for c in commands]
         script.append("dump")
     where = ["--memory-store"]
     if store:  # each screen starts from a copy of the same store
-        copied = store + "." + viewport + "." + kind
+        copied = store + "." + viewport + "." + kind + "." + lang
         shutil.copyfile(store, copied)
         where = ["--store", copied]
     cmd = [exe, "--headless", *where, "--seed", "3", "--developer", "--viewport", viewport,
-           "--safe-area", insets, "--input", kind, "--script", "-"]
+           "--safe-area", insets, "--input", kind, "--lang", lang, "--script", "-"]
     done = subprocess.run(cmd, input="\n".join(script) + "\n", capture_output=True, text=True, timeout=120)
     if done.returncode != 0:
-        raise SystemExit(f"{viewport} {kind}: the harness failed: {done.stderr.strip()}")
+        raise SystemExit(f"{viewport} {kind} {lang}: the harness failed: {done.stderr.strip()}")
     return [json.loads(line) for line in done.stdout.splitlines() if line.strip()]
 
 
@@ -126,15 +131,16 @@ def backdrop(ui, name):
     return next((b["rect"] for b in ui["backdrops"] if b["name"] == name), None)
 
 
-def check_help(d, state, kind):
-    """The rules of the help, the how-to card, the tips and the landscape hint."""
+def check_help(d, state, kind, lang):
+    """The rules of the help, the how-to card, the tips and the landscape hint (its words in English;
+    in the other languages where they sit and that they fit)."""
     faults = []
     ui = d["ui"]
     labels = {n: l for n, l in ui["labels"].items() if l["visible"] and l["text"].strip()}
     powers = [ui["buttons"][n]["rect"] for n in POWER_UPS if ui["buttons"].get(n, {}).get("visible")]
     if ui["screen"]["input"] != kind and state not in ("splash",):
         faults.append(f"the dump reports input {ui['screen']['input']}, started as {kind}")
-    if kind == "touch":
+    if kind == "touch" and lang == "en":
         for name, l in labels.items():
             if KEY_WORDS.search(l["text"]):
                 faults.append(f"on touch, label {name} names a key or a pad button: {l['text'][:40]!r}")
@@ -155,7 +161,7 @@ def check_help(d, state, kind):
                 faults.append(f"the how-to symbol {i} sits at {middle:.1f}, its first line at {first:.1f}")
         last = labels.get("howtoline3", {}).get("text", "")
         want = {"touch": "power-up", "keyboard": "Keys", "pad": "Pad"}[kind]
-        if want not in last:
+        if lang == "en" and want not in last:
             faults.append(f"on {kind}, the how-to card's last row reads {last!r}")
     tip = labels.get("powertip")
     if state in ("power tip", "refused tip", "tip before play") and not tip:
@@ -169,7 +175,7 @@ def check_help(d, state, kind):
                 faults.append(f"the tip at {tip['rect']} meets the power-up button at {r}")
         if steer and tip["rect"][1] + tip["rect"][3] > steer[1] + SLACK:
             faults.append(f"the tip at {tip['rect']} is not above the dock's slider at {steer}")
-        if state == "refused tip" and not re.search(r"needs 100 points, \d+ held", tip["text"]):
+        if state == "refused tip" and lang == "en" and not re.search(r"needs 100 points, \d+ held", tip["text"]):
             faults.append(f"the Quarro's tip does not say what it needs and holds: {tip['text']!r}")
     hint = "rotatehint" in labels
     want_hint = ui["screen"]["landscape"] and kind == "touch" and state == "before play"
@@ -180,8 +186,8 @@ def check_help(d, state, kind):
     return faults
 
 
-def check(d, state, top, where, kind=None):
-    faults = check_help(d, state, kind) if kind else []
+def check(d, state, top, where, kind=None, lang="en"):
+    faults = check_help(d, state, kind, lang) if kind else []
     ui = d["ui"]
     safe, (vw, vh) = ui["screen"]["safe"], ui["screen"]["viewport"]
     bottom_strip = max(ui["screen"]["safeArea"][2], GESTURE_STRIP)
@@ -195,6 +201,8 @@ def check(d, state, top, where, kind=None):
             faults.append(f"{name} at {c['rect']} (taps {c['touch']}) leaves the safe area {safe}")
         if name.startswith("button ") and "px" in c and c["px"] < MIN_CAPTION - SLACK:
             faults.append(f"{name}'s caption is {c['px']} px")
+        if c.get("clipped"):
+            faults.append(f"{name}'s caption does not fit it")
         if name.startswith("slider ") and c["touch"][1] + c["touch"][3] > vh - bottom_strip + SLACK:
             faults.append(f"{name} reaches into the bottom {bottom_strip} px gesture strip")
     names = sorted(reachable)
@@ -207,6 +215,8 @@ def check(d, state, top, where, kind=None):
             continue
         if l["px"] < MIN_CAPTION - SLACK:
             faults.append(f"label {name} ({l['text'][:20]!r}) is {l['px']} px")
+        if l.get("clipped"):
+            faults.append(f"label {name} ({l['text'][:20]!r}) is clipped")
         if not inside(l["rect"], safe):
             faults.append(f"label {name} at {l['rect']} leaves the safe area {safe}")
     for b in ui["backdrops"]:
@@ -273,7 +283,11 @@ def self_test(exe):
     before = dumps[at.index("before play")]
     misses += broken(before, "before play", None, lambda ui: ui["screen"].update(landscape=True),
                      "landscape hint is not shown")
-    total = 14
+    misses += broken(paused, "paused", "options", lambda ui: ui["labels"]["keylegend"].update(clipped=True),
+                     "label keylegend (")
+    misses += broken(paused, "paused", "options", lambda ui: ui["buttons"]["SaveandExit"].update(clipped=True),
+                     "button SaveandExit's caption does not fit")
+    total = 16
     for m in misses:
         print(m)
     print(f"{total - len(misses)}/{total} broken rules caught")
@@ -302,6 +316,7 @@ def main():
         return self_test(exe)
     only = sys.argv[sys.argv.index("--only") + 1] if "--only" in sys.argv else None
     kinds = [sys.argv[sys.argv.index("--input") + 1]] if "--input" in sys.argv else INPUTS
+    langs = [sys.argv[sys.argv.index("--lang") + 1]] if "--lang" in sys.argv else LANGUAGES
     percent = int(sys.argv[sys.argv.index("--text-scale") + 1]) if "--text-scale" in sys.argv else 100
     if percent not in (100, 125, 150):
         raise SystemExit(f"--text-scale takes 100, 125 or 150, not {percent}")
@@ -310,27 +325,31 @@ def main():
     if percent != 100:
         store = os.path.join(scratch, "store")
         store_with_text_scale(exe, percent, store)
+        # Larger text in English and the longest and the CJK languages keeps the run short; the
+        # plain check walks all twelve.
+        if "--lang" not in sys.argv:
+            langs = ["en", "de", "ru", "ja"]
+    runs = [(v, i, kind, lang) for v, i in SCREENS if not only or v == only for kind in kinds for lang in langs]
+    with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
+        results = list(pool.map(lambda r: run(exe, *r, store=store), runs))
+        plains = list(pool.map(lambda r: run(exe, *r), runs)) if store else [None] * len(runs)
     faults = []
-    for viewport, insets in SCREENS:
-        if only and viewport != only:
-            continue
-        for kind in kinds:
-            where = f"{viewport} {kind}"
-            dumps = run(exe, viewport, insets, kind, store)
-            plain = run(exe, viewport, insets, kind) if store else None
-            if len(dumps) != len(STEPS):
-                raise SystemExit(f"{where}: {len(dumps)} dumps for {len(STEPS)} states")
-            for i, ((state, commands, top), d) in enumerate(zip(STEPS, dumps)):
-                for c in commands:
-                    if c.startswith("tap ") and i > 0:
-                        name = c[4:]
-                        b = dumps[i - 1]["ui"]["buttons"].get(name)
-                        if not b or not b["visible"] or not b["reachable"] or not b["usable"]:
-                            faults.append(f"{where}, {state}: a tap cannot reach {name} in the state before")
-                faults += check(d, state, top, where, kind)
-                if plain:
-                    faults += larger_text(d, plain[i], percent, state, where)
-            print(f"{where}: {len(dumps)} states checked" + (f" at text size {percent}" if store else ""))
+    for (viewport, insets, kind, lang), dumps, plain in zip(runs, results, plains):
+        where = f"{viewport} {kind} {lang}"
+        if len(dumps) != len(STEPS):
+            raise SystemExit(f"{where}: {len(dumps)} dumps for {len(STEPS)} states")
+        for i, ((state, commands, top), d) in enumerate(zip(STEPS, dumps)):
+            for c in commands:
+                if c.startswith("tap ") and i > 0:
+                    name = c[4:]
+                    b = dumps[i - 1]["ui"]["buttons"].get(name)
+                    if not b or not b["visible"] or not b["reachable"] or not b["usable"]:
+                        faults.append(f"{where}, {state}: a tap cannot reach {name} in the state before")
+            faults += check(d, state, top, where, kind, lang)
+            if plain:
+                faults += larger_text(d, plain[i], percent, state, where)
+    print(f"{len(runs)} runs ({len(langs)} languages, {len(kinds)} inputs, {len(runs) // len(langs) // len(kinds)} screens),"
+          f" {len(STEPS)} states each" + (f", at text size {percent}" if store else ""))
     shutil.rmtree(scratch, ignore_errors=True)
     for f in faults:
         print(f)

@@ -161,10 +161,15 @@ TEST(Text, TheBakedAtlasLoadsAsTheOneBakedFromTheFonts) {
       }
       EXPECT_EQ(loaded.measure(text, 31, face), baked.measure(text, 31, face));
     }
-  // The build's own baked file is the same atlas.
+  // The build's own common atlas has the same glyphs (and the languages' names besides).
   FontAtlas shipped;
-  ASSERT_TRUE(shipped.loadBaked(std::string(SMASH_FONT_DIR) + "/" + FontAtlas::kBakedName));
-  EXPECT_EQ(shipped.pixels(), baked.pixels());
+  ASSERT_TRUE(shipped.loadBaked(std::string(SMASH_FONT_DIR) + "/" + FontAtlas::kCommonName));
+  for (uint32_t cp : FontAtlas::baseCodepoints())
+    for (FontFace face : {FontFace::Regular, FontFace::Bold}) {
+      EXPECT_EQ(shipped.glyph(face, cp)->advance, baked.glyph(face, cp)->advance) << cp;
+      EXPECT_EQ(shipped.glyph(face, cp)->x1, baked.glyph(face, cp)->x1) << cp;
+    }
+  EXPECT_GT(shipped.height(), baked.height());
   std::remove(path.c_str());
 }
 

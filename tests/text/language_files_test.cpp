@@ -79,6 +79,15 @@ TEST(LanguageFiles, EveryLanguageHasEveryTextWithTheSamePlaceholders) {
   }
 }
 
+TEST(LanguageFiles, EachFileNamesItsLanguageAsTheListDoes) {
+  for (const Language& lang : languages()) {
+    const Catalogue c = load(lang.tag);
+    const Entry* name = c.find("language.name");
+    ASSERT_NE(name, nullptr) << lang.tag;
+    EXPECT_EQ(name->plain, lang.name) << lang.tag;
+  }
+}
+
 TEST(LanguageFiles, CountsAreGivenInTheFormsOfTheLanguagesRule) {
   for (const Language& lang : languages()) {
     const Catalogue c = load(lang.tag);

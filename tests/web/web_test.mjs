@@ -779,6 +779,62 @@ test("the game in play at 390x844: its frame rate reported, its UI at the full r
   }
 });
 
+test("the page speaks the browser's language, ?lang= overrides it, and a choice in the page applies at once", async () => {
+  // A Japanese browser: the game in Japanese, and of the languages' files only the common atlas and
+  // Japanese's are fetched.
+  const context = await newContext({ locale: "ja-JP" });
+  const page = await context.newPage();
+  const fetched = [];
+  page.on("request", (r) => {
+    const p = new URL(r.url()).pathname;
+    if (/^\/(fonts|text)\//.test(p)) fetched.push(p);
+  });
+  const warnings = [];
+  page.on("console", (m) => m.type() === "warning" && warnings.push(m.text()));
+  const { problems } = await openGame(context, "?scene=03-Game", page);
+  await framesPass(page, 6);
+  assert.equal(await page.evaluate(() => window.smash3d.language()), "ja");
+  assert.equal(await page.evaluate(() => document.documentElement.lang), "ja");
+  let d = await dump(page);
+  assert.equal(d.billboard.text, "プレイを押してスタート");
+  assert.equal(d.ui.labels.score.text, "スコア：0");
+  assert.deepEqual(fetched.sort(), ["/fonts/atlas-common.bin", "/fonts/atlas-ja.bin", "/text/ja.txt"]);
+
+  // The Language list on the pause panel: Russian at once, kept in the game's store and for the
+  // page's next visit, its files fetched then and only then.
+  const run = (line) => page.evaluate((l) => window.smash3d.run(l), line);
+  for (const line of ["press howtoclose", "frames 1", "press PauseGame", "frames 1", "press languagebtn", "frames 1"])
+    assert.equal(await run(line), null, line);
+  assert.equal(await run("press languageru"), null);
+  await page.waitForFunction(() => window.smash3d.language() === "ru", null, { timeout: 20000, polling: 50 });
+  await framesPass(page, 2);
+  d = await dump(page);
+  assert.equal(d.ui.labels.optionstitle.text, "Пауза");
+  assert.equal(d.ui.buttons.ContinueGame.visible, true);
+  assert.equal(d.store.Smash_Language, 9);
+  assert.ok(fetched.includes("/fonts/atlas-ru.bin") && fetched.includes("/text/ru.txt"), fetched.join(" "));
+  assert.equal(fetched.filter((p) => /atlas-(de|fr|ko|zh)/.test(p)).length, 0, fetched.join(" "));
+  await framesPass(page, 2);
+  await page.reload();
+  await page.waitForFunction(() => window.smash3d && window.smash3d.ready, null, { timeout: 60000, polling: 100 });
+  assert.equal(await page.evaluate(() => window.smash3d.language()), "ru", "the choice did not outlive a reload");
+  assert.deepEqual(problems, []);
+  await context.close();
+
+  // ?lang= in the address over the browser's; an unknown one plays in English, saying so once.
+  for (const [query, spoken] of [["?lang=de", "de"], ["?lang=pt", "pt-BR"], ["?lang=xx", "en"]]) {
+    const c = await newContext({ locale: "ja-JP" });
+    const p = await c.newPage();
+    const said = [];
+    p.on("console", (m) => said.push(m.text()));
+    const opened = await openGame(c, query + "&scene=03-Game", p);
+    assert.equal(await p.evaluate(() => window.smash3d.language()), spoken, query);
+    if (spoken === "en") assert.equal(said.filter((t) => t.includes("--lang xx is no language")).length, 1, said.join("\n"));
+    assert.deepEqual(opened.problems, [], query);
+    await c.close();
+  }
+});
+
 // The accessibility tree Chromium gives a screen reader: its buttons' and sliders' names, and its
 // polite live regions with their texts.
 async function readerTree(page) {
