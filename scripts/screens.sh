@@ -89,7 +89,7 @@ printf 'frames 6\ncall HowToCard.Close\ncall LevelCycle.StartGame\nframes 170\n'
 for lang in ja ru de; do
   for state in paused howto level1; do
     [ "$state" = level1 ] || printf '%s\n' "${states[$state]}" > "$dir/$state.txt"
-    "$exe" --memory-store --scene 03-Game --seed 5 --viewport 360x640 --lang "$lang" \
+    "$exe" --memory-store --scene 03-Game --seed 5 --viewport 360x640 --input touch --lang "$lang" \
       --script "$dir/$state.txt" --screenshot "$out/360x640-$state-$lang.png" --frames 1 2>/dev/null
   done
   echo "360x640 $lang: done"

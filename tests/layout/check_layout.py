@@ -24,7 +24,7 @@ pressing only buttons that a tap reaches, and checks in each state:
 
 Every screen is walked once for each input the game can start as (touch, keyboard, pad).
 
-    check_layout.py SMASH3D [--only 390x844] [--input touch] [--lang de] [--text-scale 125|150]
+    check_layout.py SMASH3D [--only 390x844] [--input touch] [--lang de[,ja...]] [--text-scale 125|150]
     check_layout.py SMASH3D --self-test     the rules catch a dump made faulty on purpose
 
 With --text-scale the walk starts from a store holding the player's text size (Smash_TextScale, as
@@ -316,7 +316,7 @@ def main():
         return self_test(exe)
     only = sys.argv[sys.argv.index("--only") + 1] if "--only" in sys.argv else None
     kinds = [sys.argv[sys.argv.index("--input") + 1]] if "--input" in sys.argv else INPUTS
-    langs = [sys.argv[sys.argv.index("--lang") + 1]] if "--lang" in sys.argv else LANGUAGES
+    langs = sys.argv[sys.argv.index("--lang") + 1].split(",") if "--lang" in sys.argv else LANGUAGES
     percent = int(sys.argv[sys.argv.index("--text-scale") + 1]) if "--text-scale" in sys.argv else 100
     if percent not in (100, 125, 150):
         raise SystemExit(f"--text-scale takes 100, 125 or 150, not {percent}")
