@@ -94,13 +94,16 @@ void P::SetSlot(int slot, SlotField f, int value) {
   writeInt(*Slots()[size_t(slot - 1)].key[size_t(f)], value);
 }
 
+void P::StartSlots(SlotField f) {
+  for (int s = 1; s <= kSlots; ++s) {
+    int& mirror = *Slots()[size_t(s - 1)].mirror[size_t(f)];
+    mirror = kSlotStart[size_t(f)];
+    SetSlot(s, f, mirror);
+  }
+}
+
 void P::ResetSlots() {
-  for (SlotField f : {SlotField::Level, SlotField::Lives, SlotField::Score})
-    for (int s = 1; s <= kSlots; ++s) {
-      int& mirror = *Slots()[size_t(s - 1)].mirror[size_t(f)];
-      mirror = kSlotStart[size_t(f)];
-      SetSlot(s, f, mirror);
-    }
+  for (SlotField f : {SlotField::Level, SlotField::Lives, SlotField::Score}) StartSlots(f);
 }
 
 int P::GetMasterAARounds() { return readInt(MasterAAGunRounds); }
@@ -141,12 +144,8 @@ void P::loadAll() {
 
 void P::applyFirstRunDefaults() {
   // Lives then levels, slot by slot; the scores are left as they are.
-  for (SlotField f : {SlotField::Lives, SlotField::Level})
-    for (int s = 1; s <= kSlots; ++s) {
-      int& mirror = *Slots()[size_t(s - 1)].mirror[size_t(f)];
-      mirror = kSlotStart[size_t(f)];
-      SetSlot(s, f, mirror);
-    }
+  StartSlots(SlotField::Lives);
+  StartSlots(SlotField::Level);
   pp_zoom = 67;
   SetMasterZoom(pp_zoom);
   pp_updown = 0.18f;

@@ -89,7 +89,9 @@ class PlayerPrefsManager : public Behaviour {
   /// The mirrors' names in the class table, slot 1's (slot 2 .. 5 add their number).
   static constexpr const char* kSlotMirrorNames[] = {"pp_lives", "pp_level", "pp_score"};
   static const std::array<Slot, kSlots>& Slots();
-  /// Every slot back to the start, mirror and store: levels, then lives, then scores.
+  /// One field of every slot back to the start, mirror and store.
+  static void StartSlots(SlotField f);
+  /// Every slot back to the start: levels, then lives, then scores.
   static void ResetSlots();
   /// Slot `slot` (1 .. 5)'s value in the store; any other slot reads 0 and writes nothing.
   static int GetSlot(int slot, SlotField f);

@@ -51,6 +51,20 @@
   })();
   document.documentElement.lang = language;
 
+  // The page's own words, before the game's texts arrive: the loading line and the failure's title.
+  var PAGE_TEXTS = {
+    en: ["Loading…", "Smash3D cannot start"], es: ["Cargando…", "Smash3D no puede arrancar"],
+    "pt-BR": ["Carregando…", "O Smash3D não consegue iniciar"], fr: ["Chargement…", "Smash3D ne peut pas démarrer"],
+    de: ["Wird geladen …", "Smash3D kann nicht starten"], it: ["Caricamento…", "Smash3D non riesce ad avviarsi"],
+    pl: ["Wczytywanie…", "Smash3D nie może się uruchomić"], tr: ["Yükleniyor…", "Smash3D başlatılamıyor"],
+    ru: ["Загрузка…", "Smash3D не может запуститься"], ja: ["読み込み中…", "Smash3D を起動できません"],
+    "zh-Hans": ["正在加载…", "Smash3D 无法启动"], ko: ["불러오는 중…", "Smash3D를 시작할 수 없습니다"],
+  };
+  var pageText = PAGE_TEXTS[language] || PAGE_TEXTS.en;
+  var megabytes = new Intl.NumberFormat(language, { minimumFractionDigits: 1, maximumFractionDigits: 1 });
+  statusLine.textContent = pageText[0];
+  document.querySelector("#failure .title").textContent = pageText[1];
+
   // A language's files: its glyphs (the common atlas holds the rest) and, but for English, which
   // the game has built in, its texts. Resolves to [path in the game's files, bytes] pairs.
   function fetchLanguage(tag, withCommon) {
@@ -118,7 +132,7 @@
     var percent = Math.min(100, Math.round((100 * done) / total));
     fill.style.width = percent + "%";
     loader.setAttribute("aria-valuenow", String(percent));
-    statusLine.textContent = "Loading… " + (done / 1048576).toFixed(1) + " / " + (total / 1048576).toFixed(1) + " MB";
+    statusLine.textContent = pageText[0] + " " + megabytes.format(done / 1048576) + " / " + megabytes.format(total / 1048576) + " MB";
   }
 
   // Fetches the wasm ourselves so that its bytes count on the loading bar.

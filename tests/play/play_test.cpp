@@ -11,7 +11,7 @@
 #include "platform/harness/harness.h"
 #include "platform/input/play_controls.h"
 #include "shared/personal_bests.h"
-#include "tests/powerups/powerup_fixture.h"
+#include "tests/ballpaddle/powerups/powerup_fixture.h"
 
 namespace smash::test {
 namespace {

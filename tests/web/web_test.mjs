@@ -795,6 +795,7 @@ test("the page speaks the browser's language, ?lang= overrides it, and a choice 
   await framesPass(page, 6);
   assert.equal(await page.evaluate(() => window.smash3d.language()), "ja");
   assert.equal(await page.evaluate(() => document.documentElement.lang), "ja");
+  assert.match(await page.evaluate(() => document.getElementById("loader-status").textContent), /^読み込み中…/);
   let d = await dump(page);
   assert.equal(d.billboard.text, "プレイを押してスタート");
   assert.equal(d.ui.labels.score.text, "スコア：0");

@@ -1,6 +1,6 @@
 // The static formation: the eight layouts, the kind odds by difficulty, and the sinking wall.
 #include "formations/static_bricks.h"
-#include "fixture.h"
+#include "tests/ballpaddle/fixture.h"
 
 namespace smash::test {
 namespace {

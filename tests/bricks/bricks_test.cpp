@@ -6,7 +6,7 @@
 #include "bricks/reward_brick_static.h"
 #include "bricks/standard_brick_static.h"
 #include "bricks/start_brick.h"
-#include "fixture.h"
+#include "tests/ballpaddle/fixture.h"
 
 namespace smash::test {
 namespace {

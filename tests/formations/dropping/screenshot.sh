@@ -1,6 +1,6 @@
 #!/bin/bash
 # A desktop screenshot of a level in play, under Xvfb:
-#   xvfb-run -a -s "-screen 0 1280x1024x24" tests/dropping/screenshot.sh build/release/app/smash3d LEVEL OUT.png [FRAMES] [DIFFICULTY]
+#   xvfb-run -a -s "-screen 0 1280x1024x24" tests/formations/dropping/screenshot.sh build/release/app/smash3d LEVEL OUT.png [FRAMES] [DIFFICULTY]
 # The store is prepared headless (a returning player on LEVEL at DIFFICULTY, default 0), then the
 # window runs the game scene and Space (the start key) is sent once the window is up; the last of
 # FRAMES frames (default 700) is written as the picture.

@@ -1,6 +1,6 @@
 #!/bin/bash
 # Desktop screenshots of an air raid and an invasion in play, at phone size under Xvfb:
-#   tests/airraid/screenshots.sh build/release/app/smash3d docs
+#   tests/formations/airraid/screenshots.sh build/release/app/smash3d docs
 # writes OUTDIR/airraid.png (a burning bomber over its wingmen, bombs falling), airraid_wreck.png
 # (a wreck's cut-scene) and invasion.png (the invasion after its sinking). Uses the dropping
 # levels' screenshot script (a headless store for a returning player, Space sent once the window

@@ -10,7 +10,7 @@
 #include "bricks/reward_brick_static.h"
 #include "bricks/standard_brick_static.h"
 #include "shared/comfort.h"
-#include "fixture.h"
+#include "tests/ballpaddle/fixture.h"
 #include "platform/core/render_components.h"
 #include "scenes/templates_bricks.h"
 

@@ -11,7 +11,7 @@
 #include "bricks/joker_members.h"
 #include "bricks/reward_members.h"
 #include "bricks/standard_members.h"
-#include "fixture.h"
+#include "tests/ballpaddle/fixture.h"
 #include "formations/blitz_fighters.h"
 #include "formations/blocks.h"
 #include "formations/falling_bricks.h"
