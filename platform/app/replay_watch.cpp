@@ -80,7 +80,7 @@ void ReplayWatch::wire(const char* name, std::function<void()> onClick) {
   if (b && onClick) b->onClick = std::move(onClick);
 }
 
-void showReplayNote(World& world, const std::string& text) {
+void showReplayNote(World& world, const std::string& text, std::function<void()> onOk) {
   if (text.empty()) return;
   GameObject* root = world.findAny("replaynoteui");
   if (!root) root = world.instantiate("ReplayNote", {});
@@ -89,7 +89,11 @@ void showReplayNote(World& world, const std::string& text) {
   if (GameObject* t = world.findAny("replaynotetext"))
     if (auto* l = t->getComponent<Label>()) l->text = text;
   if (GameObject* ok = world.findAny("replaynoteok"))
-    if (auto* b = ok->getComponent<Button>()) b->onClick = [root] { root->setActive(false); };
+    if (auto* b = ok->getComponent<Button>())
+      b->onClick = [root, onOk] {
+        root->setActive(false);
+        if (onOk) onOk();
+      };
 }
 
 void ReplayWatch::note(const std::string& text) { showReplayNote(*world_, text); }

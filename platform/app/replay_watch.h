@@ -21,8 +21,9 @@
 namespace smash {
 
 
-/// Shows one sentence over `world`'s screen, with OK (the scenes' "ReplayNote"); nothing for "".
-void showReplayNote(World& world, const std::string& text);
+/// Shows one sentence over `world`'s screen, with OK (the scenes' "ReplayNote"), which hides it
+/// and calls `onOk`; nothing for "".
+void showReplayNote(World& world, const std::string& text, std::function<void()> onOk = {});
 
 class ReplayWatch {
  public:

@@ -195,7 +195,9 @@ void WindowedGame::showNote(const std::string& text) {
     watch_->note(shown);
     return;
   }
-  showReplayNote(*world_, shown);
+  // Kept until OK: a scene the game loads meanwhile (the splash moving on) would take it away.
+  note_ = shown;
+  showReplayNote(*world_, note_, [this] { note_.clear(); });
 }
 
 void WindowedGame::setScreenShape(float pixelRatio, const SafeInsets& insets) {
@@ -261,6 +263,7 @@ void WindowedGame::tick(int fbWidth, int fbHeight) {
   controls_->beforeFrame();
   world_->frame();
   replayRecorder_.frameDone(*world_);
+  if (!note_.empty() && !world_->find("replaynotecard")) showReplayNote(*world_, note_, [this] { note_.clear(); });
   if (recorder_) recorder_->frameDone();
   input_->frameDone();
   // Every frame: a frame that changed something saves it, and in the page another tab's save is

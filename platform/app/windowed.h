@@ -126,6 +126,7 @@ class WindowedGame {
   std::unique_ptr<ReplayWatch> watch_;
   std::unique_ptr<replay::Replay> nextWatch_;  // asked for during a frame: started before the next
   int64_t framesDrawn_ = 0;
+  std::string note_;  // a refused replay's sentence, shown until OK
 };
 
 }  // namespace smash

@@ -1030,7 +1030,8 @@ test("a level played in the page is watched, shared as a #replay= link, and the 
   assert.deepEqual(run(watched.statics), run(paused.statics), "the link played another game");
   assert.equal(await fp.evaluate(() => location.hash), "", "the link stays in the address");
   // A damaged link: one note, and the game plays on.
-  const bad = link.slice(0, -6) + (link.endsWith("A") ? "B" : "A") + link.slice(-5);
+  const at = link.length - 6;
+  const bad = link.slice(0, at) + (link[at] === "A" ? "B" : "A") + link.slice(at + 1);
   await fp.goto(bad);
   await fp.waitForFunction(() => window.smash3d && window.smash3d.ready, null, { timeout: 60000, polling: 100 });
   await framesPass(fp, 3);
