@@ -13,7 +13,9 @@ namespace smash::replay {
 namespace {
 
 constexpr char kMagic[4] = {'S', '3', 'D', 'R'};
-constexpr uint8_t kFormat = 1;
+constexpr uint8_t kFormat = 2;
+// The most bytes a replay's body may unpack to (a reader never grows beyond this).
+constexpr size_t kMaxPlain = size_t(2) << 20;
 constexpr size_t kMaxNames = 256;
 constexpr size_t kMaxText = 200;
 
@@ -74,6 +76,7 @@ class Reader {
   explicit Reader(std::string_view in) : in_(in) {}
   bool ok() const { return ok_; }
   bool atEnd() const { return pos_ == in_.size(); }
+  size_t consumed() const { return pos_; }
   uint8_t u8() {
     if (pos_ >= in_.size()) return fail(), 0;
     return uint8_t(in_[pos_++]);
@@ -222,27 +225,40 @@ void readStore(Reader& r, StoreMap& store) {
 // An input is one byte of its kind and the frames since the input before (up to 30; 31: the
 // count follows), then its own few bytes. A finger's steering is one step number: the change
 // from that slider's last step. A finger that keeps steering the same slider, frame after frame,
-// by up to 16 steps, is one byte a frame: kNextStep and the change.
+// moves smoothly: its change differs from the frame before's by little, so such a frame is one
+// byte, kNextStep and the change of the change (mostly 0, which the packing makes next to free).
+// Where it slows, a frame or a few go by without a change: kLaterStep, the frames (2 to 5) and
+// the change of the change (-4 to 3), also one byte.
 constexpr int kGapInByte = 31;
 constexpr uint8_t kNextStep = 6;
 constexpr int kNextStepMin = -16, kNextStepMax = 15;
+constexpr uint8_t kLaterStep = 7;
+constexpr int kLaterGapMin = 2, kLaterGapMax = 5, kLaterMin = -4, kLaterMax = 3;
 
 void writeEvents(Writer& w, const std::vector<Event>& events, size_t names) {
   w.varint(events.size());
   uint32_t frame = 0;
-  std::vector<int> lastStep(names, 0);
+  std::vector<int> lastStep(names, 0), lastChange(names, 0);
   const Event* before = nullptr;
   for (const Event& e : events) {
     const Event* prev = before;
     before = &e;
     uint32_t gap = e.frame - frame;
     frame = e.frame;
-    if (e.kind == Event::Kind::SliderStep && prev && prev->kind == Event::Kind::SliderStep && prev->name == e.name &&
-        gap == 1) {
+    if (e.kind == Event::Kind::SliderStep && prev && prev->kind == Event::Kind::SliderStep && prev->name == e.name) {
       const int change = e.step - lastStep[e.name];
-      if (change >= kNextStepMin && change <= kNextStepMax) {
-        w.u8(uint8_t(kNextStep << 5 | (change & 31)));
+      const int bend = change - lastChange[e.name];
+      bool one = false;
+      if (gap == 1 && bend >= kNextStepMin && bend <= kNextStepMax) {
+        w.u8(uint8_t(kNextStep << 5 | (bend & 31)));
+        one = true;
+      } else if (gap >= kLaterGapMin && gap <= kLaterGapMax && bend >= kLaterMin && bend <= kLaterMax) {
+        w.u8(uint8_t(kLaterStep << 5 | (gap - kLaterGapMin) << 3 | (bend & 7)));
+        one = true;
+      }
+      if (one) {
         lastStep[e.name] = e.step;
+        lastChange[e.name] = change;
         continue;
       }
     }
@@ -254,6 +270,7 @@ void writeEvents(Writer& w, const std::vector<Event>& events, size_t names) {
       case Event::Kind::SliderStep:
         w.varint(e.name);
         w.zigzag(e.step - lastStep[e.name]);
+        lastChange[e.name] = e.step - lastStep[e.name];
         lastStep[e.name] = e.step;
         break;
       case Event::Kind::Key: w.u8(uint8_t(uint8_t(e.key) << 1 | (e.down ? 1 : 0))); break;
@@ -266,21 +283,26 @@ void writeEvents(Writer& w, const std::vector<Event>& events, size_t names) {
 void readEvents(Reader& r, std::vector<Event>& events, size_t names, uint32_t length) {
   uint64_t n = r.upTo(kMaxEvents);
   uint64_t frame = 0;
-  std::vector<int> lastStep(names, 0);
+  std::vector<int> lastStep(names, 0), lastChange(names, 0);
   auto name = [&]() { return names ? uint16_t(r.upTo(names - 1)) : (r.fail(), uint16_t(0)); };
   for (uint64_t i = 0; i < n && r.ok(); ++i) {
     Event e;
     uint8_t head = r.u8();
     uint8_t kind = head >> 5;
-    if (kind == kNextStep) {
-      // The same slider as the input before, one frame on.
-      if (events.empty() || events.back().kind != Event::Kind::SliderStep || frame + 1 > length) return r.fail();
+    if (kind == kNextStep || kind == kLaterStep) {
+      // The same slider as the input before, one frame on (or a few).
+      const uint32_t later = kind == kNextStep ? 1 : kLaterGapMin + ((head >> 3) & 3);
+      if (events.empty() || events.back().kind != Event::Kind::SliderStep || frame + later > length) return r.fail();
       e = events.back();
-      e.frame = uint32_t(++frame);
-      const int change = (head & 31) >= 16 ? int(head & 31) - 32 : int(head & 31);
+      frame += later;
+      e.frame = uint32_t(frame);
+      const int bend = kind == kNextStep ? ((head & 31) >= 16 ? int(head & 31) - 32 : int(head & 31))
+                                         : ((head & 7) >= 4 ? int(head & 7) - 8 : int(head & 7));
+      const int change = lastChange[e.name] + bend;
       const int64_t step = int64_t(lastStep[e.name]) + change;
       if (step < 0 || step > kSliderSteps) return r.fail();
       e.step = lastStep[e.name] = int(step);
+      lastChange[e.name] = change;
       events.push_back(e);
       continue;
     }
@@ -299,9 +321,12 @@ void readEvents(Reader& r, std::vector<Event>& events, size_t names, uint32_t le
       case Event::Kind::SliderStep: {
         e.name = name();
         if (!r.ok()) return;
-        int64_t step = lastStep[e.name] + r.zigzag();
+        const int64_t change = r.zigzag();
+        if (change < -kSliderSteps || change > kSliderSteps) return r.fail();
+        const int64_t step = lastStep[e.name] + change;
         if (step < 0 || step > kSliderSteps) return r.fail();
         e.step = lastStep[e.name] = int(step);
+        lastChange[e.name] = int(change);
         break;
       }
       case Event::Kind::Key: {
@@ -316,6 +341,96 @@ void readEvents(Reader& r, std::vector<Event>& events, size_t names, uint32_t le
     }
     events.push_back(e);
   }
+}
+
+
+// --- packing: the body after the header goes through a small adaptive binary arithmetic coder ---
+//
+// Each byte is coded as 8 bits, high first, each with a probability learnt from the bits seen
+// before in the same place: the byte before it and the bits of this byte so far. A finger's
+// steering is a run of the same few bytes, so it costs a fraction of a bit a frame. Integers
+// only: the same bytes on every face.
+
+class Model {
+ public:
+  Model() : p_(256 * 256, 1u << 15), seen_(256 * 256, 0) {}
+  // P(bit is 1) in 1..4095 for node `node` (1..255) after byte `prev`.
+  int p(int prev, int node) const {
+    const int q = int(p_[size_t(prev << 8 | node)] >> 4);
+    return std::clamp(q, 1, 4095);
+  }
+  void update(int prev, int node, int bit) {
+    const size_t i = size_t(prev << 8 | node);
+    // Learns fast at first, then settles.
+    const int shift = 1 + seen_[i];
+    if (seen_[i] < 3) ++seen_[i];
+    int v = int(p_[i]);
+    v += bit ? (65535 - v) >> shift : -(v >> shift);
+    p_[i] = uint16_t(v);
+  }
+
+ private:
+  std::vector<uint16_t> p_;
+  std::vector<uint8_t> seen_;
+};
+
+std::string pack(std::string_view plain) {
+  std::string out;
+  Model m;
+  uint32_t lo = 0, hi = 0xFFFFFFFFu;
+  int prev = 0;
+  for (char ch : plain) {
+    const int byte = uint8_t(ch);
+    int node = 1;
+    for (int k = 7; k >= 0; --k) {
+      const int bit = (byte >> k) & 1;
+      const uint32_t mid = lo + ((hi - lo) >> 12) * uint32_t(m.p(prev, node));
+      if (bit) hi = mid;
+      else lo = mid + 1;
+      m.update(prev, node, bit);
+      node = node << 1 | bit;
+      while (((lo ^ hi) & 0xFF000000u) == 0) {
+        out.push_back(char(hi >> 24));
+        lo <<= 8;
+        hi = hi << 8 | 0xFF;
+      }
+    }
+    prev = byte;
+  }
+  for (int i = 0; i < 4; ++i, lo <<= 8) out.push_back(char(lo >> 24));
+  return out;
+}
+
+// Unpacks exactly `size` bytes (bits past the end of `in` read as zeros; the check before and
+// the reading after catch what is not a body of ours).
+std::string unpack(std::string_view in, size_t size) {
+  std::string out;
+  out.reserve(size);
+  Model m;
+  uint32_t lo = 0, hi = 0xFFFFFFFFu, x = 0;
+  size_t pos = 0;
+  auto next = [&]() -> uint32_t { return pos < in.size() ? uint8_t(in[pos++]) : 0u; };
+  for (int i = 0; i < 4; ++i) x = x << 8 | next();
+  int prev = 0;
+  while (out.size() < size) {
+    int node = 1;
+    for (int k = 0; k < 8; ++k) {
+      const uint32_t mid = lo + ((hi - lo) >> 12) * uint32_t(m.p(prev, node));
+      const int bit = x <= mid ? 1 : 0;
+      if (bit) hi = mid;
+      else lo = mid + 1;
+      m.update(prev, node, bit);
+      node = node << 1 | bit;
+      while (((lo ^ hi) & 0xFF000000u) == 0) {
+        lo <<= 8;
+        hi = hi << 8 | 0xFF;
+        x = x << 8 | next();
+      }
+    }
+    prev = node & 0xFF;
+    out.push_back(char(prev));
+  }
+  return out;
 }
 
 }  // namespace
@@ -354,12 +469,20 @@ float sliderStepValue(float minValue, float maxValue, int step) {
   return minValue + (maxValue - minValue) * (float(step) / float(kSliderSteps));
 }
 
-std::string encode(const Replay& r) {
+std::string seal(std::string_view plainBody) {
   Writer w;
   w.bytes().append(kMagic, 4);
   w.u8(kFormat);
   w.text(gameVersion());
   w.u32(layoutHash());
+  w.varint(plainBody.size());
+  w.bytes() += pack(plainBody);
+  w.u32(crcOf(w.bytes()));
+  return std::move(w.bytes());
+}
+
+std::string encode(const Replay& r) {
+  Writer w;
   const Summary& s = r.summary;
   for (int v : {s.world, s.level, s.difficulty, s.lives, s.score, s.endScore, s.endLives}) w.zigzag(v);
   w.u8(uint8_t(s.outcome));
@@ -380,8 +503,7 @@ std::string encode(const Replay& r) {
   w.varint(r.names.size());
   for (const std::string& n : r.names) w.text(n);
   writeEvents(w, r.events, r.names.size());
-  w.u32(crcOf(w.bytes()));
-  return std::move(w.bytes());
+  return seal(w.bytes());
 }
 
 bool decode(std::string_view bytes, Replay& out, std::string& error) {
@@ -406,10 +528,10 @@ bool decode(std::string_view bytes, Replay& out, std::string& error) {
   if (!head.ok() || format != kFormat || version != gameVersion() || layout != layoutHash())
     return refuse("This replay was made by another version of Smash3D and cannot be played here.");
 
-  Reader r(body.substr(4));
-  r.u8();
-  r.text();
-  r.u32();
+  const uint64_t plainSize = head.upTo(kMaxPlain);
+  if (!head.ok()) return refuse("This replay is damaged or cut short.");
+  const std::string plain = unpack(body.substr(4 + head.consumed()), size_t(plainSize));
+  Reader r(plain);
   Summary& s = out.summary;
   for (int* v : {&s.world, &s.level, &s.difficulty, &s.lives, &s.score, &s.endScore, &s.endLives}) *v = r.intValue();
   uint8_t outcome = r.u8();

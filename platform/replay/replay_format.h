@@ -8,7 +8,8 @@
 //
 // The bytes: "S3DR", the format's version, the game's version and a hash of its process-wide
 // fields' names and types (a replay from another build of the game is refused, not played wrong),
-// the summary, the start, the inputs, and a CRC-32 of everything before it.
+// the length of the body and the body packed by an adaptive arithmetic coder (the summary, the
+// start, the inputs), and a CRC-32 of everything before it.
 #pragma once
 
 #include <cstdint>
@@ -86,6 +87,9 @@ uint32_t layoutHash();
 std::string_view gameVersion();
 
 std::string encode(const Replay& r);
+/// A replay of this build around `plainBody`, the body as the reader sees it once unpacked: the
+/// header, the packed body and the check (what `encode` ends with).
+std::string seal(std::string_view plainBody);
 /// Reads `bytes` into `out`; false with one clear sentence in `error` when they are not a
 /// replay this game can play (damaged, cut short, another version, too large).
 bool decode(std::string_view bytes, Replay& out, std::string& error);

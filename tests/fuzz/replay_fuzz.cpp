@@ -1,7 +1,8 @@
 // libFuzzer target: the replay reader. Whatever bytes a replay file or link holds, reading it
 // never crashes, hangs or grows past its bounds; what it accepts writes out and reads back the
-// same. Each input is read twice: as it is (a file off the disk), and as the body of a replay of
-// this build with a right check (so the fuzzer reaches past the check into every field).
+// same. Each input is read three times: as it is (a file off the disk), as the packed body of a
+// replay of this build with a right check (so the fuzzer reaches the unpacking), and as the body
+// once unpacked, packed and sealed by the game (so it reaches into every field).
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -47,14 +48,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string raw(reinterpret_cast<const char*>(data), size);
   readAndCheck(raw);
   std::string sealed = "S3DR";
-  sealed.push_back(char(1));
+  sealed.push_back(char(2));
   writeVarint(sealed, gameVersion().size());
   sealed += gameVersion();
   const uint32_t layout = layoutHash();
   for (int i = 0; i < 4; ++i) sealed.push_back(char(uint8_t(layout >> (8 * i))));
+  writeVarint(sealed, size * 4);  // what the packed bytes unpack to
   sealed += raw;
   const uint32_t check = checksum(sealed);
   for (int i = 0; i < 4; ++i) sealed.push_back(char(uint8_t(check >> (8 * i))));
   readAndCheck(sealed);
+  readAndCheck(seal(raw));
   return 0;
 }

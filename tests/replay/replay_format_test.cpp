@@ -3,6 +3,9 @@
 // moves within a frame as one; links' base64url reads back and refuses what is not.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/core/object.h"
 #include "platform/core/world.h"
 #include "platform/replay/replay_format.h"
@@ -171,27 +174,101 @@ TEST(ReplayRecorder, AFingersMovesWithinAFrameAreOneInput) {
   EXPECT_EQ(r.events[3].step, 20);
 }
 
-TEST(ReplayFormat, AFingerSteeringFrameAfterFrameIsAboutAByteAFrame) {
-  Replay r = sample();
-  const size_t before = encode(r).size();
-  r.events.clear();
-  r.names = {"playermover"};
-  // Three minutes of a finger on the slider, sweeping it to and fro at a steady pace.
+// Three minutes (5400 frames) of a finger on the paddle's slider as a player steers: drags to and
+// fro, eased in and out, slow and quick, short and across the whole range, a tremble of a step now
+// and then, rests with the finger held still or lifted, and taps (a launch, the pause button).
+std::vector<Event> fingerSession(uint32_t frames, bool rests) {
+  std::vector<Event> out;
+  uint32_t seed = 12345;
+  auto rnd = [&](int n) {
+    seed = seed * 1103515245u + 12345u;
+    return int((seed >> 8) % uint32_t(n));
+  };
+  int at = 512;
+  uint32_t f = 0;
+  auto step = [&](int s) {
+    s = std::clamp(s, 0, kSliderSteps);
+    if (!out.empty() && out.back().kind == Event::Kind::SliderStep && out.back().step == s) return;  // unchanged
+    Event e;
+    e.frame = f;
+    e.kind = Event::Kind::SliderStep;
+    e.step = s;
+    out.push_back(e);
+  };
+  while (f < frames) {
+    const int what = rnd(10);
+    if (rests && what < 3) {  // the finger held still or lifted, and maybe a tap
+      f += uint32_t(10 + rnd(80));
+      if (rnd(2) == 0 && f < frames) {
+        Event tap;
+        tap.frame = f;
+        tap.name = uint16_t(1 + rnd(2));
+        out.push_back(tap);
+      }
+      continue;
+    }
+    // A drag from here to somewhere else, eased in and out, over 12 to 120 frames.
+    const int to = rnd(4) == 0 ? rnd(kSliderSteps + 1) : std::clamp(at + rnd(401) - 200, 0, kSliderSteps);
+    const int length = 12 + rnd(109);
+    const int from = at;
+    for (int k = 1; k <= length && f < frames; ++k, ++f) {
+      const double t = double(k) / length;
+      const double eased = t * t * (3 - 2 * t);
+      at = int(std::lround(from + (to - from) * eased)) + (rnd(8) == 0 ? rnd(3) - 1 : 0);
+      step(at);
+    }
+  }
+  return out;
+}
+
+TEST(ReplayFormat, ThreeMinutesOfAFingerSteeringFitIn2KB) {
+  struct Case {
+    const char* what;
+    std::vector<Event> events;
+    bool taps;
+  } cases[] = {
+      {"a player's drags, rests and taps", fingerSession(5400, true), true},
+      {"a finger that never rests", fingerSession(5400, false), false},
+      {"a steady sweep to and fro", {}, false},
+  };
   for (uint32_t f = 0; f < 5400; ++f) {
     Event e;
     e.frame = f;
     e.kind = Event::Kind::SliderStep;
     const int phase = int(f % 120);
     e.step = 256 + (phase < 60 ? phase : 120 - phase) * 8;
-    r.events.push_back(e);
+    cases[2].events.push_back(e);
   }
-  r.length = 5400;
-  const std::string bytes = encode(r);
-  Replay back;
+  for (const Case& c : cases) {
+    Replay r = sample();
+    r.names = {"playermover", "fieldtap", "PauseGame"};
+    r.events = c.events;
+    r.length = 5400;
+    EXPECT_GT(r.events.size(), 3000u) << c.what << ": steering most frames";
+    const auto taps = std::count_if(r.events.begin(), r.events.end(), [](const Event& e) { return e.kind == Event::Kind::Press; });
+    EXPECT_EQ(taps > 5, c.taps) << c.what << ": " << taps << " taps";
+    const std::string bytes = encode(r);
+    Replay back;
+    std::string error;
+    ASSERT_TRUE(decode(bytes, back, error)) << c.what << ": " << error;
+    EXPECT_EQ(back.events, r.events) << c.what;
+    EXPECT_LE(bytes.size(), 2048u) << c.what;
+    EXPECT_LE(toBase64Url(bytes).size() + kLinkPrefix.size(), 3072u) << c.what << ": a link";
+  }
+}
+
+TEST(ReplayFormat, AReplayOfTheFormatBeforeIsAnotherVersion) {
+  // Whole, with a right check, in the unpacked form the game wrote before: refused as another
+  // version, not read as damage.
+  std::string old = encode(sample());
+  old[4] = 1;
+  old.resize(old.size() - 4);
+  const uint32_t check = checksum(old);
+  for (int i = 0; i < 4; ++i) old.push_back(char(uint8_t(check >> (8 * i))));
+  Replay out;
   std::string error;
-  ASSERT_TRUE(decode(bytes, back, error)) << error;
-  EXPECT_EQ(back.events, r.events);
-  EXPECT_LE(bytes.size() - before, 5400u + 16u) << "one byte a frame";
+  EXPECT_FALSE(decode(old, out, error));
+  EXPECT_EQ(error, "This replay was made by another version of Smash3D and cannot be played here.");
 }
 
 TEST(ReplayFormat, SliderStepsSpanTheRangeExactly) {
