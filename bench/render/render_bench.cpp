@@ -96,6 +96,7 @@ void reportStats(benchmark::State& state, const render::Renderer& renderer) {
   state.counters["meshes"] = s.meshes;
   state.counters["vertexLit"] = s.vertexLit;
   state.counters["rimLit"] = s.rimLit;
+  state.counters["pools"] = s.pools;
   state.counters["lights"] = s.lights;
   state.counters["lightSets"] = s.lightSets;
   state.counters["draws"] = s.drawCalls;

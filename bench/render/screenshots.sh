@@ -2,16 +2,16 @@
 # Desktop screenshots of the game at 540 x 960 under Xvfb (Mesa's software rasteriser), to compare
 # what the renderer draws before and after a change:
 #   bench/render/screenshots.sh SMASH3D OUT_DIR [PREFIX]
-# writes OUT_DIR/PREFIXlevel1.png, ...level22.png, ...level40.png (each level in play with the
-# autopilot, difficulty 2, frame 450 of a bench run with seed 7) and OUT_DIR/PREFIXlightshow.png
-# (the light show before the start button, frame 240).
+# writes OUT_DIR/PREFIXlevel1.png, ...level21.png, ...level22.png, ...level40.png (each level in
+# play with the autopilot, difficulty 2, frame 450 of a bench run with seed 7) and
+# OUT_DIR/PREFIXlightshow.png (the light show before the start button, frame 240).
 set -euo pipefail
 exe=$(realpath "$1")
 out=$2
 prefix=${3:-}
 mkdir -p "$out"
 shot() { xvfb-run -a -s "-screen 0 540x960x24" env LP_NUM_THREADS=3 "$exe" "$@" 2>/dev/null; }
-for level in 1 22 40; do
+for level in 1 21 22 40; do
   shot --bench "$level" --seed 7 --screenshot "$out/${prefix}level$level.png" --frames 450
 done
 dir=$(mktemp -d)

@@ -8,41 +8,6 @@
 #include "platform/render/colour.h"
 
 namespace smash::render {
-namespace {
-
-/// Whether any of the unit box that `model` places lies in a spot's cone (apex `apex`, unit axis
-/// `axis`, `cosHalf` the cosine of its half angle). A spot throws nothing outside its cone, so a
-/// box the cone misses needs not be shaded by it. The box is taken as a grid of small boxes, each
-/// in its bounding sphere, so that a long wall beside a cone is not taken as reached; the test
-/// may only err towards reaching.
-bool coneReaches(const Mat4& model, Vec3 apex, Vec3 axis, float cosHalf) {
-  const Vec3 ax = model.transformDir({1, 0, 0}), ay = model.transformDir({0, 1, 0}), az = model.transformDir({0, 0, 1});
-  const float lx = length(ax), ly = length(ay), lz = length(az);
-  constexpr float kPiece = 1.5f;  // world units: the grid's pieces at most this long
-  constexpr int kMostPieces = 12;
-  auto pieces = [&](float l) { return std::clamp(int(std::ceil(l / kPiece)), 1, kMostPieces); };
-  const int nx = pieces(lx), ny = pieces(ly), nz = pieces(lz);
-  // Half the piece's edges added up: a bound whatever the model's axes do to the box.
-  const float r = 0.5f * (lx / float(nx) + ly / float(ny) + lz / float(nz));
-  const float sinHalf = std::sqrt(std::max(0.0f, 1.0f - cosHalf * cosHalf));
-  for (int i = 0; i < nx; ++i)
-    for (int j = 0; j < ny; ++j)
-      for (int k = 0; k < nz; ++k) {
-        Vec3 centre = model.transformPoint({-0.5f + (float(i) + 0.5f) / float(nx), -0.5f + (float(j) + 0.5f) / float(ny),
-                                            -0.5f + (float(k) + 0.5f) / float(nz)});
-        Vec3 v = centre - apex;
-        float d2 = dot(v, v);
-        if (d2 <= r * r) return true;
-        float along = dot(v, axis);
-        // How far the sphere's centre is outside the cone's side (less than its distance from
-        // the apex behind it: the test only errs towards reaching).
-        float outside = cosHalf * std::sqrt(std::max(d2 - along * along, 0.0f)) - along * sinHalf;
-        if (outside <= r) return true;
-      }
-  return false;
-}
-
-}  // namespace
 
 void FrameLights::gather(const World& w) {
   lights_.clear();
@@ -115,6 +80,16 @@ void FrameLights::cutLights(int s, std::vector<CutLight>& out, bool broadOnly) c
     const Shining& f = lights_[size_t(id)];
     if (broadOnly && !f.broad) continue;
     out.push_back({f.position, {f.dir[0], f.dir[1], f.dir[2]}, f.range, f.directional});
+  }
+}
+
+void FrameLights::narrowLights(int s, std::vector<NarrowLight>& out) const {
+  out.clear();
+  for (int id : sets_[size_t(s)]) {
+    const Shining& f = lights_[size_t(id)];
+    if (f.broad) continue;
+    if (int(out.size()) == kMaxRimLights) break;
+    out.push_back({f.position, {f.dir[0], f.dir[1], f.dir[2]}, f.dir[3], f.range, f.pos[3] > 1.5f, int(out.size())});
   }
 }
 

@@ -12,6 +12,7 @@
 
 #include "platform/math/vec.h"
 #include "platform/render/gl.h"
+#include "platform/render/light_footprints.h"
 #include "platform/render/shaders.h"
 #include "platform/render/surface_cuts.h"
 
@@ -52,6 +53,8 @@ class FrameLights {
   /// The lights of set `s` as the cuts of a vertex-lit surface see them; with `broadOnly`, only
   /// its broad ones (a rim-lit surface's vertices work out no others).
   void cutLights(int s, std::vector<CutLight>& out, bool broadOnly = false) const;
+  /// The narrow lights of set `s` in the slots upload() gives them (at most kMaxRimLights).
+  void narrowLights(int s, std::vector<NarrowLight>& out) const;
   static constexpr float kBroadRange = 4.0f;
 
  private:

@@ -12,6 +12,7 @@
 #include "platform/render/frame_lights.h"
 #include "platform/render/gl.h"
 #include "platform/render/gl_programs.h"
+#include "platform/render/light_footprints.h"
 #include "platform/render/mesh_cache.h"
 #include "platform/render/particles.h"
 #include "platform/render/rim_picture.h"
@@ -46,8 +47,9 @@ constexpr float kSmallBelowPx = 64.0f;
 // (surface_cuts.h): the arena's walls, floor and ceiling in play. The main light's fall-off and
 // highlights then read as they do lit per pixel (the pictures in docs/ compare the two). Spots and
 // small lamps reaching it make it rim-lit (shaders.h): their light comes from the rim pass's
-// picture, drawn per pixel at a sixteenth of the scene's pixels (docs/render/ compares the
-// pictures). A blended one, or one under more of them than the rim pass takes, is lit per pixel.
+// picture, drawn per pixel at a sixteenth of the scene's pixels, or from their pools of light,
+// meshes of their own added over it (choosePools says which; docs/render/ compares the pictures).
+// A blended one, or one under more of them than the rim pass takes, is lit per pixel.
 constexpr float kVertexLitSide = 2.0f;
 
 // How finely a curved shape is cut, from its size on the screen: a sphere, cylinder, cone or
@@ -106,6 +108,7 @@ struct DrawItem {
   bool cw;      // front faces wind clockwise (a mirrored object turns that round)
   bool occluder = false;  // a large opaque box, which hides what lies wholly inside it
   const GpuMesh* plain = nullptr;  // a rim-lit wall's mesh uncut, which the rim pass draws
+  uint32_t instance = 0;  // its place in the frame's instance buffer
   float volume = 0;       // of its unit box in the world
 };
 
@@ -130,6 +133,13 @@ struct MeshProgram {
   GLint rimLight = -1, rimScale = -1;  // the rim-lit program's
   LightUniforms lights;
   int shadingSet = -1, lightSetUploaded = -1;  // what the program holds now, this frame
+};
+
+/// A rim-lit wall's pools of light, in the frame's pool buffer.
+struct PoolDraw {
+  uint32_t instance;
+  int lightSet;
+  uint32_t firstIndex, indexCount;
 };
 
 struct SpriteProgramGl {
@@ -242,6 +252,13 @@ bool isSoftwareRasteriser(std::string_view name) {
 struct Renderer::Impl {
   MeshProgram mesh[kMeshPathCount];  // by MeshPath
   MeshProgram rimPass;
+  MeshProgram pool, underPools;  // the pools, and a rim-lit wall's own draw under them
+  GLuint poolVao = 0, poolVbo = 0, poolIbo = 0;
+  size_t poolVboBytes = 0, poolIboBytes = 0;
+  FootprintMesh pools;
+  std::vector<PoolDraw> poolDraws;
+  std::vector<NarrowLight> narrowLights;
+  bool poolsNow = false;  // this frame's rim-lit walls are lit by pools (else by the rim picture)
   RimPicture rimPicture;
   bool rimReady = true;  // false when asked, or once the rim picture could not be made: such walls are lit per pixel
   bool rimFailed = false;
@@ -298,6 +315,8 @@ struct Renderer::Impl {
   void layOutBatches();
   void drawBatch(const Batch& b, const std::vector<DrawItem>& items, MeshProgram* program = nullptr);
   void drawRimPass(int width, int height);
+  bool choosePools(Vec3 camPos, const Mat4& viewProj);
+  void drawPools();
   void drawScene(const World& world, const Camera& cam, int width, int height);
   void drawWorldSprites(const World& world, const Mat4& viewProj, Vec3 camPos, Vec3 camFwd, Vec3 camRight, Vec3 camUp,
                         float cssPixelsPerUnitAtOne);
@@ -532,9 +551,9 @@ void Renderer::Impl::layOutBatches() {
   instances.clear();
   for (Batch& b : batches) {
     b.firstInstance = uint32_t(instances.size());
-    const std::vector<DrawItem>& items = b.blended ? blended : opaque;
     for (uint32_t k = 0; k < b.count; ++k) {
-      const DrawItem& item = items[b.firstItem + k];
+      DrawItem& item = (b.blended ? blended : opaque)[b.firstItem + k];
+      item.instance = uint32_t(instances.size());
       const Material& m = *item.renderer->material;
       InstanceData d;
       std::copy(item.model.m, item.model.m + 16, d.model);
@@ -558,7 +577,9 @@ void Renderer::Impl::layOutBatches() {
 
 void Renderer::Impl::drawBatch(const Batch& b, const std::vector<DrawItem>& items, MeshProgram* program) {
   const DrawItem& item = items[b.firstItem];
-  MeshProgram& p = program ? *program : mesh[int(item.path)];
+  MeshProgram& p = program                                      ? *program
+                   : item.path == MeshPath::RimLit && poolsNow ? underPools
+                                                               : mesh[int(item.path)];
   glUseProgram(p.program);
   if (p.shadingSet != item.shading) {
     p.shadingSet = item.shading;
@@ -600,6 +621,87 @@ void Renderer::Impl::drawRimPass(int width, int height) {
   glUniform2f(mesh[int(MeshPath::RimLit)].rimScale, 1.0f / float(width), 1.0f / float(height));
 }
 
+// The rim-lit walls' spots and lamps are drawn one of two ways, whichever costs a rasteriser less
+// this frame: as pools of light, meshes lit at their vertices and added over their walls (sharp
+// and true rims; each pool pays for its pixels, so overlapping pools pay for theirs again), or
+// through the rim picture (each wall pixel pays for one look-up, however many lights reach it).
+// How much of the view the pools cover is worked out first, without building them: they are
+// taken while that is less than about once over (on the software rasteriser the two ways cost the
+// same there), with a margin each way so that a frame near the line does not switch back and forth.
+bool Renderer::Impl::choosePools(Vec3 camPos, const Mat4& viewProj) {
+  pools.clear();
+  poolDraws.clear();
+  bool any = false;
+  for (const DrawItem& item : opaque) {
+    if (item.path != MeshPath::RimLit) continue;
+    if (item.renderer->mesh.shape != MeshShape::Box) return false;  // the pools follow a box's faces
+    any = true;
+  }
+  if (!any) return false;
+  float share = 0;
+  for (const DrawItem& item : opaque) {
+    if (item.path != MeshPath::RimLit) continue;
+    lights.narrowLights(item.lightSet, narrowLights);
+    const uint8_t faces = facesSeen(item.model, camPos);
+    for (int face = 0; face < 6; ++face)
+      if ((faces >> face) & 1)
+        for (const NarrowLight& l : narrowLights) share += footprintViewShare(item.model, face, l, viewProj);
+  }
+  constexpr float kPoolsUpTo = 1.0f, kPicture = 1.2f;
+  if (share > (poolsNow ? kPicture : kPoolsUpTo)) return false;
+  for (const DrawItem& item : opaque) {
+    if (item.path != MeshPath::RimLit) continue;
+    lights.narrowLights(item.lightSet, narrowLights);
+    const uint32_t first = uint32_t(pools.indices.size());
+    const uint8_t faces = facesSeen(item.model, camPos);
+    for (int face = 0; face < 6; ++face)
+      if ((faces >> face) & 1)
+        for (const NarrowLight& l : narrowLights) addFootprint(item.model, face, l, viewProj, pools);
+    const uint32_t count = uint32_t(pools.indices.size()) - first;
+    if (count) poolDraws.push_back({item.instance, item.lightSet, first, count});
+  }
+  if (poolDraws.empty()) return true;
+  glBindVertexArray(poolVao);
+  uploadGrowing(poolVbo, poolVboBytes, pools.vertices.data(), pools.vertices.size() * sizeof(FootprintVertex),
+                GL_STREAM_DRAW);
+  const size_t bytes = pools.indices.size() * sizeof(uint32_t);
+  if (bytes > poolIboBytes) {
+    poolIboBytes = std::max(bytes, poolIboBytes * 2);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(poolIboBytes), nullptr, GL_STREAM_DRAW);
+  }
+  glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, GLsizeiptr(bytes), pools.indices.data());
+  glBindVertexArray(0);
+  return true;
+}
+
+// The pools, added over their walls (drawn already), a little in front of them.
+void Renderer::Impl::drawPools() {
+  if (poolDraws.empty()) return;
+  glUseProgram(pool.program);
+  glDisable(GL_CULL_FACE);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(-1, -2);
+  const GpuMesh poolMesh{poolVao, poolVbo, poolIbo, 0};
+  for (const PoolDraw& d : poolDraws) {
+    if (pool.lightSetUploaded != d.lightSet) {
+      pool.lightSetUploaded = d.lightSet;
+      lights.upload(d.lightSet, pool.lights);
+    }
+    MeshCache::bind(poolMesh, instanceVbo, d.instance);
+    glDrawElements(GL_TRIANGLES, GLsizei(d.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(uintptr_t(d.firstIndex) * sizeof(uint32_t)));
+    ++stats.drawCalls;
+  }
+  stats.pools += int(poolDraws.size());
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  glEnable(GL_CULL_FACE);
+}
+
 void Renderer::Impl::drawScene(const World& world, const Camera& cam, int width, int height) {
   const GameObject& co = cam.gameObject();
   Vec3 camPos = co.position();
@@ -618,7 +720,7 @@ void Renderer::Impl::drawScene(const World& world, const Camera& cam, int width,
   stats.lightSets = lights.setCount();
 
   Color sky = cam.ambient, ground = cam.ambientGround;
-  for (MeshProgram* p : {&mesh[0], &mesh[1], &mesh[2], &rimPass}) {
+  for (MeshProgram* p : {&mesh[0], &mesh[1], &mesh[2], &rimPass, &pool, &underPools}) {
     glUseProgram(p->program);
     glUniformMatrix4fv(p->viewProj, 1, GL_FALSE, viewProj.m);
     glUniform3f(p->cameraPos, camPos.x, camPos.y, camPos.z);
@@ -632,9 +734,11 @@ void Renderer::Impl::drawScene(const World& world, const Camera& cam, int width,
   glCullFace(GL_BACK);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
-  drawRimPass(width, height);
+  poolsNow = rimReady && choosePools(camPos, viewProj);
+  if (!poolsNow) drawRimPass(width, height);
   size_t next = 0;
   for (; next < batches.size() && !batches[next].blended; ++next) drawBatch(batches[next], opaque);
+  if (poolsNow) drawPools();
 
   // The backdrop, on the far plane where no mesh stands: the camera's colour, a little lighter at
   // the top, darker at the bottom. It is left out where a wall is sure to cover the view.
@@ -777,6 +881,11 @@ Renderer::~Renderer() {
   glDeleteTextures(1, &s.atlasTexture);
   for (MeshProgram& p : s.mesh) glDeleteProgram(p.program);
   glDeleteProgram(s.rimPass.program);
+  glDeleteProgram(s.pool.program);
+  glDeleteProgram(s.underPools.program);
+  glDeleteVertexArrays(1, &s.poolVao);
+  glDeleteBuffers(1, &s.poolVbo);
+  glDeleteBuffers(1, &s.poolIbo);
   for (SpriteProgramGl& p : s.sprite) glDeleteProgram(p.program);
 }
 
@@ -784,7 +893,7 @@ bool Renderer::ready() const {
   const Impl& s = *impl_;
   for (const MeshProgram& p : s.mesh)
     if (!p.program) return false;
-  if (!s.rimPass.program) return false;
+  if (!s.rimPass.program || !s.pool.program || !s.underPools.program) return false;
   for (const SpriteProgramGl& p : s.sprite)
     if (!p.program) return false;
   return true;
@@ -804,11 +913,16 @@ bool Renderer::init(const std::string& fontDir) {
   for (int path = 0; path < kMeshPathCount; ++path)
     sources.push_back({names[path], meshVertexShader(MeshPath(path)), meshFragmentShader(MeshPath(path))});
   sources.push_back({"mesh (rim pass)", rimPassVertexShader(), rimPassFragmentShader()});
+  sources.push_back({"mesh (pools of light)", poolVertexShader(), poolFragmentShader()});
+  sources.push_back({"mesh (under pools)", meshVertexShader(MeshPath::PerVertex), meshFragmentShader(MeshPath::PerVertex)});
   for (int p = 0; p < kSpriteProgramCount; ++p)
     sources.push_back({"sprite", kSpriteVertexShader, spriteFragmentShader(SpriteProgram(p))});
   std::vector<GLuint> programs = buildPrograms(sources);
-  for (int i = 0; i <= kMeshPathCount; ++i) {  // the paths' programs, then the rim pass's
-    MeshProgram& p = i < kMeshPathCount ? s.mesh[i] : s.rimPass;
+  constexpr int kMeshPrograms = kMeshPathCount + 3;  // the paths' programs, the rim pass's, the pools' two
+  MeshProgram* const meshPrograms[kMeshPrograms] = {&s.mesh[0], &s.mesh[1], &s.mesh[2], &s.rimPass, &s.pool,
+                                                    &s.underPools};
+  for (int i = 0; i < kMeshPrograms; ++i) {
+    MeshProgram& p = *meshPrograms[i];
     p.program = programs[size_t(i)];
     auto u = [&](const char* name) { return glGetUniformLocation(p.program, name); };
     p.viewProj = u("uViewProj");
@@ -818,7 +932,7 @@ bool Renderer::init(const std::string& fontDir) {
     p.shading = u("uShading");
     p.lights = {u("uLightPos"), u("uLightDir"), u("uLightColor"), u("uLightCount"),
                 u("uRimPos"),   u("uRimDir"),   u("uRimColor"),   u("uRimCount")};
-    p.lights.apart = i >= int(MeshPath::RimLit);
+    p.lights.apart = i >= int(MeshPath::RimLit);  // the rim-lit walls' programs leave their narrow lights apart
     p.rimLight = u("uRimLight");
     p.rimScale = u("uRimScale");
     if (p.rimLight >= 0) {
@@ -828,7 +942,7 @@ bool Renderer::init(const std::string& fontDir) {
   }
   for (int i = 0; i < kSpriteProgramCount; ++i) {
     SpriteProgramGl& p = s.sprite[i];
-    p.program = programs[size_t(kMeshPathCount + 1 + i)];
+    p.program = programs[size_t(kMeshPrograms + i)];
     p.matrix = glGetUniformLocation(p.program, "uMatrix");
     p.atlas = glGetUniformLocation(p.program, "uAtlas");
   }
@@ -839,6 +953,25 @@ bool Renderer::init(const std::string& fontDir) {
   s.sceneSamples = name && isSoftwareRasteriser(name) ? 0 : 4;
 
   glGenBuffers(1, &s.instanceVbo);
+  // The pools' vertex array: a pool's own vertices, and the instance data of its wall.
+  glGenVertexArrays(1, &s.poolVao);
+  glGenBuffers(1, &s.poolVbo);
+  glGenBuffers(1, &s.poolIbo);
+  glBindVertexArray(s.poolVao);
+  glBindBuffer(GL_ARRAY_BUFFER, s.poolVbo);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.poolIbo);
+  auto poolAttribute = [](GLuint a, GLint size, size_t offset) {
+    glEnableVertexAttribArray(a);
+    glVertexAttribPointer(a, size, GL_FLOAT, GL_FALSE, sizeof(FootprintVertex), reinterpret_cast<void*>(offset));
+  };
+  poolAttribute(kAttrPosition, 3, offsetof(FootprintVertex, pos));
+  poolAttribute(kAttrNormal, 3, offsetof(FootprintVertex, normal));
+  poolAttribute(kAttrPoolSlot, 1, offsetof(FootprintVertex, slot));
+  for (int a = kAttrModel; a <= kAttrSmoothness; ++a) {
+    glEnableVertexAttribArray(GLuint(a));
+    glVertexAttribDivisor(GLuint(a), 1);
+  }
+  glBindVertexArray(0);
   glGenVertexArrays(1, &s.spriteVao);
   glGenBuffers(1, &s.spriteVbo);
   glGenBuffers(1, &s.spriteIbo);

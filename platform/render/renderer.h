@@ -33,7 +33,8 @@ namespace smash::render {
 struct FrameStats {
   int meshes = 0;         // mesh renderers drawn
   int vertexLit = 0;      // of those, lit at their vertices
-  int rimLit = 0;         // of those, with their spots and small lamps from the rim pass
+  int rimLit = 0;         // of those, with their spots and small lamps from the rim pass or as pools
+  int pools = 0;          // rim-lit meshes whose spots and lamps were drawn as pools of light
   int lights = 0;         // shining lights
   int lightSets = 0;      // distinct sets of lights the meshes were shaded by
   int drawCalls = 0;

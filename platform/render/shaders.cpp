@@ -284,6 +284,49 @@ void main() {
   return s;
 }
 
+// A wall's pool of one spot's or lamp's light (light_footprints.h), lit at its vertices and added
+// over the wall, which is drawn lit by its broad lights alone.
+std::string poolVertexShader() {
+  std::string s = "#version 300 es\n";
+  s += kInstanceInputs;
+  s += kLighting;
+  s += kRimDeclarations;
+  s += R"(
+layout(location = 12) in float aSlot;  // the pool's light among the rim lights
+out vec3 vAdded;
+void main() {
+  vec4 world = iModel * vec4(aPos, 1.0);
+  vec3 N = normalize(iNormalMatrix * aNormal);
+  vec3 V = normalize(uCameraPos - world.xyz);
+  Surface s = surfaceOf(iColor.rgb, iEmission.rgb, iEmission.w, iSmoothness);
+  vec3 base = standardLight(world.xyz, N, V, s) + s.emission;
+  vec3 all = vec3(0.0), own = vec3(0.0);
+  int slot = int(aSlot + 0.5);
+  int count = min(uRimCount, MAX_RIMS);
+  for (int j = 0; j < count; ++j) {
+    vec3 l = lightBare(uRimPos[j], uRimDir[j], uRimColor[j], world.xyz, N, V, s) *
+             lightReach(uRimPos[j], uRimDir[j], uRimColor[j], world.xyz);
+    all += l;
+    if (j == slot) own = l;
+  }
+  // Light adds up in linear light, and the screen shows it through the display curve: where
+  // pools overlap, each adds its share of what all the rim lights together add to the wall.
+  vAdded = (toDisplay(base + all) - toDisplay(base)) * own / max(all, vec3(1e-6));
+  gl_Position = uViewProj * world;
+}
+)";
+  return s;
+}
+
+std::string poolFragmentShader() {
+  return R"(#version 300 es
+precision highp float;
+in vec3 vAdded;
+out vec4 fragColor;
+void main() { fragColor = vec4(vAdded, 0.0); }
+)";
+}
+
 const char* const kSpriteVertexShader = R"(#version 300 es
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec2 aUv;

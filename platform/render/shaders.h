@@ -25,7 +25,14 @@ std::string meshFragmentShader(MeshPath path);
 /// its own pass then reads (shaders.cpp says how); the same vertex attributes as the mesh programs.
 std::string rimPassVertexShader();
 std::string rimPassFragmentShader();
-/// Most spots and small lamps the rim pass takes (one varying each), and how much smaller each
+/// The other way for a rim-lit wall: its spots' and lamps' pools of light as meshes of their own
+/// (light_footprints.h), each added over the wall (drawn by the per-vertex program with its broad
+/// lights alone); the mesh programs' instance attributes, a pool's point and normal, and the slot
+/// of its light among the rim lights.
+std::string poolVertexShader();
+std::string poolFragmentShader();
+constexpr int kAttrPoolSlot = 12;
+/// Most spots and small lamps the rim pass takes (in uniforms of their own), and how much smaller each
 /// way than the scene its picture is.
 constexpr int kMaxRimLights = 12;
 constexpr int kRimPictureDivisor = 4;

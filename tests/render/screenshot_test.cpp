@@ -201,40 +201,56 @@ TEST_F(DemoScreenshots, TheSwappedMaterialChangesTheBoxsColour) {
   EXPECT_GT(teal.g, teal.r + 0.2f);
 }
 
-// The light show before Play: its stage lights reach the arena's walls through the rim pass. The
-// same frame drawn with every light at every pixel (--lights-per-pixel) is the reference: the two
-// pictures must match but for the softer rims, and the reference must show the lights' cones (so
-// that two dark pictures cannot pass).
-TEST(LightShowScreenshots, TheRimPassDrawsTheStageLightsAsEveryPixelWould) {
-  Picture pics[2];
-  for (int i = 0; i < 2; ++i) {
-    std::string path = ::testing::TempDir() + "lightshow_" + std::to_string(getpid()) + "_" + std::to_string(i) + ".png";
-    std::string cmd = std::string("env ") + SMASH_SCREENSHOT_ENV + " LP_NUM_THREADS=3 " + SMASH_XVFB_RUN +
-                      " -a -s '-screen 0 540x960x24' " + SMASH3D_EXE + " --bench intro --seed 7 --screenshot " + path +
-                      " --frames 60" + (i ? " --lights-per-pixel" : "") + " > /dev/null 2>&1";
-    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
-    ASSERT_TRUE(pics[i].load(path));
-    std::remove(path.c_str());
-  }
-  const Picture &rim = pics[0], &reference = pics[1];
-  ASSERT_EQ(rim.w, reference.w);
-  ASSERT_EQ(rim.h, reference.h);
-  // The arena between the HUD and the controls' dock.
-  int lit = 0, far = 0, n = 0;
-  double diff = 0;
-  for (int y = rim.h / 10; y < rim.h * 8 / 10; ++y)
-    for (int x = 0; x < rim.w; ++x) {
-      const unsigned char *a = rim.at(x, y), *b = reference.at(x, y);
-      float d = 0;
-      for (int c = 0; c < 3; ++c) d = std::max(d, std::fabs(float(a[c]) - float(b[c])) / 255.0f);
-      diff += d;
-      far += d > 0.15f;
-      lit += 0.3f * b[0] + 0.59f * b[1] + 0.11f * b[2] > 0.35f * 255;
-      ++n;
+// The stage lights on the arena's walls, drawn the two ways a frame may take: through the rim
+// pass (the light show before Play, whose overlapping beams cover the view twice over) and as
+// pools of light (an air raid early on, its beams apart). The same frame drawn with every light at
+// every pixel (--lights-per-pixel) is the reference: the pictures must match but for the rims, and
+// the reference must show the lights' cones (so that two dark pictures cannot pass).
+TEST(StageLightScreenshots, TheWallsShowTheStageLightsAsEveryPixelWould) {
+  struct Case {
+    const char* name;
+    const char* run;
+    float lit;  // how bright a lit pixel of the reference is at least
+  };
+  const Case cases[] = {{"the light show: the rim pass", "--bench intro --frames 60", 0.35f},
+                        {"an air raid: pools of light", "--bench 21 --frames 30", 0.2f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Both pictures at once: each run is mostly its start-up, on a core of its own.
+    Picture pics[2];
+    std::string paths[2], cmd;
+    for (int i = 0; i < 2; ++i) {
+      paths[i] = ::testing::TempDir() + "stage_" + std::to_string(getpid()) + "_" + std::to_string(i) + ".png";
+      cmd += std::string("env ") + SMASH_SCREENSHOT_ENV + " LP_NUM_THREADS=3 " + SMASH_XVFB_RUN +
+             " -a -s '-screen 0 540x960x24' " + SMASH3D_EXE + " " + c.run + " --seed 7 --screenshot " + paths[i] +
+             (i ? " --lights-per-pixel" : "") + " > /dev/null 2>&1 & ";
     }
-  EXPECT_GT(lit, n / 20) << "the reference shows no stage light: the test would prove nothing";
-  EXPECT_LT(diff / n, 0.02) << "the mean difference from the reference";
-  EXPECT_LT(far, n / 50) << "pixels far from the reference";
+    cmd += "wait";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    for (int i = 0; i < 2; ++i) {
+      ASSERT_TRUE(pics[i].load(paths[i])) << paths[i];
+      std::remove(paths[i].c_str());
+    }
+    const Picture &drawn = pics[0], &reference = pics[1];
+    ASSERT_EQ(drawn.w, reference.w);
+    ASSERT_EQ(drawn.h, reference.h);
+    // The arena between the HUD and the controls' dock.
+    int lit = 0, far = 0, n = 0;
+    double diff = 0;
+    for (int y = drawn.h / 10; y < drawn.h * 8 / 10; ++y)
+      for (int x = 0; x < drawn.w; ++x) {
+        const unsigned char *a = drawn.at(x, y), *b = reference.at(x, y);
+        float d = 0;
+        for (int k = 0; k < 3; ++k) d = std::max(d, std::fabs(float(a[k]) - float(b[k])) / 255.0f);
+        diff += d;
+        far += d > 0.15f;
+        lit += 0.3f * b[0] + 0.59f * b[1] + 0.11f * b[2] > c.lit * 255;
+        ++n;
+      }
+    EXPECT_GT(lit, n / 20) << "the reference shows no stage light: the test would prove nothing";
+    EXPECT_LT(diff / n, 0.02) << "the mean difference from the reference";
+    EXPECT_LT(far, n / 50) << "pixels far from the reference";
+  }
 }
 
 }  // namespace
