@@ -18,15 +18,17 @@ TYPES = {
     ".wasm": "application/wasm",
     ".js": "text/javascript",
     ".data": "application/octet-stream",
+    ".bin": "application/octet-stream",
     ".webmanifest": "application/manifest+json",
     ".html": "text/html; charset=utf-8",
     ".css": "text/css",
     ".png": "image/png",
 }
 
-# What is sent gzip-compressed to a browser that asks for it: the page's text and code. Pictures
-# are compressed already.
-COMPRESSED = {".wasm", ".js", ".data", ".webmanifest", ".html", ".css", ".json", ".txt", ".svg"}
+# What is sent gzip-compressed to a browser that asks for it: the page's text and code, and the
+# font atlases (.bin: the glyphs' distance fields, which shrink to under half). Pictures are
+# compressed already.
+COMPRESSED = {".wasm", ".js", ".data", ".bin", ".webmanifest", ".html", ".css", ".json", ".txt", ".svg"}
 
 
 def accepts_gzip(header):

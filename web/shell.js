@@ -279,9 +279,11 @@
     document.addEventListener(type, resumeSound, true);
   });
 
-  canvas.addEventListener("webglcontextlost", function (e) {
-    e.preventDefault();
-    fail("The graphics were lost (the device ran short of memory). Reload the page to play on.");
+  [canvas, document.getElementById("scene")].forEach(function (c) {
+    c.addEventListener("webglcontextlost", function (e) {
+      e.preventDefault();
+      fail("The graphics were lost (the device ran short of memory). Reload the page to play on.");
+    });
   });
   if (!window.WebGL2RenderingContext) {
     fail("This browser has no WebGL 2, which the game needs.");

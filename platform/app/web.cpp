@@ -15,6 +15,7 @@
 
 #include "platform/app/launch.h"
 #include "platform/app/text_fit.h"
+#include "platform/app/web_canvases.h"
 #include "platform/app/web_page.h"
 #include "platform/app/web_resolution.h"
 #include "platform/app/windowed.h"
@@ -146,30 +147,13 @@ void openReplayLink(WindowedGame& game) {
 /// Everything the page keeps for its lifetime (the browser's main loop never returns).
 struct WebGame {
   std::unique_ptr<WindowedGame> game;
+  WebCanvases canvases;
   SceneScaleGovernor resolution;
   std::ostringstream hookOut, hookErr;  // the hook's harness writes here, never to the console
   std::unique_ptr<Harness> harness;
   std::string reply;                    // the last string handed to JavaScript
 };
 WebGame* web = nullptr;
-
-bool makeContext() {
-  EmscriptenWebGLContextAttributes attrs;
-  emscripten_webgl_init_context_attributes(&attrs);
-  attrs.majorVersion = 2;  // WebGL2 = the renderer's GLES 3.0
-  attrs.minorVersion = 0;
-  attrs.alpha = EM_FALSE;
-  attrs.depth = EM_TRUE;
-  attrs.stencil = EM_FALSE;
-  // No multisampling in the canvas: the renderer multisamples its 3D offscreen where that pays,
-  // and draws a smaller 3D picture onto the canvas on a slow device (web_resolution.h).
-  attrs.antialias = EM_FALSE;
-  attrs.premultipliedAlpha = EM_FALSE;
-  attrs.preserveDrawingBuffer = EM_FALSE;
-  attrs.powerPreference = EM_WEBGL_POWER_PREFERENCE_HIGH_PERFORMANCE;
-  EMSCRIPTEN_WEBGL_CONTEXT_HANDLE ctx = emscripten_webgl_create_context("#canvas", &attrs);
-  return ctx > 0 && emscripten_webgl_make_context_current(ctx) == EMSCRIPTEN_RESULT_SUCCESS;
-}
 
 /// Multisampling for the 3D: none from a software rasteriser (a browser without a GPU) nor on a
 /// dense screen (at two or more pixels a point edges hardly show), four samples otherwise.
@@ -224,11 +208,6 @@ PointerPhase toGame(PagePhase p) {
 }  // namespace
 
 int runWindowed(const LaunchOptions& opts, const GameContent& content) {
-  if (!makeContext()) {
-    std::cerr << "smash3d: this browser cannot make a WebGL2 context\n";
-    smash_web_show_failure("This browser cannot draw the game: it has no WebGL 2.");
-    return 1;
-  }
   // A page address naming no scene (a typo, an old bookmark) opens the game's first scene.
   LaunchOptions options = opts;
   if (!options.scene.empty() && !SceneRegistry::findScene(options.scene)) {
@@ -239,6 +218,11 @@ int runWindowed(const LaunchOptions& opts, const GameContent& content) {
   Harness::setTextFit(textFitFrom(kFontDir));
   text::setFetcher([](std::string_view tag) { smash_web_fetch_language(std::string(tag).c_str()); });
   web = new WebGame;
+  if (!web->canvases.make(kFontDir, !options.lightsPerPixel)) {
+    std::cerr << "smash3d: this browser cannot make a WebGL2 context\n";
+    smash_web_show_failure("This browser cannot draw the game: it has no WebGL 2.");
+    return 1;
+  }
   web->game = std::make_unique<WindowedGame>(options, content);
   int width = 0, height = 0;
   WebPage::fitCanvas(width, height);
@@ -250,7 +234,10 @@ int runWindowed(const LaunchOptions& opts, const GameContent& content) {
   web->game->world().input() =
       startingInput(options, smash_web_coarse_pointer() ? InputKind::Touch : InputKind::Keyboard, false);
   followScreenShape();
-  web->game->renderer().setSceneSamples(sceneSamples());
+  web->canvases.sceneRenderer(web->game->renderer()).setSceneSamples(sceneSamples());
+  web->game->setFrameDrawer([](const World& world, int w, int h, const CanvasLayout& layout) {
+    web->canvases.draw(web->game->renderer(), world, w, h, layout, web->resolution.scale());
+  });
   web->harness = std::make_unique<Harness>(web->game->world(), web->game->store(), web->hookOut, web->hookErr);
   // What the hook presses and drags is in the game's replays, as a finger's would be.
   web->harness->setRecorder(&web->game->replayRecorder(), false);
@@ -271,7 +258,7 @@ int runWindowed(const LaunchOptions& opts, const GameContent& content) {
     WebPage::canvasSize(w, h);
     followScreenShape();  // rotation, a notch's inset that the browser reports late
     web->game->pad(pollPad());
-    web->game->renderer().setSceneScale(web->resolution.frame(emscripten_get_now()));
+    web->resolution.frame(emscripten_get_now());
     openReplayLink(*web->game);
     web->game->tick(w, h);
     static bool first = true;
@@ -312,7 +299,7 @@ EMSCRIPTEN_KEEPALIVE const char* smash3d_dump() {
 /// The 3D picture's size as a share of the canvas's (1: full; less on a slow device).
 EMSCRIPTEN_KEEPALIVE double smash3d_scene_scale() {
   using smash::web;
-  return web ? double(web->game->renderer().sceneScale()) : 1.0;
+  return web ? double(web->resolution.scale()) : 1.0;
 }
 
 /// The number of frames drawn so far, the game's and a replay's (cheap to poll, and unlike a dump

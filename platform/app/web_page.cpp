@@ -182,6 +182,14 @@ void WebPage::canvasSize(int& width, int& height) {
   height = page ? page->height : 0;
 }
 
+void WebPage::sizeSceneCanvas(int width, int height) {
+  static int sizedW = 0, sizedH = 0;
+  if (width == sizedW && height == sizedH) return;
+  sizedW = width;
+  sizedH = height;
+  emscripten_set_canvas_element_size(kSceneCanvas, width, height);
+}
+
 void WebPage::announceReady() {
   EM_ASM({
     if (Module["smash3dReady"]) Module["smash3dReady"]();

@@ -45,6 +45,12 @@ class WebPage {
   static double pixelRatio();
   /// The canvas's size in pixels.
   static void canvasSize(int& width, int& height);
+  /// The canvas the 3D is drawn on when it has one of its own (under the UI's, in the same
+  /// place, stretched to it by the browser): "#scene".
+  static constexpr const char* kSceneCanvas = "#scene";
+  /// Gives the 3D's canvas `width` x `height` pixels (nothing happens when it has them already:
+  /// sizing a canvas clears it).
+  static void sizeSceneCanvas(int width, int height);
   /// Tells the page's shell that the game is running (hides the loading bar, exposes the hook).
   static void announceReady();
 };

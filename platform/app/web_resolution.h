@@ -1,5 +1,5 @@
 // Dynamic resolution for the web page: how large the 3D picture is drawn (as a share of the
-// canvas, Renderer::setSceneScale) so that a slow device keeps 30 frames a second. The UI and its
+// canvas: the 3D's own canvas's size, web_canvases.h) so that a slow device keeps 30 frames a second. The UI and its
 // text are always drawn at the canvas's full resolution; only the 3D under them gets coarser.
 //
 // The page's frames come one per 1/30 s when the device keeps up (WebFramePacer); a device that

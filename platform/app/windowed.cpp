@@ -253,7 +253,7 @@ void WindowedGame::tick(int fbWidth, int fbHeight) {
   }
   if (watch_) {
     watch_->tick();
-    renderer_.render(watch_->world(), fbWidth, fbHeight, layout());
+    draw(watch_->world(), fbWidth, fbHeight);
     if (watch_->exited()) {
       watch_.reset();
       world_->makeCurrent();
@@ -269,11 +269,16 @@ void WindowedGame::tick(int fbWidth, int fbHeight) {
   // Every frame: a frame that changed something saves it, and in the page another tab's save is
   // taken in. A failing write is reported by the store, once.
   store_->flush();
-  renderer_.render(*world_, fbWidth, fbHeight, layout());
+  draw(*world_, fbWidth, fbHeight);
   if (bench_ && !bench_->finished()) {
     bench_->frameDone(*input_, fbWidth, fbHeight);
     if (bench_->finished()) std::cout << bench_->report() << std::endl;
   }
+}
+
+void WindowedGame::draw(const World& world, int fbWidth, int fbHeight) {
+  if (drawer_) drawer_(world, fbWidth, fbHeight, layout());
+  else renderer_.render(world, fbWidth, fbHeight, layout());
 }
 
 }  // namespace smash

@@ -82,6 +82,12 @@ class WindowedGame {
   /// changed, then the picture drawn into the bound framebuffer.
   void tick(int fbWidth, int fbHeight);
 
+  /// How each frame's picture is drawn: by default renderer() draws it whole into the bound
+  /// framebuffer. A face that shows the 3D and the UI on surfaces of their own (the web page's two
+  /// canvases) hands its own way here.
+  using FrameDrawer = std::function<void(const World& world, int fbWidth, int fbHeight, const CanvasLayout& layout)>;
+  void setFrameDrawer(FrameDrawer draw) { drawer_ = std::move(draw); }
+
   /// Plays a replay over the game (the game waits where it is until Exit), or shows why it
   /// cannot: `source` is a file's bytes, a link's text or a whole link.
   void watchReplay(std::string_view source);
@@ -113,6 +119,8 @@ class WindowedGame {
   std::unique_ptr<audio::Device> audio_;
   std::unique_ptr<World> world_;
   render::Renderer renderer_;
+  FrameDrawer drawer_;
+  void draw(const World& world, int fbWidth, int fbHeight);
   std::ofstream recordFile_;
   std::unique_ptr<InputRecorder> recorder_;
   std::unique_ptr<UiInput> input_;

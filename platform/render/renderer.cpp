@@ -267,6 +267,7 @@ struct Renderer::Impl {
   SceneBuffer sceneBuffer;
   float sceneScale = 1;
   int sceneSamples = 0;
+  RenderPart part = RenderPart::Whole;
   GLuint instanceVbo = 0;
   size_t instanceVboBytes = 0;
   GLuint spriteVao = 0, spriteVbo = 0, spriteIbo = 0;
@@ -393,8 +394,11 @@ void Renderer::Impl::drawUi(const std::vector<Widget*>& widgets, int fbWidth, in
   painter.paint(widgets, layout, font, batch);
   stats.spriteQuads += int(batch.quadCount());
   const Mat4 screen = Mat4::ortho(0, float(fbWidth), 0, float(fbHeight), -1, 1);
+  // The UI's own surface keeps its pixels between frames: it is the layer, and nothing is laid
+  // over anything here.
+  const bool ownSurface = part == RenderPart::Ui;
   bool resized = false;
-  if (!uiLayer.prepare(fbWidth, fbHeight, resized)) {
+  if (!ownSurface && !uiLayer.prepare(fbWidth, fbHeight, resized)) {
     assert(!scene && "the 3D is laid over the window through the UI's layer only when there is one");
     if (batch.quadCount()) {
       uploadSprites();
@@ -407,11 +411,14 @@ void Renderer::Impl::drawUi(const std::vector<Widget*>& widgets, int fbWidth, in
   if (!damaged.empty()) {
     if (batch.quadCount()) uploadSprites();
     for (const PixelRect& r : damaged) {
-      uiLayer.beginRedraw(r);
+      if (ownSurface) UiLayer::clearForRedraw(r);
+      else uiLayer.beginRedraw(r);
       if (batch.quadCount()) drawRanges(screen, false, true);
     }
-    uiLayer.endRedraw(fbWidth, fbHeight);
+    if (ownSurface) glDisable(GL_SCISSOR_TEST);
+    else uiLayer.endRedraw(fbWidth, fbHeight);
   }
+  if (ownSurface) return;
   if (scene) uiLayer.composeOver(scene, uiDamage.coverage(), uiDamage.uncovered(), band.y0, band.y1);
   else uiLayer.composite(uiDamage.coverage());
   ++stats.drawCalls;
@@ -902,6 +909,10 @@ const FrameStats& Renderer::stats() const { return impl_->stats; }
 const FontAtlas& Renderer::font() const { return impl_->font; }
 void Renderer::setSceneScale(float scale) { impl_->sceneScale = std::isfinite(scale) ? std::clamp(scale, 0.25f, 1.0f) : 1.0f; }
 float Renderer::sceneScale() const { return impl_->sceneScale; }
+void Renderer::setPart(RenderPart part) {
+  if (part != impl_->part) impl_->uiDamage.reset();  // another surface: the UI is drawn anew
+  impl_->part = part;
+}
 void Renderer::setRimPass(bool on) { impl_->rimReady = on && !impl_->rimFailed; }
 void Renderer::setSceneSamples(int samples) { impl_->sceneSamples = std::clamp(samples, 0, 16); }
 int Renderer::sceneSamples() const { return impl_->sceneSamples; }
@@ -1039,8 +1050,14 @@ void Renderer::render(const World& world, int fbWidth, int fbHeight, const Canva
   if (s.fontLanguage != text::current().tag) s.loadAtlas();  // the player chose another language
   glBindTexture(GL_TEXTURE_2D, s.atlasTexture);
 
-  const Camera* cam = world.findObjectOfType<Camera>();
   const std::vector<Widget*>& widgets = s.widgetOrder.collect(world);
+  if (s.part == RenderPart::Ui) {
+    glViewport(0, 0, fbWidth, fbHeight);
+    s.drawUi(widgets, fbWidth, fbHeight, layout, {0, fbHeight}, 0);
+    glDisable(GL_BLEND);
+    return;
+  }
+  const Camera* cam = world.findObjectOfType<Camera>();
   s.cssHeight = layout.screenH / std::max(layout.screen.pixelRatio, 0.01f);
   int width = fbWidth, height = fbHeight;
   if (cam) s.sceneBuffer.begin(fbWidth, fbHeight, s.sceneScale, s.sceneSamples, width, height);
@@ -1054,9 +1071,11 @@ void Renderer::render(const World& world, int fbWidth, int fbHeight, const Canva
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   // Where opaque UI spans the screen's whole width (the controls' dock), the 3D would be covered:
   // it is not drawn there. (The clear goes first: a whole clear is what a rasteriser does fastest.)
-  RowBand band = uncoveredRows(widgets, layout, fbHeight);
-  int y0 = int(std::floor(float(band.y0) * float(height) / float(fbHeight)));
-  int y1 = int(std::ceil(float(band.y1) * float(height) / float(fbHeight)));
+  // The UI is laid out on a screen of its own size, which the 3D's surface may not share.
+  const int uiHeight = std::max(1, int(std::lround(layout.screenH)));
+  RowBand band = uncoveredRows(widgets, layout, uiHeight);
+  int y0 = int(std::floor(float(band.y0) * float(height) / float(uiHeight)));
+  int y1 = int(std::ceil(float(band.y1) * float(height) / float(uiHeight)));
   bool cut = cam && (y0 > 0 || y1 < height);
   if (cut) {
     glEnable(GL_SCISSOR_TEST);
@@ -1067,7 +1086,7 @@ void Renderer::render(const World& world, int fbWidth, int fbHeight, const Canva
     s.drawScene(world, *cam, width, height);
     if (cut) glDisable(GL_SCISSOR_TEST);
     bool resized = false;
-    if (s.sceneBuffer.texture() && s.uiLayer.prepare(fbWidth, fbHeight, resized)) {
+    if (s.part == RenderPart::Whole && s.sceneBuffer.texture() && s.uiLayer.prepare(fbWidth, fbHeight, resized)) {
       if (resized) s.uiDamage.reset();
       scene = s.sceneBuffer.texture();
     }
@@ -1075,7 +1094,7 @@ void Renderer::render(const World& world, int fbWidth, int fbHeight, const Canva
   }
 
   // --- the screen's UI, at the framebuffer's full size ---
-  s.drawUi(widgets, fbWidth, fbHeight, layout, band, scene);
+  if (s.part == RenderPart::Whole) s.drawUi(widgets, fbWidth, fbHeight, layout, band, scene);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
 }

@@ -48,6 +48,14 @@ struct FrameStats {
 /// softpipe, SwiftShader): multisampling costs such a rasteriser every sample.
 bool isSoftwareRasteriser(std::string_view rendererName);
 
+/// What Renderer::render draws. Whole: the frame, the 3D with the UI laid over it. Where each
+/// goes to a surface of its own, which something else lays one over the other (the web page's two
+/// canvases, which the browser composes): Scene, the 3D alone, at the surface's own size; or Ui,
+/// the UI alone, onto a transparent surface that keeps its pixels between frames (drawn again only
+/// where the UI changed, nothing drawn at all when it did not), its colours weighted by their
+/// coverage (premultiplied) as a compositor lays them over.
+enum class RenderPart { Whole, Scene, Ui };
+
 class Renderer {
  public:
   Renderer();
@@ -74,6 +82,9 @@ class Renderer {
   /// Multisampling of the 3D at full scale: 0 (none) or the samples asked for.
   void setSceneSamples(int samples);
   int sceneSamples() const;
+  /// What render() draws (Whole by default). With Scene, the layout still says where the UI
+  /// covers the screen: the rows under its opaque strips are left out of the 3D.
+  void setPart(RenderPart part);
   /// Whether walls under spots and small lamps take those lights from the rim pass (the default)
   /// or at every pixel (the reference the rim pass is measured against).
   void setRimPass(bool on);

@@ -132,6 +132,10 @@ bool UiLayer::prepare(int width, int height, bool& resized) {
 void UiLayer::beginRedraw(const PixelRect& r) {
   glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
   glViewport(0, 0, width_, height_);
+  clearForRedraw(r);
+}
+
+void UiLayer::clearForRedraw(const PixelRect& r) {
   glEnable(GL_SCISSOR_TEST);
   glScissor(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
   glClearColor(0, 0, 0, 0);

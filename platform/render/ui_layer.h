@@ -29,6 +29,9 @@ class UiLayer {
   bool prepare(int width, int height, bool& resized);
   /// Binds the layer and clears `r` for drawing the UI again there (the scissor stays on `r`).
   void beginRedraw(const PixelRect& r);
+  /// Clears `r` of the bound framebuffer to transparent for drawing the UI again there (the
+  /// scissor stays on `r`): what beginRedraw does on the layer, for a surface that is a layer itself.
+  static void clearForRedraw(const PixelRect& r);
   /// Back to the window's framebuffer, full viewport, no scissor.
   void endRedraw(int fbWidth, int fbHeight);
   /// Lays the layer over the bound framebuffer in the rects of `coverage`.

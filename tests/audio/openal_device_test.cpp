@@ -2,12 +2,15 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <unistd.h>
 
 #include "platform/audio/audio.h"
 #include "tests/audio/log_capture.h"
@@ -38,8 +41,19 @@ class OpenALDevice : public ::testing::Test {
     if (!dev) GTEST_SKIP() << "OpenAL could not open its wave backend here";
   }
 
-  static std::string confPath() { return ::testing::TempDir() + "smash_audio_test.conf"; }
-  static std::string wavePath() { return ::testing::TempDir() + "smash_audio_test.wav"; }
+  // One pair of files a process: ctest runs each test in a process of its own, several at once
+  // (and the release and sanitizer builds' tests at the same time), and a shared wave file would
+  // be truncated by one test while another reads it.
+  static std::string tempName(const char* ext) {
+    return ::testing::TempDir() + "smash_audio_test." + std::to_string(getpid()) + ext;
+  }
+  static std::string confPath() { return tempName(".conf"); }
+  static std::string wavePath() { return tempName(".wav"); }
+  void TearDown() override {
+    dev.reset();
+    std::remove(confPath().c_str());
+    std::remove(wavePath().c_str());
+  }
 
   // Waits (up to 3 s of real time) for the voice to end; returns the seconds it took.
   double waitUntilStopped(VoiceId v) {

@@ -95,7 +95,9 @@ test("in Firefox ESR the page starts, level 1 plays and pauses by touch, and it 
   // Level 1 as a returning player; Play and the pause button pressed by taps.
   for (const line of ["set PlayerPrefsManager.pp_firstRun 1", "set PlayerPrefsManager.pp_level 1", "load 03-Game"])
     assert.equal(await page.evaluate((l) => window.smash3d.run(l), line), null, line);
-  await framesPass(page, 3);
+  // The scene fades in from black, and the fader takes every tap until it has gone.
+  await page.waitForFunction(() => !window.smash3d.dump().ui.backdrops.some((b) => b.name === "faderpanel"),
+                             { timeout: 30000, polling: 100 });
   await page.evaluate(() => window.smash3d.run("call HowToCard.Close"));
   await framesPass(page, 2);
   let d = await dump(page);

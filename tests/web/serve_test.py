@@ -30,6 +30,10 @@ def main():
         code = b"function game() { return 1; }\n" * 200
         with open(os.path.join(page, "game.js"), "wb") as f:
             f.write(code)
+        os.makedirs(os.path.join(page, "fonts"))
+        atlas = bytes(range(256)) * 40
+        with open(os.path.join(page, "fonts", "atlas-xx.bin"), "wb") as f:
+            f.write(atlas)
         # A precompressed copy, newer than its file: sent as it is (its bytes tell it apart).
         data = b"\0" * 5000
         with open(os.path.join(page, "game.data"), "wb") as f:
@@ -82,6 +86,7 @@ def main():
                 ("/game.js", {"Accept-Encoding": "br, gzip;q=0"}, 200, False, code, "code to one that refuses gzip"),
                 ("/", {"Accept-Encoding": "gzip"}, 200, True, b"<!doctype html><title>page</title>", "the page"),
                 ("/icons/secret-name.png", {"Accept-Encoding": "gzip"}, 200, False, b"\x89PNG", "a picture"),
+                ("/fonts/atlas-xx.bin", {"Accept-Encoding": "gzip"}, 200, True, atlas, "a font atlas"),
                 ("/game.data", {"Accept-Encoding": "gzip"}, 200, True, data, "a file with a newer .gz"),
                 ("/game.js", {"Accept-Encoding": "gzip", "If-Modified-Since": later}, 304, False, b"",
                  "a file the browser has"),

@@ -231,6 +231,7 @@ test("the page starts on WebGL2 with no console errors, and the loading bar goes
   const contexts = await page.evaluate(() => window.__contexts);
   assert.ok(contexts.some((c) => c.canvas === "canvas" && c.kind === "webgl2" && c.made), "no WebGL2 context: " + JSON.stringify(contexts));
   assert.ok(!contexts.some((c) => c.canvas === "canvas" && c.kind !== "webgl2"), "other contexts asked for: " + JSON.stringify(contexts));
+  assert.ok(contexts.some((c) => c.canvas === "scene" && c.kind === "webgl2" && c.made), "the 3D has no canvas of its own: " + JSON.stringify(contexts));
   // The canvas fills the window at the screen's density.
   const size = await page.evaluate(() => {
     const c = document.getElementById("canvas");
@@ -620,7 +621,7 @@ test("the help follows the input: touch on a phone's page, keys once a key is pr
   d = await dump(page);
   assert.equal(d.ui.screen.input, "keyboard");
   assert.match(d.ui.labels.howtoline3.text, /Keys/);
-  const box = await page.locator("canvas").boundingBox();
+  const box = await page.locator("#canvas").boundingBox();
   await page.touchscreen.tap(box.x + box.width / 2, box.y + 10);
   await framesPass(page, 2);
   d = await dump(page);
@@ -742,7 +743,27 @@ test("keys and a gamepad play the game; the page hidden or blurred pauses it, an
 // The frame rate a player gets, reported (the figures belong to the benchmarks: a loaded test
 // machine draws slower, so nothing here fails on a number): the game scene in play at 390 x 844,
 // on a phone's densities. The UI is drawn at the canvas's full resolution at every density; only
-// the 3D under it may be drawn smaller (its scale) when the device cannot keep up.
+// the 3D under it, on a canvas of its own, may have fewer pixels (its scale) when the device
+// cannot keep up. The 3D's canvas is drawn every frame, the UI's only in frames where the UI
+// changed (here a score now and then): a frame of the browser's is counted as drawn on a canvas
+// when any clear or draw reached that canvas's context in it.
+function countDrawnFrames() {
+  window.__tick = 0;
+  window.__drawnIn = { canvas: new Set(), scene: new Set() };
+  const nextFrame = window.requestAnimationFrame.bind(window);
+  window.requestAnimationFrame = (callback) => nextFrame((time) => {
+    ++window.__tick;
+    callback(time);
+  });
+  for (const name of ["clear", "drawArrays", "drawElements", "drawArraysInstanced", "drawElementsInstanced", "blitFramebuffer"]) {
+    const original = WebGL2RenderingContext.prototype[name];
+    WebGL2RenderingContext.prototype[name] = function (...args) {
+      window.__drawnIn[this.canvas.id]?.add(window.__tick);
+      return original.apply(this, args);
+    };
+  }
+}
+
 test("the game in play at 390x844: its frame rate reported, its UI at the full resolution", async () => {
   const setUp = [
     "set PlayerPrefsManager.pp_firstRun 1", "set PlayerPrefsManager.pp_zoom 67", "set PlayerPrefsManager.pp_updown 0.18",
@@ -751,7 +772,9 @@ test("the game in play at 390x844: its frame rate reported, its UI at the full r
   ];
   for (const ratio of [1, 2, 3]) {
     const context = await newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: ratio });
-    const { page, problems } = await openGame(context, "?seed=3");
+    const counted = await context.newPage();
+    await counted.addInitScript(countDrawnFrames);
+    const { page, problems } = await openGame(context, "?seed=3", counted);
     const firstFrameMs = await page.evaluate(() => window.smash3d.firstFrameMs());
     for (const line of setUp) assert.equal(await page.evaluate((l) => window.smash3d.run(l), line), null, line);
     await framesPass(page, 2);
@@ -760,20 +783,29 @@ test("the game in play at 390x844: its frame rate reported, its UI at the full r
     await framesPass(page, 1);
     assert.equal(await page.evaluate(() => window.smash3d.press("autopilotbtn")), true);
     await page.waitForTimeout(800);  // the dynamic resolution finds its scale
-    const t0 = await page.evaluate(() => [performance.now(), window.smash3d.frame()]);
+    const t0 = await page.evaluate(() => [performance.now(), window.smash3d.frame(), window.__drawnIn.canvas.size,
+                                           window.__drawnIn.scene.size]);
     await page.waitForTimeout(1500);
-    const t1 = await page.evaluate(() => [performance.now(), window.smash3d.frame(), window.smash3d.sceneScale()]);
+    // The canvases' sizes with the scale they were drawn at (read together: the scale may change).
+    const t1 = await page.evaluate(() => [performance.now(), window.smash3d.frame(), window.__drawnIn.canvas.size,
+                                           window.__drawnIn.scene.size, window.smash3d.sceneScale(),
+                                           [document.getElementById("canvas"), document.getElementById("scene")].map((c) => {
+                                             const box = c.getBoundingClientRect();
+                                             return { w: c.width, h: c.height, box: [box.left, box.top, box.width, box.height] };
+                                           })]);
+    const scale = t1[4], [ui, scene] = t1[5];
     const fps = (t1[1] - t0[1]) / ((t1[0] - t0[0]) / 1000);
     console.log(`# page at 390x844, device pixel ratio ${ratio}: ${fps.toFixed(1)} frames a second, ` +
-                `3D at ${t1[2].toFixed(2)} of the canvas, first frame ${Math.round(firstFrameMs)} ms after the page's start`);
+                `3D at ${scale.toFixed(2)} of the canvas, first frame ${Math.round(firstFrameMs)} ms after the page's start`);
     assert.ok(fps > 0, "no frame drawn");
-    assert.ok(t1[2] >= 0.25 && t1[2] <= 1, `scale ${t1[2]}`);
+    assert.ok(scale >= 0.25 && scale <= 1, `scale ${scale}`);
     assert.ok(firstFrameMs > 0, "the first frame was not noted");
-    const canvas = await page.evaluate(() => {
-      const c = document.getElementById("canvas");
-      return [c.width, c.height];
-    });
-    assert.deepEqual(canvas, [390 * ratio, 844 * ratio], "the canvas (and the UI on it) at the screen's full density");
+    const frames = t1[1] - t0[1], uiDrawn = t1[2] - t0[2], sceneDrawn = t1[3] - t0[3];
+    assert.equal(sceneDrawn, frames, "frames in which the 3D's canvas was drawn");
+    assert.ok(uiDrawn <= frames / 2, `the UI's canvas was drawn in ${uiDrawn} of ${frames} frames`);
+    assert.deepEqual([ui.w, ui.h], [390 * ratio, 844 * ratio], "the canvas (and the UI on it) at the screen's full density");
+    assert.deepEqual([scene.w, scene.h], [Math.round(ui.w * scale), Math.round(ui.h * scale)], "the 3D's canvas at its scale");
+    assert.deepEqual(scene.box, ui.box, "the 3D's canvas in the UI's place");
     assert.deepEqual(problems, []);
     await context.close();
   }
