@@ -300,18 +300,18 @@ void main() {
   vec3 V = normalize(uCameraPos - world.xyz);
   Surface s = surfaceOf(iColor.rgb, iEmission.rgb, iEmission.w, iSmoothness);
   vec3 base = standardLight(world.xyz, N, V, s) + s.emission;
-  vec3 all = vec3(0.0), own = vec3(0.0);
+  vec3 together = vec3(0.0), own = vec3(0.0);
   int slot = int(aSlot + 0.5);
   int count = min(uRimCount, MAX_RIMS);
   for (int j = 0; j < count; ++j) {
     vec3 l = lightBare(uRimPos[j], uRimDir[j], uRimColor[j], world.xyz, N, V, s) *
              lightReach(uRimPos[j], uRimDir[j], uRimColor[j], world.xyz);
-    all += l;
+    together += l;
     if (j == slot) own = l;
   }
   // Light adds up in linear light, and the screen shows it through the display curve: where
   // pools overlap, each adds its share of what all the rim lights together add to the wall.
-  vAdded = (toDisplay(base + all) - toDisplay(base)) * own / max(all, vec3(1e-6));
+  vAdded = (toDisplay(base + together) - toDisplay(base)) * own / max(together, vec3(1e-6));
   gl_Position = uViewProj * world;
 }
 )";
