@@ -95,6 +95,16 @@ void uploadGrowing(GLuint buffer, size_t& capacity, const void* data, size_t byt
   if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), data);
 }
 
+/// A vertex array with a vertex buffer and an index buffer of its own, left bound.
+void makeVertexArray(GLuint& vao, GLuint& vbo, GLuint& ibo) {
+  glGenVertexArrays(1, &vao);
+  glGenBuffers(1, &vbo);
+  glGenBuffers(1, &ibo);
+  glBindVertexArray(vao);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
+}
+
 int shadingOf(const Material& m) { return m.shader == "Unlit" ? 1 : m.shader == "Glow" ? 2 : 0; }
 
 struct DrawItem {
@@ -965,12 +975,7 @@ bool Renderer::init(const std::string& fontDir) {
 
   glGenBuffers(1, &s.instanceVbo);
   // The pools' vertex array: a pool's own vertices, and the instance data of its wall.
-  glGenVertexArrays(1, &s.poolVao);
-  glGenBuffers(1, &s.poolVbo);
-  glGenBuffers(1, &s.poolIbo);
-  glBindVertexArray(s.poolVao);
-  glBindBuffer(GL_ARRAY_BUFFER, s.poolVbo);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.poolIbo);
+  makeVertexArray(s.poolVao, s.poolVbo, s.poolIbo);
   auto poolAttribute = [](GLuint a, GLint size, size_t offset) {
     glEnableVertexAttribArray(a);
     glVertexAttribPointer(a, size, GL_FLOAT, GL_FALSE, sizeof(FootprintVertex), reinterpret_cast<void*>(offset));
@@ -983,12 +988,7 @@ bool Renderer::init(const std::string& fontDir) {
     glVertexAttribDivisor(GLuint(a), 1);
   }
   glBindVertexArray(0);
-  glGenVertexArrays(1, &s.spriteVao);
-  glGenBuffers(1, &s.spriteVbo);
-  glGenBuffers(1, &s.spriteIbo);
-  glBindVertexArray(s.spriteVao);
-  glBindBuffer(GL_ARRAY_BUFFER, s.spriteVbo);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.spriteIbo);
+  makeVertexArray(s.spriteVao, s.spriteVbo, s.spriteIbo);
   const GLsizei stride = sizeof(SpriteVertex);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(SpriteVertex, pos)));
