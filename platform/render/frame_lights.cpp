@@ -93,13 +93,13 @@ void FrameLights::narrowLights(int s, std::vector<NarrowLight>& out) const {
   }
 }
 
-void FrameLights::upload(int set, const LightUniforms& u) {
+void FrameLights::upload(int set, const LightUniforms& u, uint32_t rimSlots) {
   const bool apart = u.apart;
-  int n = 0, rims = 0;
+  int n = 0, rims = 0, slot = 0;
   for (int id : sets_[size_t(set)]) {
     const Shining& f = lights_[size_t(id)];
     bool rim = apart && !f.broad;
-    if (rim && rims == kMaxRimLights) continue;
+    if (rim && (slot == kMaxRimLights || !((rimSlots >> slot++) & 1u))) continue;
     float* pos = rim ? &rimPos_[rims * 4] : &pos_[n * 4];
     float* dir = rim ? &rimDir_[rims * 4] : &dir_[n * 4];
     float* color = rim ? &rimColor_[rims * 4] : &color_[n * 4];

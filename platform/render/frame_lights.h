@@ -38,8 +38,9 @@ class FrameLights {
   void gather(const World& world);
   /// The light set of a mesh whose unit box `model` places in the world.
   int setFor(const Mat4& model);
-  /// Hands light set `set` to the bound program (the rim-lit one takes its narrow lights apart).
-  void upload(int set, const LightUniforms& u);
+  /// Hands light set `set` to the bound program (the rim-lit one takes its narrow lights apart:
+  /// those of the slots in `rimSlots`, bit i for slot i, as narrowLights() numbers them).
+  void upload(int set, const LightUniforms& u, uint32_t rimSlots = ~0u);
   int lightCount() const { return int(lights_.size()); }
   int setCount() const { return setCount_; }
   /// The lights of a set, as indices into the frame's lights (ascending).

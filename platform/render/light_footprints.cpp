@@ -130,6 +130,94 @@ bool coneReaches(const Mat4& model, Vec3 apex, Vec3 axis, float cosHalf) {
   return false;
 }
 
+namespace {
+
+/// The box's face as a box of no depth (so that a cone's test takes the face alone), and its
+/// piece u0..u1, v0..v1 likewise.
+Mat4 faceBox(const Mat4& model, int face, float u0 = -0.5f, float v0 = -0.5f, float u1 = 0.5f, float v1 = 0.5f) {
+  const int k = face / 2, ka = (k + 1) % 3, kb = (k + 2) % 3;
+  Vec3 local{};
+  (k == 0 ? local.x : k == 1 ? local.y : local.z) = face % 2 == 0 ? 0.5f : -0.5f;
+  (ka == 0 ? local.x : ka == 1 ? local.y : local.z) = 0.5f * (u0 + u1);
+  (kb == 0 ? local.x : kb == 1 ? local.y : local.z) = 0.5f * (v0 + v1);
+  const Vec3 centre = model.transformPoint(local);
+  Mat4 box = model;
+  for (int r = 0; r < 3; ++r) {
+    box.m[k * 4 + r] = 0;
+    box.m[ka * 4 + r] *= u1 - u0;
+    box.m[kb * 4 + r] *= v1 - v0;
+    box.m[12 + r] = coordinate(centre, r);
+  }
+  return box;
+}
+
+/// Whether the lamp at `p` reaches tile `t` of the unit box `model` places (`toLocal` its
+/// inverse): the tile's nearest point to it within range.
+bool lampReaches(const Mat4& model, const Mat4& toLocal, const FaceTile& t, Vec3 p, float range) {
+  const int k = t.face / 2, ka = (k + 1) % 3, kb = (k + 2) % 3;
+  const Vec3 l = toLocal.transformPoint(p);
+  Vec3 nearest{};
+  (k == 0 ? nearest.x : k == 1 ? nearest.y : nearest.z) = t.face % 2 == 0 ? 0.5f : -0.5f;
+  (ka == 0 ? nearest.x : ka == 1 ? nearest.y : nearest.z) = std::clamp(coordinate(l, ka), t.u0, t.u1);
+  (kb == 0 ? nearest.x : kb == 1 ? nearest.y : nearest.z) = std::clamp(coordinate(l, kb), t.v0, t.v1);
+  return distance(model.transformPoint(nearest), p) < range;
+}
+
+}  // namespace
+
+void tilesOf(const Mat4& model, int face, const std::vector<NarrowLight>& lights, const Mat4& viewProj, float size,
+             std::vector<FaceTile>& out) {
+  const int k = face / 2, ka = (k + 1) % 3, kb = (k + 2) % 3;
+  const float sideA = length(columnOf(model, ka)), sideB = length(columnOf(model, kb));
+  const int na = std::clamp(int(std::ceil(sideA / size)), 1, 32), nb = std::clamp(int(std::ceil(sideB / size)), 1, 32);
+  const float sign = face % 2 == 0 ? 0.5f : -0.5f;
+  const Mat4 toLocal = model.inverse();
+  for (int i = 0; i < na; ++i)
+    for (int j = 0; j < nb; ++j) {
+      FaceTile t{face, -0.5f + float(i) / float(na), -0.5f + float(j) / float(nb), -0.5f + float(i + 1) / float(na),
+                 -0.5f + float(j + 1) / float(nb), 0};
+      // Beyond a side of the view: all four corners past it.
+      uint8_t beyond = 0xf;
+      for (int c = 0; c < 4; ++c) {
+        Vec3 local{};
+        (k == 0 ? local.x : k == 1 ? local.y : local.z) = sign;
+        (ka == 0 ? local.x : ka == 1 ? local.y : local.z) = c & 1 ? t.u1 : t.u0;
+        (kb == 0 ? local.x : kb == 1 ? local.y : local.z) = c & 2 ? t.v1 : t.v0;
+        const Vec3 p = model.transformPoint(local);
+        const float* m = viewProj.m;
+        const float x = m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12], y = m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13];
+        const float w = m[3] * p.x + m[7] * p.y + m[11] * p.z + m[15];
+        beyond &= w > 0 ? uint8_t((x < -w) | (x > w) << 1 | (y < -w) << 2 | (y > w) << 3) : 0;
+      }
+      if (beyond) continue;
+      const Mat4 box = faceBox(model, face, t.u0, t.v0, t.u1, t.v1);
+      for (const NarrowLight& l : lights) {
+        const bool reaches = l.spot ? coneReaches(box, l.position, l.direction, l.cosHalf)
+                                    : lampReaches(model, toLocal, t, l.position, l.range);
+        if (reaches) t.lights |= 1u << l.slot;
+      }
+      out.push_back(t);
+    }
+}
+
+void addTile(const FaceTile& t, FootprintMesh& out) {
+  const int k = t.face / 2, ka = (k + 1) % 3, kb = (k + 2) % 3;
+  const float sign = t.face % 2 == 0 ? 1.0f : -1.0f;
+  const uint32_t first = uint32_t(out.vertices.size());
+  for (int c = 0; c < 4; ++c) {
+    FootprintVertex v{};
+    v.pos[k] = 0.5f * sign;
+    v.pos[ka] = c == 1 || c == 2 ? t.u1 : t.u0;
+    v.pos[kb] = c >= 2 ? t.v1 : t.v0;
+    v.normal[k] = sign;
+    out.vertices.push_back(v);
+  }
+  // Wound as the box meshes' faces are (clockwise seen from outside), for programs that tell front
+  // from back.
+  static constexpr uint32_t kPlusFace[6] = {0, 1, 2, 0, 2, 3}, kMinusFace[6] = {0, 2, 1, 0, 3, 2};
+  for (uint32_t i : sign > 0 ? kPlusFace : kMinusFace) out.indices.push_back(first + i);
+}
+
 float innerCosine(float cosHalf) { return cosHalf + 0.3f * (1.0f - cosHalf); }
 
 namespace {
@@ -155,19 +243,10 @@ bool mapOnFace(const Mat4& model, int face, const NarrowLight& light, const Mat4
   if (!(m.height > 1e-4f) || m.height >= light.range) return false;  // behind the face, or out of reach of its plane
   m.toLocal = model.inverse();
   if (light.spot) {
-    // The face alone, as a box of no depth: a cone that misses it throws nothing on it.
-    Mat4 faceBox = model;
-    for (int r = 0; r < 3; ++r) {
-      faceBox.m[m.k * 4 + r] = 0;
-      faceBox.m[12 + r] = coordinate(centre, r);
-    }
-    if (!coneReaches(faceBox, light.position, light.direction, light.cosHalf)) return false;
-  } else {
-    // The face's nearest point to the lamp, beyond its range: nothing of its pool is on the face.
-    Vec3 near = m.toLocal.transformPoint(light.position);
-    Vec3 clamped{std::clamp(near.x, -0.5f, 0.5f), std::clamp(near.y, -0.5f, 0.5f), std::clamp(near.z, -0.5f, 0.5f)};
-    (m.k == 0 ? clamped.x : m.k == 1 ? clamped.y : clamped.z) = 0.5f * m.sign;
-    if (distance(model.transformPoint(clamped), light.position) >= light.range) return false;
+    // A cone that misses the face throws nothing on it.
+    if (!coneReaches(faceBox(model, face), light.position, light.direction, light.cosHalf)) return false;
+  } else if (!lampReaches(model, m.toLocal, {face, -0.5f, -0.5f, 0.5f, 0.5f, 0}, light.position, light.range)) {
+    return false;  // the face's nearest point to the lamp is beyond its range
   }
 
   ringCount = 0;

@@ -62,6 +62,22 @@ void addFootprint(const Mat4& model, int face, const NarrowLight& light, const M
 /// face (1: the whole view), without building it.
 float footprintViewShare(const Mat4& model, int face, const NarrowLight& light, const Mat4& viewProj);
 
+/// A piece of a box's face (u, v: the face's own coordinates, -0.5 .. 0.5) and the narrow lights
+/// that may reach it (bit i: slot i).
+struct FaceTile {
+  int face;
+  float u0, v0, u1, v1;
+  uint32_t lights;
+};
+
+/// Face `face` of the unit box `model` places, cut into tiles at most `size` world units each way:
+/// those not wholly beyond a side of the view, into `out`, each with the lights of `lights` that
+/// may reach it (a spot whose cone meets it, a lamp within range of it).
+void tilesOf(const Mat4& model, int face, const std::vector<NarrowLight>& lights, const Mat4& viewProj, float size,
+             std::vector<FaceTile>& out);
+/// The tile as two triangles of `out` (slot 0), wound as the box meshes' faces are.
+void addTile(const FaceTile& tile, FootprintMesh& out);
+
 /// Whether any of the unit box that `model` places lies in a spot's cone (apex `apex`, unit axis
 /// `axis`, `cosHalf` the cosine of its half angle). A spot throws nothing outside its cone, so a
 /// box the cone misses needs not be shaded by it. It may err only towards reaching.

@@ -145,12 +145,18 @@ struct MeshProgram {
   int shadingSet = -1, lightSetUploaded = -1;  // what the program holds now, this frame
 };
 
-/// A rim-lit wall's pools of light, in the frame's pool buffer.
+/// A rim-lit wall's pools of light, or its tiles in the rim pass, in the frame's pool buffer.
 struct PoolDraw {
   uint32_t instance;
   int lightSet;
   uint32_t firstIndex, indexCount;
+  uint32_t rimSlots = ~0u;  // the narrow lights of the set it is drawn with
+  bool cw = true;           // its wall's front faces wind clockwise
 };
+
+// The rim pass draws a wall's faces in tiles at most this long each way (world units), each with
+// only the spots and lamps that may reach it.
+constexpr float kRimTile = 2.0f;
 
 struct SpriteProgramGl {
   GLuint program = 0;
@@ -268,6 +274,7 @@ struct Renderer::Impl {
   FootprintMesh pools;
   std::vector<PoolDraw> poolDraws;
   std::vector<NarrowLight> narrowLights;
+  std::vector<FaceTile> tiles;
   bool poolsNow = false;  // this frame's rim-lit walls are lit by pools (else by the rim picture)
   RimPicture rimPicture;
   bool rimReady = true;  // false when asked, or once the rim picture could not be made: such walls are lit per pixel
@@ -325,7 +332,8 @@ struct Renderer::Impl {
   void dropHidden();
   void layOutBatches();
   void drawBatch(const Batch& b, const std::vector<DrawItem>& items, MeshProgram* program = nullptr);
-  void drawRimPass(int width, int height);
+  void drawRimPass(int width, int height, Vec3 camPos, const Mat4& viewProj);
+  void uploadPools();
   bool choosePools(Vec3 camPos, const Mat4& viewProj);
   void drawPools();
   void drawScene(const World& world, const Camera& cam, int width, int height);
@@ -622,7 +630,9 @@ void Renderer::Impl::drawBatch(const Batch& b, const std::vector<DrawItem>& item
 }
 
 // The rim-lit walls' spots and lamps, into the rim picture, before the walls themselves are drawn.
-void Renderer::Impl::drawRimPass(int width, int height) {
+// A box's faces go in tiles, each shaded by the lights that may reach it: a pixel of the picture
+// then pays for those alone (a software rasteriser works out each light of the loop everywhere).
+void Renderer::Impl::drawRimPass(int width, int height, Vec3 camPos, const Mat4& viewProj) {
   bool any = false;
   for (const Batch& b : batches) any = any || (!b.blended && opaque[b.firstItem].path == MeshPath::RimLit);
   if (!any) return;
@@ -631,11 +641,62 @@ void Renderer::Impl::drawRimPass(int width, int height) {
     rimFailed = true;
     return;
   }
-  for (const Batch& b : batches)
-    if (!b.blended && opaque[b.firstItem].path == MeshPath::RimLit) drawBatch(b, opaque, &rimPass);
+  pools.clear();
+  poolDraws.clear();
+  for (const DrawItem& item : opaque) {
+    if (item.path != MeshPath::RimLit || item.renderer->mesh.shape != MeshShape::Box) continue;
+    lights.narrowLights(item.lightSet, narrowLights);
+    tiles.clear();
+    const uint8_t faces = facesSeen(item.model, camPos);
+    for (int face = 0; face < 6; ++face)
+      if ((faces >> face) & 1) tilesOf(item.model, face, narrowLights, viewProj, kRimTile, tiles);
+    std::sort(tiles.begin(), tiles.end(), [](const FaceTile& a, const FaceTile& b) { return a.lights < b.lights; });
+    for (size_t i = 0, j = 0; i < tiles.size(); i = j) {
+      const uint32_t first = uint32_t(pools.indices.size());
+      for (j = i; j < tiles.size() && tiles[j].lights == tiles[i].lights; ++j) addTile(tiles[j], pools);
+      poolDraws.push_back(
+          {item.instance, item.lightSet, first, uint32_t(pools.indices.size()) - first, tiles[i].lights, item.cw});
+    }
+  }
+  uploadPools();
+  glUseProgram(rimPass.program);
+  glDisable(GL_CULL_FACE);
+  const GpuMesh tileMesh{poolVao, poolVbo, poolIbo, 0};
+  for (const PoolDraw& d : poolDraws) {
+    if (d.cw != frontIsCw) {
+      frontIsCw = d.cw;
+      glFrontFace(d.cw ? GL_CW : GL_CCW);
+    }
+    lights.upload(d.lightSet, rimPass.lights, d.rimSlots);
+    MeshCache::bind(tileMesh, instanceVbo, d.instance);
+    glDrawElements(GL_TRIANGLES, GLsizei(d.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(uintptr_t(d.firstIndex) * sizeof(uint32_t)));
+    ++stats.drawCalls;
+  }
+  rimPass.lightSetUploaded = -1;
+  glEnable(GL_CULL_FACE);
+  for (const Batch& b : batches)  // a quad whole
+    if (!b.blended && opaque[b.firstItem].path == MeshPath::RimLit &&
+        opaque[b.firstItem].renderer->mesh.shape != MeshShape::Box)
+      drawBatch(b, opaque, &rimPass);
   rimPicture.end();
   glUseProgram(mesh[int(MeshPath::RimLit)].program);
   glUniform2f(mesh[int(MeshPath::RimLit)].rimScale, 1.0f / float(width), 1.0f / float(height));
+}
+
+// The frame's pools (or tiles) into their buffers.
+void Renderer::Impl::uploadPools() {
+  if (poolDraws.empty()) return;
+  glBindVertexArray(poolVao);
+  uploadGrowing(poolVbo, poolVboBytes, pools.vertices.data(), pools.vertices.size() * sizeof(FootprintVertex),
+                GL_STREAM_DRAW);
+  const size_t bytes = pools.indices.size() * sizeof(uint32_t);
+  if (bytes > poolIboBytes) {
+    poolIboBytes = std::max(bytes, poolIboBytes * 2);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(poolIboBytes), nullptr, GL_STREAM_DRAW);
+  }
+  glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, GLsizeiptr(bytes), pools.indices.data());
+  glBindVertexArray(0);
 }
 
 // The rim-lit walls' spots and lamps are drawn one of two ways, whichever costs a rasteriser less
@@ -677,17 +738,7 @@ bool Renderer::Impl::choosePools(Vec3 camPos, const Mat4& viewProj) {
     const uint32_t count = uint32_t(pools.indices.size()) - first;
     if (count) poolDraws.push_back({item.instance, item.lightSet, first, count});
   }
-  if (poolDraws.empty()) return true;
-  glBindVertexArray(poolVao);
-  uploadGrowing(poolVbo, poolVboBytes, pools.vertices.data(), pools.vertices.size() * sizeof(FootprintVertex),
-                GL_STREAM_DRAW);
-  const size_t bytes = pools.indices.size() * sizeof(uint32_t);
-  if (bytes > poolIboBytes) {
-    poolIboBytes = std::max(bytes, poolIboBytes * 2);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(poolIboBytes), nullptr, GL_STREAM_DRAW);
-  }
-  glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, GLsizeiptr(bytes), pools.indices.data());
-  glBindVertexArray(0);
+  uploadPools();
   return true;
 }
 
@@ -752,7 +803,7 @@ void Renderer::Impl::drawScene(const World& world, const Camera& cam, int width,
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   poolsNow = rimReady && choosePools(camPos, viewProj);
-  if (!poolsNow) drawRimPass(width, height);
+  if (!poolsNow) drawRimPass(width, height, camPos, viewProj);
   size_t next = 0;
   for (; next < batches.size() && !batches[next].blended; ++next) drawBatch(batches[next], opaque);
   if (poolsNow) drawPools();

@@ -142,6 +142,42 @@ TEST(LightFootprints, WhatThePoolCoversOfTheViewIsKnownBeforeItIsBuilt) {
   }
 }
 
+TEST(LightFootprints, AFacesTilesCarryTheLightsThatMayReachThemAndOnlyThoseInView) {
+  // A spot square on (its pool a disc of radius 4.2 tan 15 round (0, 0)) and a lamp (a disc of
+  // radius 1.66 round (1, 2)), in slots 0 and 1; tiles at most 1 unit each way.
+  const float spotR = 4.2f * std::tan(15 * kDeg), lampR = std::sqrt(2.6f * 2.6f - 4.0f);
+  std::vector<NarrowLight> lights = {spot({0, 0, -3}, {0, 0, 1}, 30, 10), lamp({1, 2, -0.8f}, 2.6f)};
+  lights[1].slot = 1;
+  struct Disc {
+    float x, y, r;
+  };
+  const Disc discs[2] = {{0, 0, spotR}, {1, 2, lampR}};
+  std::vector<FaceTile> tiles;
+  tilesOf(kWall, kFront, lights, kWholeView, 1.0f, tiles);
+  ASSERT_EQ(tiles.size(), 11u * 14u) << "the whole face, in tiles of at most 1 x 1";
+  for (const FaceTile& t : tiles) {
+    // The tile in world units on the wall (x, y), and its distance from each disc's centre.
+    const float x0 = t.u0 * 10.6f, x1 = t.u1 * 10.6f, y0 = 0.6f + t.v0 * 14, y1 = 0.6f + t.v1 * 14;
+    for (int i = 0; i < 2; ++i) {
+      const Disc& d = discs[i];
+      const float dx = std::max({x0 - d.x, 0.0f, d.x - x1}), dy = std::max({y0 - d.y, 0.0f, d.y - y1});
+      const float gap = std::sqrt(dx * dx + dy * dy);
+      const bool has = (t.lights >> i) & 1;
+      if (gap < d.r) EXPECT_TRUE(has) << "light " << i << " falls on the tile at " << x0 << ", " << y0;
+      if (gap > d.r + 1.5f) EXPECT_FALSE(has) << "light " << i << " is far from the tile at " << x0 << ", " << y0;
+    }
+  }
+  // Seen from near, the view spans -3.64 .. 3.64 of the wall's width: the wall's outer columns of
+  // tiles are not there (9 of 11 are at least partly in view).
+  std::vector<FaceTile> near;
+  tilesOf(kWall, kFront, lights, kView, 1.0f, near);
+  EXPECT_EQ(near.size(), 9u * 14u);
+  for (const FaceTile& t : near) {
+    EXPECT_GT(t.u1 * 10.6f, -3.64f) << "a tile wholly left of the view";
+    EXPECT_LT(t.u0 * 10.6f, 3.64f) << "a tile wholly right of the view";
+  }
+}
+
 }  // namespace pools
 }  // namespace
 }  // namespace smash::render
