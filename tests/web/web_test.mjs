@@ -223,6 +223,26 @@ async function centreOf(page, name) {
   return { x: r.x + r.width / 2, y: r.y + r.height / 2, rect: r };
 }
 
+// The game draws: the page shows a picture of many colours, not one flat fill (taken once the
+// loading bar, colourful itself, has faded out).
+async function assertTheGameDraws(page) {
+  await page.waitForFunction(() => getComputedStyle(document.getElementById("loader")).opacity === "0", null,
+                             { timeout: 10000, polling: 50 });
+  const shot = decodePng(await page.screenshot());
+  const counts = new Map();
+  let samples = 0;
+  for (let y = 0; y < shot.height; y += 5)
+    for (let x = 0; x < shot.width; x += 5) {
+      const i = (y * shot.width + x) * shot.channels;
+      const key = (shot.pixels[i] << 16) | (shot.pixels[i + 1] << 8) | shot.pixels[i + 2];
+      counts.set(key, (counts.get(key) || 0) + 1);
+      ++samples;
+    }
+  const commonest = Math.max(...counts.values());
+  assert.ok(counts.size >= 32, `only ${counts.size} colours on the page`);
+  assert.ok(commonest < 0.9 * samples, "one colour fills the page");
+}
+
 test("the page starts on WebGL2 with no console errors, and the loading bar goes", async () => {
   const { context, page, problems } = await openGame(await newContext({ deviceScaleFactor: 2 }), "?scene=" + fixture.scene);
   await framesPass(page, 10);
@@ -257,20 +277,7 @@ test("the page starts on WebGL2 with no console errors, and the loading bar goes
   assert.equal(loader.done, true);
   assert.equal(loader.percent, "100");
   assert.match(loader.status, /Loading… (\d+\.\d) \/ \1 MB/);
-  // The game draws: the page shows a picture of many colours, not one flat fill.
-  const shot = decodePng(await page.screenshot());
-  const counts = new Map();
-  let samples = 0;
-  for (let y = 0; y < shot.height; y += 5)
-    for (let x = 0; x < shot.width; x += 5) {
-      const i = (y * shot.width + x) * shot.channels;
-      const key = (shot.pixels[i] << 16) | (shot.pixels[i + 1] << 8) | shot.pixels[i + 2];
-      counts.set(key, (counts.get(key) || 0) + 1);
-      ++samples;
-    }
-  const commonest = Math.max(...counts.values());
-  assert.ok(counts.size >= 32, `only ${counts.size} colours on the page`);
-  assert.ok(commonest < 0.9 * samples, "one colour fills the page");
+  await assertTheGameDraws(page);
   assert.deepEqual(problems, []);
   await context.close();
 });
@@ -489,21 +496,27 @@ test("two tabs saving in turn keep each other's keys, and each takes in what the
   await context.close();
 });
 
-test("a browser that refuses localStorage costs one log line; the game plays on from memory", async () => {
+test("a browser that refuses localStorage and a second WebGL context: a log line each; the game plays on from memory, on one canvas", async () => {
   const context = await newContext();
   await context.addInitScript(() => {
     Object.defineProperty(window, "localStorage", {
       get() { throw new DOMException("The user denied storage", "SecurityError"); },
     });
+    const getContext = HTMLCanvasElement.prototype.getContext;
+    HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+      return this.id === "scene" ? null : getContext.call(this, kind, ...rest);
+    };
   });
   const { page, problems } = await openGame(context, "?scene=" + fixture.scene);
   const first = await dump(page);
   assert.equal(first.log.filter((l) => /store/i.test(l)).length, 1, "log: " + JSON.stringify(first.log));
+  assert.equal(first.log.filter((l) => /canvas of its own/.test(l)).length, 1, "log: " + JSON.stringify(first.log));
   assert.equal(await page.evaluate(() => window.smash3d.storeSetInt("WebTestScore", 9)), true);
   await framesPass(page, 3);
   const later = await dump(page);
   assert.equal(later.store.WebTestScore, 9);
   assert.deepEqual(later.log.filter((l) => /store/i.test(l)), [], "the store complains every frame");
+  await assertTheGameDraws(page);
   assert.deepEqual(problems, []);
   await context.close();
 });
