@@ -17,6 +17,8 @@ uniform mat4 uViewProj;
 
 // Lighting adds up in linear light: the renderer turns the game's (sRGB) colours linear, and
 // toDisplay turns the sum back for the screen.
+// (The notes on whole lines stand between the shaders' string pieces, not in them: the web page
+// downloads the strings.)
 const char* const kLighting = R"(
 const int MAX_LIGHTS = 32;
 uniform vec4 uLightPos[MAX_LIGHTS];    // xyz position; w: 0 directional, 1 point, 2 spot
@@ -29,8 +31,10 @@ uniform vec3 uAmbientGround;
 uniform int uShading;  // 0 Standard, 1 Unlit, 2 Glow
 
 vec3 toDisplay(vec3 c) { return pow(clamp(c, 0.0, 1.0), vec3(1.0 / 2.2)); }
+)"
 // The same curve from three square roots, within 0.13 of a step in 8 bits: a software rasteriser
 // works a pow out as a logarithm and an exponential, at a pixel's cost that shows on a whole wall.
+R"(
 vec3 toDisplayFast(vec3 c) {
   vec3 x = clamp(c, 0.0, 1.0);
   vec3 s1 = sqrt(x), s2 = sqrt(s1), s3 = sqrt(s2);
@@ -38,7 +42,9 @@ vec3 toDisplayFast(vec3 c) {
 }
 float pow5(float x) { float x2 = x * x; return x2 * x2 * x; }
 
+)"
 // What a material's instance gives every point of it (worked out once, at the vertices).
+R"(
 struct Surface {
   vec3 diffuse;   // linear albedo left for diffuse light
   vec3 specular;  // reflectance at normal incidence
@@ -63,9 +69,11 @@ Surface surfaceOf(vec3 albedo, vec3 emission, float metallicIn, float smoothness
   return s;
 }
 
+)"
 // The light that a light (position and kind, direction and cone, colour and range: as the
 // uniforms hold it) throws on a surface point with unit normal N seen along V, before its fall-off
 // with distance and off a spot's axis (lightReach).
+R"(
 vec3 lightBare(vec4 lp, vec4 ld, vec4 lc, vec3 world, vec3 N, vec3 V, Surface s) {
   vec3 L = lp.w < 0.5 ? -ld.xyz : normalize(lp.xyz - world);
   float ndl = dot(N, L);
@@ -76,8 +84,10 @@ vec3 lightBare(vec4 lp, vec4 ld, vec4 lc, vec3 world, vec3 N, vec3 V, Surface s)
   return lc.rgb * ndl * (s.diffuse + F * highlight);
 }
 
+)"
 // How much of a light reaches a point: 1 for a directional light; a point light's fall-off to
 // nothing at its range, times a spot's fade towards the edge of its cone.
+R"(
 float lightReach(vec4 lp, vec4 ld, vec4 lc, vec3 world) {
   if (lp.w < 0.5) return 1.0;
   vec3 d = lp.xyz - world;
@@ -95,12 +105,16 @@ float lightReach(vec4 lp, vec4 ld, vec4 lc, vec3 world) {
   return att;
 }
 
+)"
 // The linear colour of a "Standard" surface point with unit normal N, seen along V (unit, towards
 // the eye), before its emission: its ambient light and that of lights first <= i < count.
+R"(
 vec3 ambientLight(vec3 N, vec3 V, Surface s) {
   float facing = max(dot(N, V), 0.0);
   vec3 result = s.diffuse * mix(uAmbientGround, uAmbientSky, N.y * 0.5 + 0.5);
+)"
   // No environment map: metals and glossy surfaces reflect the same sky-to-ground gradient.
+R"(
   vec3 R = reflect(-V, N);
   vec3 sky = mix(uAmbientGround, uAmbientSky * 1.8, clamp(R.y * 0.5 + 0.5, 0.0, 1.0));
   vec3 envF = s.specular + (s.envMax - s.specular) * pow5(1.0 - facing);
@@ -109,8 +123,10 @@ vec3 ambientLight(vec3 N, vec3 V, Surface s) {
 
 vec3 lightsOn(vec3 world, vec3 N, vec3 V, Surface s, int first, int count) {
   vec3 result = vec3(0.0);
+)"
   // The count is the loop's own bound, not a break out of a loop of MAX_LIGHTS: a compiler may
   // unroll a loop of constant length, and a software rasteriser then runs every copy.
+R"(
   for (int i = first; i < count; ++i) {
     float att = lightReach(uLightPos[i], uLightDir[i], uLightColor[i], world);
     if (att <= 0.0) continue;
@@ -123,9 +139,11 @@ vec3 standardLight(vec3 world, vec3 N, vec3 V, Surface s) {
   return ambientLight(N, V, s) + lightsOn(world, N, V, s, 0, min(uLightCount, MAX_LIGHTS));
 }
 
+)"
 // The colour on screen (display rgb, alpha) of a surface point with unit normal N; `albedo` and
 // `alpha` are the material's, `s` its surface. The shading is the program's uniform: one branch
 // runs for the whole draw.
+R"(
 vec4 shade(vec3 world, vec3 N, vec3 albedo, float alpha, Surface s) {
   vec3 c;
   float a = alpha;
@@ -134,7 +152,9 @@ vec4 shade(vec3 world, vec3 N, vec3 albedo, float alpha, Surface s) {
   } else if (uShading == 2) {
     float rim = 1.0 - max(dot(N, normalize(uCameraPos - world)), 0.0);
     c = albedo * (0.7 + 1.3 * rim * rim) + s.emission;
+)"
     // A see-through glow thins towards its middle; an opaque one stays opaque.
+R"(
     a = alpha < 1.0 ? alpha * (0.6 + 0.4 * rim) : 1.0;
   } else {
     c = albedo + s.emission;
@@ -309,8 +329,10 @@ void main() {
     together += l;
     if (j == slot) own = l;
   }
+)"
   // Light adds up in linear light, and the screen shows it through the display curve: where
   // pools overlap, each adds its share of what all the rim lights together add to the wall.
+R"(
   vAdded = (toDisplay(base + together) - toDisplay(base)) * own / max(together, vec3(1e-6));
   gl_Position = uViewProj * world;
 }
@@ -375,7 +397,9 @@ void main() {
     float len = length(vUv);
     a = clamp((1.0 - len) / max(fwidth(len), 1e-5), 0.0, 1.0);
   } else if (mode == 6) {
+)"
     // A triangle pointing right: corners (-0.7, +-0.8) and (0.8, 0).
+R"(
     float d = max(-0.7 - vUv.x, (0.8 * vUv.x + 1.5 * abs(vUv.y) - 0.64) / 1.7);
     a = edge(d);
   }
