@@ -19,8 +19,9 @@ struct ProgramSource {
 /// naming it and quoting the driver).
 std::vector<GLuint> buildPrograms(const std::vector<ProgramSource>& sources);
 
-/// A new RGBA8 texture of width x height to draw into and read back filtered (linear, clamped at
-/// its edges), made on texture unit `unit`; unit 0 is active again afterwards.
-GLuint newPictureTexture(int width, int height, int unit);
+/// A new RGBA8 texture of width x height to draw into and read back (filtered by `filter`, linear
+/// unless asked otherwise; clamped at its edges), made on texture unit `unit`; unit 0 is active
+/// again afterwards.
+GLuint newPictureTexture(int width, int height, int unit, GLint filter = GL_LINEAR);
 
 }  // namespace smash::render
